@@ -1,8 +1,8 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include "engine/core/Log.h"
-
 #include <exception>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -24,13 +24,25 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
     return defaultValue;
 }
 
-void KeyValueStore::SetInt(const std::string& key, int value) { Apply(Write(key, Value(int32_t{value}))); }
-void KeyValueStore::SetFloat(const std::string& key, float value) { Apply(Write(key, Value(value))); }
-void KeyValueStore::SetString(const std::string& key, const std::string& value) { Apply(Write(key, Value(value))); }
+void KeyValueStore::SetInt(const std::string& key, int value) {
+    Apply(Write(key, Value(int32_t{value})));
+}
+void KeyValueStore::SetFloat(const std::string& key, float value) {
+    Apply(Write(key, Value(value)));
+}
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    Apply(Write(key, Value(value)));
+}
 
-bool KeyValueStore::HasKey(const std::string& key) const { return Read(key).has_value(); }
-void KeyValueStore::DeleteKey(const std::string& key) { Apply(Erase(key)); }
-void KeyValueStore::DeleteAll() { Apply(EraseAll()); }
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return Read(key).has_value();
+}
+void KeyValueStore::DeleteKey(const std::string& key) {
+    Apply(Erase(key));
+}
+void KeyValueStore::DeleteAll() {
+    Apply(EraseAll());
+}
 
 void KeyValueStore::Apply(bool succeeded) {
     // Outside a batch the store has already logged the failure; there is nothing to undo.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/storage/KeyValueStore.h"
-
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/storage/KeyValueStore.h"
 
 namespace engine {
 

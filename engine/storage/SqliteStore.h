@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/storage/KeyValueStore.h"
-#include "engine/storage/SqliteConnection.h"
-
 #include <memory>
 #include <string>
+
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SqliteConnection.h"
 
 namespace engine {
 
@@ -56,9 +56,9 @@ protected:
 private:
     bool PrepareStatements();
     // Runs a statement that returns no rows, for writes; logs and returns false on failure.
-    bool RunWrite(SqliteStatement& statement, const std::string& what);
-    bool TransactionLost(const std::string& what) const;
-    void LogFailure(const std::string& what) const;
+    bool RunWrite(SqliteStatement& statement, const char* action, const std::string& key);
+    bool TransactionLost(const char* action, const std::string& key) const;
+    void LogFailure(const char* action, const std::string& key) const;
 
     // Declared first so it is destroyed after the statements that use it.
     std::unique_ptr<SqliteConnection> connection_;
