@@ -1,0 +1,182 @@
+#include "engine/localization/Localization.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/DataError.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Table = std::unordered_map<std::string, std::string>;
+
+struct LocalizationState {
+    std::map<std::string, Table> tables;  // ordered, so Languages() comes out sorted
+    std::string current;
+    const Table* currentTable = nullptr;
+    const Table* fallbackTable = nullptr;
+    std::unordered_set<std::string> reportedKeys;
+
+    void Relink() {
+        auto current_it = tables.find(current);
+        currentTable = current_it == tables.end() ? nullptr : &current_it->second;
+        auto fallback_it = tables.find(Localization::kFallbackLanguage);
+        fallbackTable = fallback_it == tables.end() ? nullptr : &fallback_it->second;
+    }
+};
+
+LocalizationState state;
+
+// Line and column (both 1-based) of the byte at `offset`, counting columns in bytes.
+std::string PositionOf(const std::string& text, size_t offset) {
+    offset = std::min(offset, text.size());
+    size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+    size_t lineStart = text.rfind('\n', offset == 0 ? std::string::npos : offset - 1);
+    size_t column = offset - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
+    return fmt::format("line {}, column {}", line, column);
+}
+
+// The part of nlohmann's message after its "[json.exception...] parse error at ...: " prefix.
+std::string ParseProblem(const std::string& what) {
+    size_t colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+std::string EscapePointerToken(const std::string& token) {
+    std::string escaped;
+    for (char c : token) {
+        if (c == '~')
+            escaped += "~0";
+        else if (c == '/')
+            escaped += "~1";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+void Flatten(const nlohmann::json& object, const std::string& prefix, const std::string& pointer,
+             const std::string& file, Table& table) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
+        const std::string path = pointer + "/" + EscapePointerToken(it.key());
+        if (it->is_object()) {
+            Flatten(*it, key, path, file, table);
+        } else if (!it->is_string()) {
+            throw DataError(file, path, fmt::format("expected a text string, found {}", it->type_name()));
+        } else if (!table.emplace(key, it->get<std::string>()).second) {
+            throw DataError(file, path, fmt::format("the key \"{}\" is defined twice", key));
+        }
+    }
+}
+
+Table ReadTable(const fs::path& file) {
+    const std::string name = file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DataError(name, "", "cannot be read");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // e.byte is 1-based: the byte at which parsing stopped.
+        throw DataError(name, PositionOf(text, e.byte == 0 ? 0 : e.byte - 1), ParseProblem(e.what()));
+    }
+    if (!root.is_object()) {
+        throw DataError(name, "",
+                        fmt::format("expected an object of key to text, found {}", root.type_name()));
+    }
+    Table table;
+    Flatten(root, "", "", name, table);
+    return table;
+}
+
+}  // namespace
+
+void Localization::LoadTables(const std::string& directory) {
+    std::error_code ec;
+    if (!fs::is_directory(directory, ec))
+        throw DataError(directory, "", "the translation folder does not exist");
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
+        if (entry.path().extension() == ".json" && entry.is_regular_file(ec)) files.push_back(entry.path());
+    }
+    if (ec) throw DataError(directory, "", "the translation folder cannot be listed: " + ec.message());
+    std::sort(files.begin(), files.end());
+
+    std::map<std::string, Table> tables;
+    for (const fs::path& file : files) tables.emplace(file.stem().string(), ReadTable(file));
+    if (tables.empty()) Log::Warning("Localization: no translation tables in '{}'", directory);
+
+    state.tables = std::move(tables);
+    state.reportedKeys.clear();
+    if (!state.tables.count(state.current)) {
+        state.current = state.tables.count(kFallbackLanguage) ? kFallbackLanguage : "";
+    }
+    state.Relink();
+}
+
+bool Localization::SetLanguage(const std::string& name) {
+    if (!state.tables.count(name)) {
+        Log::Warning("Localization: there is no language \"{}\"; staying with \"{}\"", name, state.current);
+        return false;
+    }
+    state.current = name;
+    state.Relink();
+    return true;
+}
+
+const std::string& Localization::CurrentLanguage() {
+    return state.current;
+}
+
+std::vector<std::string> Localization::Languages() {
+    std::vector<std::string> names;
+    names.reserve(state.tables.size());
+    for (const auto& [name, table] : state.tables) names.push_back(name);
+    return names;
+}
+
+bool Localization::HasLanguage(const std::string& name) {
+    return state.tables.count(name) > 0;
+}
+
+std::string Localization::Localize(const std::string& key) {
+    if (state.currentTable) {
+        auto it = state.currentTable->find(key);
+        if (it != state.currentTable->end()) return it->second;
+    }
+    if (state.fallbackTable) {
+        auto it = state.fallbackTable->find(key);
+        if (it != state.fallbackTable->end()) {
+            if (state.reportedKeys.insert(key).second) {
+                Log::Warning("Localization: \"{}\" has no {} text; showing the English one", key,
+                             state.current);
+            }
+            return it->second;
+        }
+    }
+    if (state.reportedKeys.insert(key).second) {
+        const bool onlyFallback = state.current.empty() || state.current == kFallbackLanguage;
+        Log::Warning("Localization: no text for the key \"{}\" in {}{}", key,
+                     onlyFallback ? "" : state.current + " or ", kFallbackLanguage);
+    }
+    return key;
+}
+
+void Localization::Clear() {
+    state = LocalizationState{};
+}
+
+}  // namespace engine
