@@ -36,4 +36,17 @@ void Image::Blit(const Image& source, int x, int y) {
     }
 }
 
+Image Image::SubImage(const IntRect& area) const {
+    Image out(std::max(0, area.width), std::max(0, area.height));
+    for (int y = 0; y < out.height; ++y) {
+        int sy = area.y + y;
+        if (sy < 0 || sy >= height) continue;
+        int x0 = std::max(0, -area.x);
+        int x1 = std::min(out.width, width - area.x);
+        if (x1 <= x0) continue;
+        std::copy(At(area.x + x0, sy), At(area.x + x0, sy) + (x1 - x0) * 4, out.At(x0, y));
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -25,6 +25,8 @@ struct Image {
     Color GetPixel(int x, int y) const;
     /// Copies `source` with its top-left corner at (x, y); parts outside are clipped.
     void Blit(const Image& source, int x, int y);
+    /// A copy of a rectangle of this image; parts outside the image are left transparent.
+    Image SubImage(const IntRect& area) const;
 };
 
 }  // namespace engine

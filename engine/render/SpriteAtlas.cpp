@@ -1,0 +1,200 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Each image is surrounded by a border of this many pixels holding copies of its edge.
+constexpr int kBorder = 1;
+
+Image MissingImage() {
+    // Magenta and black checks: impossible to mistake for real art.
+    Image image(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
+            image.SetPixel(x, y, magenta ? Color{1, 0, 1, 1} : Color::Black());
+        }
+    }
+    return image;
+}
+
+// Copies the edge rows and columns of the image at (x, y) one pixel outwards, corners too.
+void Extrude(Image& page, int x, int y, int w, int h) {
+    auto copy = [&page](int sx, int sy, int dx, int dy) {
+        const uint8_t* s = page.At(sx, sy);
+        std::copy(s, s + 4, page.At(dx, dy));
+    };
+    for (int i = 0; i < w; ++i) {
+        copy(x + i, y, x + i, y - 1);
+        copy(x + i, y + h - 1, x + i, y + h);
+    }
+    for (int j = -1; j <= h; ++j) {
+        copy(x, j < 0 ? y : (j >= h ? y + h - 1 : y + j), x - 1, y + j);
+        copy(x + w - 1, j < 0 ? y : (j >= h ? y + h - 1 : y + j), x + w, y + j);
+    }
+}
+
+}  // namespace
+
+SpriteAtlas::SpriteAtlas(int pageSize) : pageSize_(std::max(pageSize, 16)) {
+    missing_ = &Place(kMissingName, MissingImage(), {0.5f, 0.5f}, 16.0f);
+}
+
+SpriteAtlas::~SpriteAtlas() = default;
+
+std::pair<int, IntRect> SpriteAtlas::Allocate(int w, int h) {
+    if (w > pageSize_ || h > pageSize_) {
+        // Too big for a shared page: it gets a page of its own, exactly its size.
+        Page page;
+        page.image = Image(w, h);
+        page.shelfY = h;
+        pages_.push_back(std::move(page));
+        return {static_cast<int>(pages_.size()) - 1, {0, 0, w, h}};
+    }
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        Page& page = pages_[i];
+        if (page.image.width != pageSize_ || page.image.height != pageSize_) continue;
+        // On the current shelf (which may grow taller while there is room below it)...
+        if (page.cursorX + w <= pageSize_ && page.shelfY + std::max(page.shelfHeight, h) <= pageSize_) {
+            IntRect cell{page.cursorX, page.shelfY, w, h};
+            page.cursorX += w;
+            page.shelfHeight = std::max(page.shelfHeight, h);
+            return {static_cast<int>(i), cell};
+        }
+        // ...or on a new shelf below it.
+        int nextY = page.shelfY + page.shelfHeight;
+        if (nextY + h <= pageSize_) {
+            page.shelfY = nextY;
+            page.shelfHeight = h;
+            page.cursorX = w;
+            return {static_cast<int>(i), {0, nextY, w, h}};
+        }
+    }
+    Page page;
+    page.image = Image(pageSize_, pageSize_);
+    page.cursorX = w;
+    page.shelfHeight = h;
+    pages_.push_back(std::move(page));
+    return {static_cast<int>(pages_.size()) - 1, {0, 0, w, h}};
+}
+
+Sprite& SpriteAtlas::Place(const std::string& name, const Image& image, Vec2 pivot, float pixelsPerUnit) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = name;
+    sprite->pivot = pivot;
+    sprite->pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 16.0f;
+    if (!image.Empty()) {
+        auto [pageIndex, cell] = Allocate(image.width + 2 * kBorder, image.height + 2 * kBorder);
+        Page& page = pages_[static_cast<size_t>(pageIndex)];
+        page.image.Blit(image, cell.x + kBorder, cell.y + kBorder);
+        Extrude(page.image, cell.x + kBorder, cell.y + kBorder, image.width, image.height);
+        page.dirty = true;
+        sprite->page = pageIndex;
+        sprite->rect = {cell.x + kBorder, cell.y + kBorder, image.width, image.height};
+        sprite->texture = page.texture;
+    }
+    Sprite& ref = *sprite;
+    sprites_.emplace(name, std::move(sprite));
+    return ref;
+}
+
+const Sprite& SpriteAtlas::Add(const std::string& name, const Image& image, Vec2 pivot, float pixelsPerUnit) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) {
+        Log::Warning("Sprite '{}' was added twice; the first one is kept", name);
+        return *it->second;
+    }
+    return Place(name, image, pivot, pixelsPerUnit);
+}
+
+int SpriteAtlas::AddSheet(const std::string& name, const Image& image, int frameWidth, int frameHeight, Vec2 pivot,
+                          float pixelsPerUnit, int frameCount) {
+    if (frameWidth <= 0 || frameHeight <= 0 || frameWidth > image.width || frameHeight > image.height) {
+        Log::Error("Sprite sheet '{}' ({}x{} pixels) cannot be cut into frames of {}x{}", name, image.width,
+                   image.height, frameWidth, frameHeight);
+        return 0;
+    }
+    int columns = image.width / frameWidth;
+    int total = columns * (image.height / frameHeight);
+    int count = frameCount < 0 ? total : std::min(frameCount, total);
+    for (int i = 0; i < count; ++i) {
+        IntRect area{(i % columns) * frameWidth, (i / columns) * frameHeight, frameWidth, frameHeight};
+        Add(name + "_" + std::to_string(i), image.SubImage(area), pivot, pixelsPerUnit);
+    }
+    return count;
+}
+
+const Sprite* SpriteAtlas::Find(std::string_view name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+const Sprite& SpriteAtlas::Get(std::string_view name) {
+    if (const Sprite* sprite = Find(name)) return *sprite;
+    if (reportedMissing_.insert(std::string(name)).second) {
+        Log::Warning("Missing sprite '{}': drawing the placeholder instead", name);
+    }
+    return *missing_;
+}
+
+std::vector<const Sprite*> SpriteAtlas::FindSheet(std::string_view name) const {
+    std::vector<const Sprite*> frames;
+    std::string prefix = std::string(name) + "_";
+    while (const Sprite* frame = Find(prefix + std::to_string(frames.size()))) frames.push_back(frame);
+    return frames;
+}
+
+std::vector<const Sprite*> SpriteAtlas::Sprites() const {
+    std::vector<const Sprite*> all;
+    all.reserve(sprites_.size());
+    for (const auto& [name, sprite] : sprites_) all.push_back(sprite.get());
+    return all;
+}
+
+bool SpriteAtlas::NeedsUpload(const RenderDevice& device) const {
+    if (&device != device_) return true;
+    return std::any_of(pages_.begin(), pages_.end(), [](const Page& p) { return p.dirty; });
+}
+
+void SpriteAtlas::Upload(RenderDevice& device) {
+    if (&device != device_) {
+        // The textures on a previous device are forgotten, not destroyed: it may be gone already.
+        for (Page& page : pages_) {
+            page.texture = 0;
+            page.dirty = true;
+        }
+        device_ = &device;
+    }
+    for (Page& page : pages_) {
+        if (page.texture == 0) {
+            page.texture = device.CreateTexture(page.image);
+        } else if (page.dirty) {
+            device.UpdateTexture(page.texture, page.image);
+        }
+        page.dirty = false;
+    }
+    for (auto& [name, sprite] : sprites_) {
+        if (sprite->page >= 0) sprite->texture = pages_[static_cast<size_t>(sprite->page)].texture;
+    }
+}
+
+void SpriteAtlas::ReleaseTextures() {
+    if (device_) {
+        for (Page& page : pages_) {
+            if (page.texture != 0) device_->DestroyTexture(page.texture);
+        }
+    }
+    for (Page& page : pages_) {
+        page.texture = 0;
+        page.dirty = true;
+    }
+    for (auto& [name, sprite] : sprites_) {
+        if (sprite->page >= 0) sprite->texture = 0;
+    }
+    device_ = nullptr;
+}
+
+}  // namespace engine
