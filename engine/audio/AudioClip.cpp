@@ -1,0 +1,17 @@
+#include "engine/audio/AudioClip.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples, int sampleRate)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate) {
+    if (channels != 1 && channels != 2) throw std::invalid_argument("AudioClip: channels must be 1 or 2");
+    if (sampleRate <= 0) throw std::invalid_argument("AudioClip: sample rate must be positive");
+    // A trailing partial frame cannot be played; drop it rather than read past the end.
+    samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
+    frames_ = samples.size() / static_cast<size_t>(channels);
+    samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
+}
+
+}  // namespace engine
