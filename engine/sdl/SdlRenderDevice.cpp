@@ -1,0 +1,182 @@
+#include "engine/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f)); }
+
+// Pixel art must stay crisp: every texture samples its nearest texel.
+void UseNearestSampling() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0"); }
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(CreateTag, SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* window, bool vsync, std::string& error) {
+    UseNearestSampling();
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool softwareAsked = driver && SDL_strcasecmp(driver, "software") == 0;
+    Uint32 flags = softwareAsked ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer && !softwareAsked) {
+        Log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderDevice>(CreateTag{}, renderer, nullptr);
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height, std::string& error) {
+    UseNearestSampling();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        error = SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderDevice>(CreateTag{}, renderer, surface);
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+}
+
+TextureId SdlRenderDevice::CreateTexture(const Image& image) {
+    if (image.Empty()) {
+        Log::Error("Cannot create a texture from an empty image");
+        return 0;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) {
+        Log::Error("Cannot create a {}x{} texture: {}", image.width, image.height, SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    TextureId id = nextTexture_++;
+    textures_[id] = {texture, image.width, image.height};
+    return id;
+}
+
+void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) {
+        Log::Error("UpdateTexture on unknown texture {}", texture);
+        return;
+    }
+    if (it->second.width != image.width || it->second.height != image.height) {
+        Log::Error("UpdateTexture with a {}x{} image on a {}x{} texture", image.width, image.height,
+                   it->second.width, it->second.height);
+        return;
+    }
+    SDL_UpdateTexture(it->second.texture, nullptr, image.pixels.data(), image.width * 4);
+}
+
+void SdlRenderDevice::DestroyTexture(TextureId texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+}
+
+int SdlRenderDevice::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::Draw(const DrawQuad& quad) {
+    auto it = textures_.find(quad.texture);
+    if (it == textures_.end()) return;
+    SDL_Texture* texture = it->second.texture;
+    SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
+    SDL_Rect source{quad.source.x, quad.source.y, quad.source.width, quad.source.height};
+    SDL_FRect destination{quad.destination.x, quad.destination.y, quad.destination.width, quad.destination.height};
+    int flip = SDL_FLIP_NONE;
+    if (quad.flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (quad.flipY) flip |= SDL_FLIP_VERTICAL;
+    if (quad.rotationDegrees == 0.0f && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, &source, &destination);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &source, &destination, quad.rotationDegrees, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderDevice::FillRect(const Rect& r, Color color) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_FRect rect{r.x, r.y, r.width, r.height};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // SDL reads an empty rectangle as "no clip"; a clip of nothing must hide everything.
+    SDL_Rect rect{clip->x, clip->y, std::max(clip->width, 0), std::max(clip->height, 0)};
+    if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderDevice::Present() { SDL_RenderPresent(renderer_); }
+
+Image SdlRenderDevice::ReadPixels() {
+    int w = Width();
+    int h = Height();
+    if (w <= 0 || h <= 0) return {};
+    Image image(w, h);
+    // RGBA32 is ABGR8888 on little-endian machines: the bytes R, G, B, A of Image.
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w * 4) != 0) {
+        Log::Error("Cannot read back the frame: {}", SDL_GetError());
+        return {};
+    }
+    for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return image;
+}
+
+std::string SdlRenderDevice::DriverName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RenderDevice.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+/// The render device over an SDL_Renderer: textures with alpha blending, nearest-neighbour
+/// scaling, colour and alpha tints, flips, rotation and clip rectangles.
+class SdlRenderDevice : public RenderDevice {
+public:
+    /// A renderer for a window: accelerated when available (unless `SDL_RENDER_DRIVER` names
+    /// another driver, e.g. "software"), software otherwise. nullptr with `error` set on failure.
+    static std::unique_ptr<SdlRenderDevice> CreateForWindow(SDL_Window* window, bool vsync, std::string& error);
+    /// A software renderer drawing into an offscreen surface of `width` x `height` pixels, for
+    /// runs without a window; ReadPixels still works.
+    static std::unique_ptr<SdlRenderDevice> CreateOffscreen(int width, int height, std::string& error);
+    /// Use the Create functions; the tag keeps construction inside them. Takes ownership.
+    struct CreateTag {
+        explicit CreateTag() = default;
+    };
+    SdlRenderDevice(CreateTag, SDL_Renderer* renderer, SDL_Surface* target);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    TextureId CreateTexture(const Image& image) override;
+    void UpdateTexture(TextureId texture, const Image& image) override;
+    void DestroyTexture(TextureId texture) override;
+    int Width() const override;
+    int Height() const override;
+    void Clear(Color color) override;
+    void Draw(const DrawQuad& quad) override;
+    void FillRect(const Rect& destination, Color color) override;
+    void SetClip(std::optional<IntRect> clip) override;
+    void Present() override;
+    /// What has been drawn since the last Present, fully opaque, in Image byte order.
+    Image ReadPixels() override;
+
+    /// The SDL renderer's name ("software", "opengl"...).
+    std::string DriverName() const;
+    SDL_Renderer* NativeRenderer() const { return renderer_; }
+
+private:
+    struct TextureEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;  // owned; only for the offscreen renderer
+    std::unordered_map<TextureId, TextureEntry> textures_;
+    TextureId nextTexture_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/render/RenderTestScene.h"
+
+using namespace engine;
+using rendertest::RenderScene;
+using rendertest::Solid;
+
+namespace {
+
+/// Names the drawn quads by the atlas sprite whose pixels they show.
+std::vector<std::string> DrawnNames(const RenderScene& s) {
+    std::vector<std::string> names;
+    for (const DrawQuad& q : s.device.FrameQuads()) {
+        std::string name = "?";
+        for (const Sprite* sprite : s.atlas.Sprites()) {
+            if (sprite->rect == q.source && sprite->texture == q.texture) name = sprite->name;
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
+/// A world drawable of another kind (as a tile map or particle system would be): one solid
+/// rectangle per point it is given.
+class Dots : public WorldDrawable {
+public:
+    std::vector<Vec2> points;
+    Color color = Color{0, 1, 0, 1};
+    void CollectDrawItems(const CameraView& view, std::vector<WorldDrawItem>& out) override {
+        for (Vec2 p : points) {
+            WorldDrawItem item;
+            item.sortY = p.y;
+            item.quad.destination = view.ToScreenRect({p.x - 0.5f, p.y, 1.0f, 1.0f});
+            item.quad.tint = color;
+            out.push_back(item);
+        }
+    }
+};
+
+}  // namespace
+
+TEST(RenderSystem, LowerObjectsDrawOnTopWithinALayerAndOrder) {
+    RenderScene s;
+    s.AddSprite("Back", s.atlas.Add("back", Solid(16, 16, {1, 0, 0, 1})), {0.2f, 2.0f});
+    s.AddSprite("Front", s.atlas.Add("front", Solid(16, 16, {0, 0, 1, 1})), {0.0f, -1.0f});
+    s.AddSprite("Middle", s.atlas.Add("middle", Solid(16, 16, {0, 1, 0, 1})), {-0.3f, 0.5f});
+
+    s.System().DrawWorld(s.device);
+
+    EXPECT_EQ(DrawnNames(s), (std::vector<std::string>{"back", "middle", "front"}));
+}
+
+TEST(RenderSystem, LayerThenOrderComeBeforeHeight) {
+    struct Case {
+        const char* what;
+        int lowLayer, lowOrder;    // the sprite standing lower on the screen (y = -3)
+        int highLayer, highOrder;  // the sprite standing higher (y = 3)
+        bool lowDrawnLast;
+    };
+    const Case cases[] = {
+        {"same layer and order: y decides", SortingLayer::Default, 0, SortingLayer::Default, 0, true},
+        {"ground below default whatever the y", SortingLayer::Ground, 0, SortingLayer::Default, 0, false},
+        {"overhead above default whatever the y", SortingLayer::Default, 0, SortingLayer::Overhead, 0, false},
+        {"higher order on top in one layer", SortingLayer::Default, 0, SortingLayer::Default, 1, false},
+        {"layer beats order", SortingLayer::Default, 5, SortingLayer::Overhead, -5, false},
+        {"negative order under zero", SortingLayer::Default, -1, SortingLayer::Default, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderScene s;
+        s.AddSprite("Low", s.atlas.Add("low", Solid(8, 8, {1, 0, 0, 1})), {0, -3}, c.lowLayer, c.lowOrder);
+        s.AddSprite("High", s.atlas.Add("high", Solid(8, 8, {0, 0, 1, 1})), {0, 3}, c.highLayer, c.highOrder);
+        s.System().DrawWorld(s.device);
+        auto names = DrawnNames(s);
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names.back(), c.lowDrawnLast ? "low" : "high");
+    }
+}
+
+TEST(RenderSystem, OtherDrawablesInterleaveWithSpritesByHeight) {
+    RenderScene s;
+    s.AddSprite("Tree", s.atlas.Add("tree", Solid(16, 32, {0, 0.5f, 0, 1})), {0.0f, 1.0f});
+    auto& dots = s.scene.CreateObject("Dots").AddComponent<Dots>();
+    dots.points = {{1.0f, 2.0f}, {-1.0f, 0.0f}};  // one behind the tree, one in front
+
+    s.System().DrawWorld(s.device);
+
+    // Solid dots come out as fills: the one behind the tree (higher on screen) first.
+    std::vector<std::string> order;
+    for (const auto& call : s.device.Calls()) {
+        if (call.type == NullRenderDevice::Call::Type::Draw) order.push_back("tree");
+        if (call.type == NullRenderDevice::Call::Type::FillRect) order.push_back(call.rect.x > 640 ? "behind" : "front");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"behind", "tree", "front"}));
+}
+
+TEST(RenderSystem, EqualKeysKeepCreationOrder) {
+    RenderScene s;
+    const Sprite& a = s.atlas.Add("a", Solid(4, 4, {1, 0, 0, 1}));
+    const Sprite& b = s.atlas.Add("b", Solid(4, 4, {0, 1, 0, 1}));
+    const Sprite& c = s.atlas.Add("c", Solid(4, 4, {0, 0, 1, 1}));
+    s.AddSprite("A", a, {0, 1});
+    s.AddSprite("B", b, {1, 1});
+    s.AddSprite("C", c, {2, 1});
+    for (int frame = 0; frame < 3; ++frame) {
+        s.System().DrawWorld(s.device);
+        EXPECT_EQ(DrawnNames(s), (std::vector<std::string>{"a", "b", "c"}));
+    }
+}
+
+TEST(RenderSystem, CullsWhatTheCameraCannotSee) {
+    RenderScene s;
+    const Sprite& tile = s.atlas.Add("tile", Solid(16, 16, {1, 1, 1, 1}));
+    // The view is 1280/72 = 17.8 units wide and 10 high, centred on the origin.
+    s.AddSprite("Centre", tile, {0, 0});
+    s.AddSprite("Edge", tile, {9.2f, 0});  // its left half (from 8.7) reaches into the view (to 8.89)
+    s.AddSprite("Right", tile, {9.5f, 0});
+    s.AddSprite("Above", tile, {0, 5.6f});
+    s.AddSprite("FarAway", tile, {100, -100});
+
+    s.System().DrawWorld(s.device);
+    EXPECT_EQ(s.device.FrameQuads().size(), 2u);
+    EXPECT_EQ(s.System().LastStats().drawn, 2);
+
+    // Moving the camera brings the far one in and leaves the others out.
+    s.camera->transform().SetPosition({100, -100, -10});
+    s.System().DrawWorld(s.device);
+    ASSERT_EQ(s.device.FrameQuads().size(), 1u);
+    EXPECT_EQ(s.device.FrameQuads()[0].destination, (Rect{604, 324, 72, 72}));
+}
+
+TEST(RenderSystem, RotationIsTakenIntoAccountWhenCulling) {
+    RenderScene s;
+    // A 10-unit pole held at its left end, standing right of the view (which ends at x = 8.9).
+    const Sprite& pole = s.atlas.Add("pole", Solid(160, 4, {1, 1, 1, 1}), {0.0f, 0.5f});
+    SpriteRenderer& renderer = s.AddSprite("Pole", pole, {11.0f, 0});
+    s.System().DrawWorld(s.device);
+    EXPECT_EQ(s.device.FrameQuads().size(), 0u);
+    // Turned about its end to point left, it reaches across the view's right half.
+    renderer.transform().SetLocalRotation(180.0f);
+    s.System().DrawWorld(s.device);
+    ASSERT_EQ(s.device.FrameQuads().size(), 1u);
+    const DrawQuad& q = s.device.FrameQuads()[0];
+    EXPECT_FLOAT_EQ(q.destination.Center().x, 640.0f + 6.0f * 72.0f);
+    EXPECT_FLOAT_EQ(q.rotationDegrees, -180.0f);
+}
+
+TEST(RenderSystem, DisabledInactiveAndSpritelessRenderersDrawNothing) {
+    RenderScene s;
+    const Sprite& tile = s.atlas.Add("tile", Solid(16, 16, {1, 1, 1, 1}));
+    s.AddSprite("Disabled", tile, {0, 0}).SetEnabled(false);
+    s.AddSprite("Inactive", tile, {0, 0}).sceneObject().SetActive(false);
+    s.AddSprite("Invisible", tile, {0, 0}).color.a = 0.0f;
+    s.AddSprite("Empty", tile, {0, 0}).sprite = nullptr;
+    SpriteRenderer& destroyed = s.AddSprite("Destroyed", tile, {0, 0});
+    Destroy(&destroyed.sceneObject());
+    s.runtime.Step(1.0f / 60.0f);
+
+    s.System().DrawWorld(s.device);
+    EXPECT_TRUE(s.device.FrameQuads().empty());
+}
+
+TEST(RenderSystem, WithoutACameraNothingIsDrawnOrCleared) {
+    RenderScene s;
+    s.AddSprite("Tile", s.atlas.Add("tile", Solid(16, 16, {1, 1, 1, 1})), {0, 0});
+    s.camera->SetEnabled(false);
+    s.System().DrawWorld(s.device);
+    EXPECT_TRUE(s.device.Calls().empty());
+}
+
+TEST(RenderSystem, ClearsToTheBackgroundAndUploadsTheAtlas) {
+    RenderScene s;
+    s.camera->backgroundColor = Color{0.1f, 0.2f, 0.3f, 1};
+    const Sprite& tile = s.atlas.Add("tile", Solid(16, 16, {1, 1, 1, 1}));
+    s.AddSprite("Tile", tile, {0, 0});
+    s.System().DrawWorld(s.device);
+
+    ASSERT_FALSE(s.device.Calls().empty());
+    EXPECT_EQ(s.device.Calls()[0].type, NullRenderDevice::Call::Type::Clear);
+    EXPECT_EQ(s.device.Calls()[0].color, s.camera->backgroundColor);
+    ASSERT_NE(tile.texture, 0u);
+    const Image* page = s.device.TextureImage(tile.texture);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetPixel(tile.rect.x, tile.rect.y), Color::White());
+    EXPECT_EQ(s.device.FrameQuads()[0].texture, tile.texture);
+}
+
+TEST(RenderSystem, SpritesAddedLaterReachTheDevice) {
+    RenderScene s;
+    s.System().DrawWorld(s.device);
+    size_t textures = s.device.LiveTextureCount();
+    const Sprite& late = s.atlas.Add("late", Solid(8, 8, {0, 0, 1, 1}));
+    s.AddSprite("Late", late, {0, 0});
+    s.System().DrawWorld(s.device);
+    // Same page, refreshed in place rather than created again.
+    EXPECT_EQ(s.device.LiveTextureCount(), textures);
+    const Image* page = s.device.TextureImage(late.texture);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetPixel(late.rect.x + 3, late.rect.y + 3), (Color{0, 0, 1, 1}));
+}
+
+TEST(RenderSystem, RenderersFindSpritesByNameInTheRuntimeAtlas) {
+    RenderScene s;
+    const Sprite& rock = s.atlas.Add("rock", Solid(16, 16, {0.5f, 0.5f, 0.5f, 1}));
+    auto& renderer = s.scene.CreateObject("Rock").AddComponent<SpriteRenderer>();
+    renderer.SetSprite("rock");
+    EXPECT_EQ(renderer.sprite, &rock);
+    renderer.SetSprite("no such rock");
+    EXPECT_EQ(renderer.sprite, &s.atlas.Missing());
+}
