@@ -110,6 +110,17 @@ const Sprite& SpriteAtlas::Add(const std::string& name, const Image& image, Vec2
     return Place(name, image, pivot, pixelsPerUnit);
 }
 
+const Sprite* SpriteAtlas::AddFile(const std::string& name, const std::string& path, ImageDecoder& decoder,
+                                  Vec2 pivot, float pixelsPerUnit) {
+    std::string error;
+    std::optional<Image> image = decoder.Load(path, error);
+    if (!image) {
+        Log::Error("Cannot load sprite '{}' from {}: {}", name, path, error);
+        return nullptr;
+    }
+    return &Add(name, *image, pivot, pixelsPerUnit);
+}
+
 int SpriteAtlas::AddSheet(const std::string& name, const Image& image, int frameWidth, int frameHeight, Vec2 pivot,
                           float pixelsPerUnit, int frameCount) {
     if (frameWidth <= 0 || frameHeight <= 0 || frameWidth > image.width || frameHeight > image.height) {

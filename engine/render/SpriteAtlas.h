@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 
@@ -37,6 +38,10 @@ public:
     /// sprite (which is returned). An empty image gives an empty sprite.
     const Sprite& Add(const std::string& name, const Image& image, Vec2 pivot = {0.5f, 0.5f},
                       float pixelsPerUnit = 16.0f);
+    /// Reads an image file through `decoder` and adds it as a sprite. A file that cannot be
+    /// read is logged with its path and the reason, and gives nullptr (the atlas is unchanged).
+    const Sprite* AddFile(const std::string& name, const std::string& path, ImageDecoder& decoder,
+                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 16.0f);
     /// Slices an image into a grid of frames of `frameWidth` x `frameHeight` pixels, left to
     /// right, then top to bottom, and adds them as `name_0`, `name_1`... `frameCount` limits the
     /// number of frames (negative: every whole cell). Returns the number of frames added;

@@ -211,6 +211,36 @@ TEST_F(SdlScene, ApplicationScreenshotOfTheLastFrame) {
     ExpectColor(*shot, 10, 10, kBackground);
 }
 
+TEST(SdlImageDecoder, DecodesIntoRgbaByteOrder) {
+    // A 2x1 PNG written by another encoder: opaque red, then blue at half alpha.
+    const unsigned char png[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
+        0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03,
+        0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    TempDir dir;
+    auto path = dir.File("two.png");
+    FILE* f = std::fopen(path.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(png, 1, sizeof png, f);
+    std::fclose(f);
+
+    SdlImageDecoder decoder;
+    std::string error;
+    auto image = decoder.Load(path.string(), error);
+    ASSERT_TRUE(image) << error;
+    ASSERT_EQ(image->width, 2);
+    ASSERT_EQ(image->height, 1);
+    EXPECT_EQ(image->pixels, (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+
+    // And what SavePng writes decodes to the same bytes.
+    auto copy = dir.File("copy.png");
+    ASSERT_TRUE(SavePng(*image, copy.string()));
+    auto again = decoder.Load(copy.string(), error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->pixels, image->pixels);
+}
+
 TEST(SdlImageDecoder, MissingOrBrokenFilesGiveAnError) {
     SdlImageDecoder decoder;
     std::string error;

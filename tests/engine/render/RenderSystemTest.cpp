@@ -144,7 +144,7 @@ TEST(RenderSystem, RotationIsTakenIntoAccountWhenCulling) {
     renderer.transform().SetLocalRotation(180.0f);
     s.System().DrawWorld(s.device);
     ASSERT_EQ(s.device.FrameQuads().size(), 1u);
-    const DrawQuad& q = s.device.FrameQuads()[0];
+    const DrawQuad q = s.device.FrameQuads()[0];
     EXPECT_FLOAT_EQ(q.destination.Center().x, 640.0f + 6.0f * 72.0f);
     EXPECT_FLOAT_EQ(q.rotationDegrees, -180.0f);
 }

@@ -175,6 +175,29 @@ TEST(SpriteAtlas, SheetWithImpossibleFramesAddsNothing) {
     EXPECT_EQ(log.lines.size(), 2u);
 }
 
+TEST(SpriteAtlas, AnUnreadableFileIsReportedWithItsPath) {
+    // Stands in for the PNG decoder: knows one file.
+    class FakeDecoder : public ImageDecoder {
+    public:
+        std::optional<Image> Load(const std::string& path, std::string& error) override {
+            if (path == "sprites/rock.png") return Pattern(3, 3, 9);
+            error = "not a PNG file";
+            return std::nullopt;
+        }
+    };
+    LogCapture log;
+    SpriteAtlas atlas;
+    FakeDecoder decoder;
+    const Sprite* rock = atlas.AddFile("rock", "sprites/rock.png", decoder);
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->rect.width, 3);
+    EXPECT_EQ(atlas.AddFile("tree", "sprites/tree.png", decoder), nullptr);
+    EXPECT_FALSE(atlas.Contains("tree"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("sprites/tree.png"), std::string::npos);
+    EXPECT_NE(log.lines[0].find("not a PNG file"), std::string::npos);
+}
+
 TEST(SpriteAtlas, UploadSendsEachPageOnceAndRefreshesChangedOnes) {
     SpriteAtlas atlas(64);
     NullRenderDevice device;
