@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/audio/Synthesizer.h"
 #include "engine/core/DataError.h"
+#include "tests/engine/storage/TempDir.h"
 
 using namespace engine;
 
@@ -168,22 +167,11 @@ TEST(Synthesizer, LowPassTakesTheEdgeOffASquare) {
 
 namespace {
 
-struct TempFile {
-    std::filesystem::path path;
-    explicit TempFile(const std::string& text) {
-        path = std::filesystem::temp_directory_path() /
-               ("isleborn_synth_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                std::to_string(reinterpret_cast<uintptr_t>(this)) + ".json");
-        std::ofstream(path) << text;
-    }
-    ~TempFile() { std::filesystem::remove(path); }
-};
-
 std::string LoadError(const std::string& text, std::string* file) {
-    TempFile temp(text);
-    *file = temp.path.string();
+    engine::testing::TempDir dir;
+    *file = dir.Write("sound.json", text);
     try {
-        SynthParams::Load(temp.path.string());
+        SynthParams::Load(*file);
     } catch (const DataError& e) {
         return e.what();
     }
@@ -193,13 +181,14 @@ std::string LoadError(const std::string& text, std::string* file) {
 }  // namespace
 
 TEST(SynthParams, LoadsEveryFieldFromAFile) {
-    TempFile temp(R"({"wave": "sawtooth", "attack": 0.01, "sustain": 0.2, "sustainPunch": 0.3, "decay": 0.4,
+    engine::testing::TempDir dir;
+    const std::string file = dir.Write("sound.json", R"({"wave": "sawtooth", "attack": 0.01, "sustain": 0.2, "sustainPunch": 0.3, "decay": 0.4,
         "frequency": 300, "minFrequency": 100, "slide": -0.5, "deltaSlide": 0.1, "vibratoDepth": 0.5,
         "vibratoSpeed": 6, "arpeggioChange": 7, "arpeggioTime": 0.1, "repeatTime": 0.3, "duty": 0.25,
         "dutySweep": 0.2, "phaserOffset": 1, "phaserSweep": -2, "lowPassCutoff": 5000, "lowPassSweep": -1,
         "lowPassResonance": 0.5, "highPassCutoff": 100, "highPassSweep": 1, "volume": 0.4, "seed": 9,
         "comment": "a test"})");
-    SynthParams p = SynthParams::Load(temp.path.string());
+    SynthParams p = SynthParams::Load(file);
     EXPECT_EQ(p.wave, Waveform::Sawtooth);
     EXPECT_FLOAT_EQ(p.EnvelopeLength(), 0.61f);
     EXPECT_FLOAT_EQ(p.minFrequency, 100.0f);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Score.h"
+
+namespace engine {
+
+/// Renders a Score into one stereo 44100 Hz clip that loops without a click: sound that rings
+/// past the loop end (note releases, hits, late bird calls) is wrapped around and mixed into
+/// the start, continuous textures are cross-faded over the seam, and a last few-sample blend
+/// makes the final sample lead smoothly into the first. Deterministic for a given score.
+class MusicSequencer {
+public:
+    MusicSequencer() = delete;
+
+    /// Renders the whole loop into a new clip called `name` (LoopSeconds() long). Costs tens
+    /// of milliseconds per second of music in an optimized build; call at load time.
+    static AudioClip Render(const Score& score, const std::string& name);
+};
+
+}  // namespace engine
