@@ -26,7 +26,9 @@ Rect QuadBounds(const DrawQuad& quad) {
 RenderSystem::RenderSystem() = default;
 
 RenderSystem::~RenderSystem() {
-    for (WorldDrawable* d : drawables_) d->system_ = nullptr;
+    for (WorldDrawable* d : drawables_) {
+        if (d) d->system_ = nullptr;
+    }
     for (Camera* c : cameras_) c->system_ = nullptr;
 }
 
@@ -49,13 +51,28 @@ Camera* RenderSystem::MainCamera() const {
 void RenderSystem::Register(WorldDrawable& drawable) {
     drawable.system_ = this;
     drawable.sequence_ = nextSequence_++;
+    drawable.slot_ = drawables_.size();
     drawables_.push_back(&drawable);
 }
 
 void RenderSystem::Unregister(WorldDrawable& drawable) {
-    auto it = std::find(drawables_.begin(), drawables_.end(), &drawable);
-    if (it != drawables_.end()) drawables_.erase(it);
+    // Leaving is O(1): unloading a scene unregisters thousands of drawables at once.
+    if (drawable.slot_ < drawables_.size() && drawables_[drawable.slot_] == &drawable) {
+        drawables_[drawable.slot_] = nullptr;
+        ++vacantSlots_;
+    }
     drawable.system_ = nullptr;
+}
+
+void RenderSystem::CompactDrawables() {
+    size_t kept = 0;
+    for (WorldDrawable* d : drawables_) {
+        if (!d) continue;
+        d->slot_ = kept;
+        drawables_[kept++] = d;
+    }
+    drawables_.resize(kept);
+    vacantSlots_ = 0;
 }
 
 void RenderSystem::Register(Camera& camera) {
@@ -71,11 +88,12 @@ void RenderSystem::Unregister(Camera& camera) {
 
 void RenderSystem::CollectVisible(const CameraView& view, std::vector<WorldDrawItem>& out) {
     out.clear();
-    // A drawable's collect may not create or destroy drawables (destruction is deferred), but
-    // index the list anyway rather than hold iterators into it.
+    if (vacantSlots_ > 0) CompactDrawables();
+    // Collecting may not create or destroy drawables (destruction is deferred), but index the
+    // list anyway rather than hold iterators into it.
     for (size_t i = 0; i < drawables_.size(); ++i) {
         WorldDrawable* d = drawables_[i];
-        if (d->IsActiveAndEnabled()) d->CollectDrawItems(view, out);
+        if (d && d->IsActiveAndEnabled()) d->CollectDrawItems(view, out);
     }
     stats_.collected = static_cast<int>(out.size());
 

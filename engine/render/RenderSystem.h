@@ -61,7 +61,10 @@ public:
 private:
     SpriteAtlas* atlas_ = nullptr;
     std::unique_ptr<SpriteAtlas> ownAtlas_;
-    std::vector<WorldDrawable*> drawables_;  // in registration order
+    void CompactDrawables();
+
+    std::vector<WorldDrawable*> drawables_;  // in registration order; nullptr where one left
+    size_t vacantSlots_ = 0;
     std::vector<Camera*> cameras_;           // in registration order
     uint64_t nextSequence_ = 1;
     std::vector<WorldDrawItem> items_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,7 @@ private:
     friend class RenderSystem;
     RenderSystem* system_ = nullptr;
     uint64_t sequence_ = 0;
+    size_t slot_ = 0;  // index in the system's list
 };
 
 }  // namespace engine

@@ -110,6 +110,12 @@ TEST(RenderSystem, EqualKeysKeepCreationOrder) {
         s.System().DrawWorld(s.device);
         EXPECT_EQ(DrawnNames(s), (std::vector<std::string>{"a", "b", "c"}));
     }
+    // Destroying one and creating another keeps the others' order; the new one comes last.
+    Destroy(s.scene.Find("B"));
+    s.runtime.Step(1.0f / 60.0f);
+    s.AddSprite("B2", b, {-1, 1});
+    s.System().DrawWorld(s.device);
+    EXPECT_EQ(DrawnNames(s), (std::vector<std::string>{"a", "c", "b"}));
 }
 
 TEST(RenderSystem, CullsWhatTheCameraCannotSee) {
