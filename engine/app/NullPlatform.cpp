@@ -9,9 +9,13 @@ NullPlatform::NullPlatform(int width, int height) : renderer_(width, height) {}
 
 NullPlatform::~NullPlatform() = default;
 
-void NullPlatform::SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+void NullPlatform::SetAudio(std::unique_ptr<AudioDevice> audio) {
+    audio_ = std::move(audio);
+}
 
-void NullPlatform::SetFonts(std::unique_ptr<FontRasterizer> fonts) { fonts_ = std::move(fonts); }
+void NullPlatform::SetFonts(std::unique_ptr<FontRasterizer> fonts) {
+    fonts_ = std::move(fonts);
+}
 
 bool NullPlatform::PumpEvents() {
     ++pumps_;

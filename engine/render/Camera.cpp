@@ -35,7 +35,9 @@ float Camera::PixelsPerUnitFor(int screenHeight) const {
     return ppu;
 }
 
-CameraView Camera::View() const { return ViewFor(Screen::width, Screen::height); }
+CameraView Camera::View() const {
+    return ViewFor(Screen::width, Screen::height);
+}
 
 CameraView Camera::ViewFor(int screenWidth, int screenHeight) const {
     float ppu = PixelsPerUnitFor(screenHeight);
@@ -45,8 +47,12 @@ CameraView Camera::ViewFor(int screenWidth, int screenHeight) const {
     return CameraView(snapped, ppu, screenWidth, screenHeight, this);
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec3 world) const { return View().WorldToScreen(world.XY()); }
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
+    return View().WorldToScreen(world.XY());
+}
 
-Vec2 Camera::ScreenToWorldPoint(Vec2 screenPixels) const { return View().ScreenToWorld(screenPixels); }
+Vec2 Camera::ScreenToWorldPoint(Vec2 screenPixels) const {
+    return View().ScreenToWorld(screenPixels);
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-float RoundPixel(float v) { return std::floor(v + 0.5f); }
+float RoundPixel(float v) {
+    return std::floor(v + 0.5f);
+}
 
 Vec2 Rotate(Vec2 v, float degrees) {
     float r = degrees * math::kPi / 180.0f;
@@ -18,7 +20,8 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
-CameraView::CameraView(Vec2 center, float pixelsPerUnit, int screenWidth, int screenHeight, const Camera* camera)
+CameraView::CameraView(Vec2 center, float pixelsPerUnit, int screenWidth, int screenHeight,
+                       const Camera* camera)
     : center_(center),
       pixelsPerUnit_(pixelsPerUnit),
       screenWidth_(screenWidth),

@@ -33,7 +33,9 @@ void NullRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
     it->second = image;
 }
 
-void NullRenderDevice::DestroyTexture(TextureId texture) { textures_.erase(texture); }
+void NullRenderDevice::DestroyTexture(TextureId texture) {
+    textures_.erase(texture);
+}
 
 void NullRenderDevice::Clear(Color color) {
     calls_.push_back({Call::Type::Clear, {}, {}, color, {}});
@@ -75,11 +77,13 @@ void NullRenderDevice::Draw(const DrawQuad& quad) {
     for (int y = y0; y < y1; ++y) {
         float v = (y + 0.5f - d.y) / d.height;
         if (quad.flipY) v = 1.0f - v;
-        int ty = quad.source.y + std::clamp(static_cast<int>(v * quad.source.height), 0, quad.source.height - 1);
+        int ty =
+            quad.source.y + std::clamp(static_cast<int>(v * quad.source.height), 0, quad.source.height - 1);
         for (int x = x0; x < x1; ++x) {
             float u = (x + 0.5f - d.x) / d.width;
             if (quad.flipX) u = 1.0f - u;
-            int tx = quad.source.x + std::clamp(static_cast<int>(u * quad.source.width), 0, quad.source.width - 1);
+            int tx =
+                quad.source.x + std::clamp(static_cast<int>(u * quad.source.width), 0, quad.source.width - 1);
             Blend(x, y, tex.GetPixel(tx, ty) * quad.tint);
         }
     }
@@ -107,7 +111,9 @@ void NullRenderDevice::Present() {
     ++presents_;
 }
 
-Image NullRenderDevice::ReadPixels() { return rasterize_ ? frame_ : Image(); }
+Image NullRenderDevice::ReadPixels() {
+    return rasterize_ ? frame_ : Image();
+}
 
 std::vector<DrawQuad> NullRenderDevice::FrameQuads() const {
     std::vector<DrawQuad> quads;

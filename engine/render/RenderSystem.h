@@ -65,7 +65,7 @@ private:
 
     std::vector<WorldDrawable*> drawables_;  // in registration order; nullptr where one left
     size_t vacantSlots_ = 0;
-    std::vector<Camera*> cameras_;           // in registration order
+    std::vector<Camera*> cameras_;  // in registration order
     uint64_t nextSequence_ = 1;
     std::vector<WorldDrawItem> items_;
     Stats stats_;

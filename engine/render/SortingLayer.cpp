@@ -14,9 +14,12 @@ int SortingLayer::FromName(std::string_view name) {
 
 const char* SortingLayer::Name(int layer) {
     switch (layer) {
-        case Ground: return "Ground";
-        case Overhead: return "Overhead";
-        default: return "Default";
+        case Ground:
+            return "Ground";
+        case Overhead:
+            return "Overhead";
+        default:
+            return "Default";
     }
 }
 

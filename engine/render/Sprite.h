@@ -23,9 +23,7 @@ struct Sprite {
     float pixelsPerUnit = 16.0f;
 
     /// Width and height in world units at scale 1.
-    Vec2 WorldSize() const {
-        return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit};
-    }
+    Vec2 WorldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
 };
 
 }  // namespace engine

@@ -111,7 +111,7 @@ const Sprite& SpriteAtlas::Add(const std::string& name, const Image& image, Vec2
 }
 
 const Sprite* SpriteAtlas::AddFile(const std::string& name, const std::string& path, ImageDecoder& decoder,
-                                  Vec2 pivot, float pixelsPerUnit) {
+                                   Vec2 pivot, float pixelsPerUnit) {
     std::string error;
     std::optional<Image> image = decoder.Load(path, error);
     if (!image) {
@@ -121,8 +121,8 @@ const Sprite* SpriteAtlas::AddFile(const std::string& name, const std::string& p
     return &Add(name, *image, pivot, pixelsPerUnit);
 }
 
-int SpriteAtlas::AddSheet(const std::string& name, const Image& image, int frameWidth, int frameHeight, Vec2 pivot,
-                          float pixelsPerUnit, int frameCount) {
+int SpriteAtlas::AddSheet(const std::string& name, const Image& image, int frameWidth, int frameHeight,
+                          Vec2 pivot, float pixelsPerUnit, int frameCount) {
     if (frameWidth <= 0 || frameHeight <= 0 || frameWidth > image.width || frameHeight > image.height) {
         Log::Error("Sprite sheet '{}' ({}x{} pixels) cannot be cut into frames of {}x{}", name, image.width,
                    image.height, frameWidth, frameHeight);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/app/Runtime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/app/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -13,9 +13,9 @@ bool SavePng(const Image& image, const std::string& path) {
         return false;
     }
     // The surface borrows the image's pixels; nothing is copied until the encoder reads them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error("Cannot write {}: {}", path, SDL_GetError());
         return false;

@@ -5,9 +5,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/Runtime.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/sdl/SdlInput.h"
 #include "engine/ui/FontRasterizer.h"
 
 namespace engine {
@@ -33,6 +36,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning("No game controller support: {}", SDL_GetError());
     }
+    SdlInput::Init(options.controllerMappingFile);
 
     auto platform = std::make_unique<SdlPlatform>(CreateTag{});
     platform->counterStart_ = SDL_GetPerformanceCounter();
@@ -45,8 +49,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     } else {
         Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             width, height, flags);
+        platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                             SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (!platform->window_) {
             Log::Error("Cannot open a {}x{} window: {}", width, height, SDL_GetError());
             return nullptr;  // the destructor shuts SDL down
@@ -76,9 +80,13 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
-void SdlPlatform::SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+void SdlPlatform::SetAudio(std::unique_ptr<AudioDevice> audio) {
+    audio_ = std::move(audio);
+}
 
-void SdlPlatform::SetFonts(std::unique_ptr<FontRasterizer> fonts) { fonts_ = std::move(fonts); }
+void SdlPlatform::SetFonts(std::unique_ptr<FontRasterizer> fonts) {
+    fonts_ = std::move(fonts);
+}
 
 void SdlPlatform::UpdateScreen() {
     if (!device_) return;
@@ -90,7 +98,9 @@ bool SdlPlatform::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) closeRequested_ = true;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            UpdateScreen();
+        if (Runtime::HasCurrent()) SdlInput::HandleEvent(event, InputSystem::Current());
         if (eventHook) eventHook(event);
     }
     return !closeRequested_;
@@ -129,10 +139,13 @@ DeviceType SdlPlatform::GetDeviceType() const {
     return DeviceType::Unknown;
 }
 
-void SdlPlatform::SetSystemCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void SdlPlatform::SetSystemCursorVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
 
 void SdlPlatform::WarpMouse(Vec2 windowPixels) {
-    if (window_) SDL_WarpMouseInWindow(window_, static_cast<int>(windowPixels.x), static_cast<int>(windowPixels.y));
+    if (window_)
+        SDL_WarpMouseInWindow(window_, static_cast<int>(windowPixels.x), static_cast<int>(windowPixels.y));
 }
 
 void SdlPlatform::SetTextInputActive(bool active) {

@@ -23,6 +23,8 @@ struct SdlPlatformOptions {
     /// so screenshots still work on machines without a display.
     bool headless = false;
     bool vsync = false;
+    /// A gamecontrollerdb.txt with extra controller mappings; empty or missing uses SDL's own.
+    std::string controllerMappingFile;
 };
 
 /// The platform over SDL2: a window (or an offscreen surface when headless), its renderer, the
@@ -37,8 +39,9 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    /// Reads every pending SDL event: each goes to `eventHook` (the input backend), a resize
-    /// updates Screen. Returns false once the window was asked to close.
+    /// Reads every pending SDL event: each goes to the current runtime's input system (through
+    /// SdlInput::HandleEvent) and then to `eventHook`; a resize updates Screen. Returns false
+    /// once the window was asked to close.
     bool PumpEvents() override;
     RenderDevice* Renderer() override { return device_.get(); }
     AudioDevice* Audio() override { return audio_.get(); }
@@ -61,8 +64,8 @@ public:
     void SetAudio(std::unique_ptr<AudioDevice> audio);
     void SetFonts(std::unique_ptr<FontRasterizer> fonts);
 
-    /// Called with every SDL event PumpEvents reads, quit and window events included. The
-    /// application points it at the input backend (SdlInput::HandleEvent).
+    /// Called with every SDL event PumpEvents reads, quit and window events included, after the
+    /// input system has seen it (tools, debugging). Optional.
     std::function<void(const SDL_Event&)> eventHook;
 
     SdlRenderDevice& Device() { return *device_; }

@@ -11,10 +11,14 @@
 namespace engine {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f));
+}
 
 // Pixel art must stay crisp: every texture samples its nearest texel.
-void UseNearestSampling() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0"); }
+void UseNearestSampling() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+}
 
 }  // namespace
 
@@ -23,7 +27,8 @@ SdlRenderDevice::SdlRenderDevice(CreateTag, SDL_Renderer* renderer, SDL_Surface*
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* window, bool vsync, std::string& error) {
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* window, bool vsync,
+                                                                  std::string& error) {
     UseNearestSampling();
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     bool softwareAsked = driver && SDL_strcasecmp(driver, "software") == 0;
@@ -69,8 +74,8 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
         Log::Error("Cannot create a texture from an empty image");
         return 0;
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
     if (!texture) {
         Log::Error("Cannot create a {}x{} texture: {}", image.width, image.height, SDL_GetError());
         return 0;
@@ -128,7 +133,8 @@ void SdlRenderDevice::Draw(const DrawQuad& quad) {
     SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
     SDL_Rect source{quad.source.x, quad.source.y, quad.source.width, quad.source.height};
-    SDL_FRect destination{quad.destination.x, quad.destination.y, quad.destination.width, quad.destination.height};
+    SDL_FRect destination{quad.destination.x, quad.destination.y, quad.destination.width,
+                          quad.destination.height};
     int flip = SDL_FLIP_NONE;
     if (quad.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (quad.flipY) flip |= SDL_FLIP_VERTICAL;
@@ -157,7 +163,9 @@ void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRenderDevice::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 Image SdlRenderDevice::ReadPixels() {
     int w = Width();

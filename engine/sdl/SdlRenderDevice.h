@@ -19,7 +19,8 @@ class SdlRenderDevice : public RenderDevice {
 public:
     /// A renderer for a window: accelerated when available (unless `SDL_RENDER_DRIVER` names
     /// another driver, e.g. "software"), software otherwise. nullptr with `error` set on failure.
-    static std::unique_ptr<SdlRenderDevice> CreateForWindow(SDL_Window* window, bool vsync, std::string& error);
+    static std::unique_ptr<SdlRenderDevice> CreateForWindow(SDL_Window* window, bool vsync,
+                                                            std::string& error);
     /// A software renderer drawing into an offscreen surface of `width` x `height` pixels, for
     /// runs without a window; ReadPixels still works.
     static std::unique_ptr<SdlRenderDevice> CreateOffscreen(int width, int height, std::string& error);

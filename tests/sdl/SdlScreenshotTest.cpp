@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
@@ -112,8 +111,8 @@ void ExpectColor(const Image& frame, int x, int y, Color expected) {
 }  // namespace
 
 TEST_F(SdlScene, SpritesAppearWhereTheCameraPutsThem) {
-    Add("Red", atlas.Add("red", Solid(16, 16, kRed)), {0, 0});          // pixels 151..168, 81..98
-    Add("Blue", atlas.Add("blue", Solid(16, 16, kBlue)), {4, 2});       // pixels 223..240, 45..62
+    Add("Red", atlas.Add("red", Solid(16, 16, kRed)), {0, 0});     // pixels 151..168, 81..98
+    Add("Blue", atlas.Add("blue", Solid(16, 16, kBlue)), {4, 2});  // pixels 223..240, 45..62
     Image frame = Frame();
     ASSERT_EQ(frame.width, 320);
     ASSERT_EQ(frame.height, 180);
@@ -200,7 +199,8 @@ TEST_F(SdlScene, ApplicationScreenshotOfTheLastFrame) {
     app.AddDrawPass([this](RenderDevice& device) { runtime->System<RenderSystem>().DrawWorld(device); });
     TempDir dir;
     auto path = dir.File("app.png");
-    app.SetScreenshot(path.string(), [](const Image& image, const std::string& file) { return SavePng(image, file); });
+    app.SetScreenshot(path.string(),
+                      [](const Image& image, const std::string& file) { return SavePng(image, file); });
     EXPECT_EQ(app.Run(3), 0);
 
     SdlImageDecoder decoder;
@@ -213,11 +213,12 @@ TEST_F(SdlScene, ApplicationScreenshotOfTheLastFrame) {
 
 TEST(SdlImageDecoder, DecodesIntoRgbaByteOrder) {
     // A 2x1 PNG written by another encoder: opaque red, then blue at half alpha.
-    const unsigned char png[] = {
-        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-        0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
-        0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03,
-        0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const unsigned char png[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d,
+                                 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01,
+                                 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
+                                 0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00,
+                                 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03, 0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00,
+                                 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     TempDir dir;
     auto path = dir.File("two.png");
     FILE* f = std::fopen(path.string().c_str(), "wb");
@@ -248,14 +249,17 @@ TEST(SdlImageDecoder, MissingOrBrokenFilesGiveAnError) {
     EXPECT_FALSE(decoder.Load(dir.File("nothing-here.png").string(), error));
     EXPECT_FALSE(error.empty());
 
-    auto broken = dir.File("broken.png");
-    FILE* f = std::fopen(broken.string().c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs("\x89PNG\r\n\x1a\n truncated", f);
-    std::fclose(f);
-    error.clear();
-    EXPECT_FALSE(decoder.Load(broken.string(), error));
-    EXPECT_FALSE(error.empty());
+    // Not an image at all, and a PNG cut off after its signature.
+    for (const char* content : {"this is not an image", "\x89PNG\r\n\x1a\n truncated"}) {
+        auto broken = dir.File("broken.png");
+        FILE* f = std::fopen(broken.string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(content, f);
+        std::fclose(f);
+        error.clear();
+        EXPECT_FALSE(decoder.Load(broken.string(), error));
+        EXPECT_FALSE(error.empty());
+    }
 }
 
 TEST(SdlPlatform, WindowedOnTheDummyDriverDrawsAndReadsBack) {
@@ -300,6 +304,21 @@ TEST(SdlPlatform, QuitEventEndsTheLoopAndReachesTheHook) {
     EXPECT_FALSE(platform->PumpEvents());
     EXPECT_EQ(seen, 1);
     EXPECT_FALSE(platform->PumpEvents());  // stays closed
+}
+
+TEST(SdlPlatform, EventsReachTheRuntimesInput) {
+    SdlPlatformOptions options;
+    options.headless = true;
+    auto platform = SdlPlatform::Create(options);
+    ASSERT_NE(platform, nullptr);
+    Runtime runtime;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    SDL_PushEvent(&key);
+    EXPECT_TRUE(platform->PumpEvents());
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
 }
 
 TEST(SdlPlatform, OnlyPlainWebAddressesAreOpened) {

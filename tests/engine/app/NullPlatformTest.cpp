@@ -21,7 +21,8 @@ TEST(NullPlatform, RecordsWebAddressesInsteadOfOpeningThem) {
     EXPECT_TRUE(platform.OpenUrl("http://example.org"));
     EXPECT_FALSE(platform.OpenUrl("file:///etc/passwd"));
     EXPECT_FALSE(platform.OpenUrl("example.org"));
-    EXPECT_EQ(platform.OpenedUrls(), (std::vector<std::string>{"https://example.org/isleborn", "http://example.org"}));
+    EXPECT_EQ(platform.OpenedUrls(),
+              (std::vector<std::string>{"https://example.org/isleborn", "http://example.org"}));
     EXPECT_EQ(platform.DeviceModel(), "Null");
     EXPECT_EQ(platform.GetDeviceType(), DeviceType::Desktop);
 }

@@ -40,12 +40,12 @@ TEST(Camera, KnownScreenPositionsAtSizeFiveOn720p) {
         Vec2 screen;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {640, 360}},      // the centre
-        {{1, 0, 0}, {712, 360}},      // one unit right is 72 px right
-        {{0, 1, 0}, {640, 288}},      // world y up, screen y down
-        {{0, 5, 0}, {640, 0}},        // the top edge is orthographicSize above
-        {{0, -5, 0}, {640, 720}},     // the bottom edge
-        {{-2.5f, -1, 3}, {460, 432}}, // depth does not matter
+        {{0, 0, 0}, {640, 360}},       // the centre
+        {{1, 0, 0}, {712, 360}},       // one unit right is 72 px right
+        {{0, 1, 0}, {640, 288}},       // world y up, screen y down
+        {{0, 5, 0}, {640, 0}},         // the top edge is orthographicSize above
+        {{0, -5, 0}, {640, 720}},      // the bottom edge
+        {{-2.5f, -1, 3}, {460, 432}},  // depth does not matter
     };
     for (const Case& c : cases) {
         ExpectNear(s.camera->WorldToScreenPoint(c.world), c.screen);
@@ -88,7 +88,7 @@ TEST(Camera, PositionSnapsToWholeScreenPixels) {
 TEST(Camera, IntegerScaleMakesEverySpritePixelTheSameSize) {
     RenderScene s;
     s.camera->integerScale = true;
-    EXPECT_FLOAT_EQ(s.camera->PixelsPerUnitFor(720), 80.0f);   // 4.5 texels rounds to 5
+    EXPECT_FLOAT_EQ(s.camera->PixelsPerUnitFor(720), 80.0f);    // 4.5 texels rounds to 5
     EXPECT_FLOAT_EQ(s.camera->PixelsPerUnitFor(1080), 112.0f);  // 6.75 rounds to 7
 }
 

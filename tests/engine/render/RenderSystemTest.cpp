@@ -93,7 +93,8 @@ TEST(RenderSystem, OtherDrawablesInterleaveWithSpritesByHeight) {
     std::vector<std::string> order;
     for (const auto& call : s.device.Calls()) {
         if (call.type == NullRenderDevice::Call::Type::Draw) order.push_back("tree");
-        if (call.type == NullRenderDevice::Call::Type::FillRect) order.push_back(call.rect.x > 640 ? "behind" : "front");
+        if (call.type == NullRenderDevice::Call::Type::FillRect)
+            order.push_back(call.rect.x > 640 ? "behind" : "front");
     }
     EXPECT_EQ(order, (std::vector<std::string>{"behind", "tree", "front"}));
 }

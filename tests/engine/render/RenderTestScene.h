@@ -34,8 +34,9 @@ public:
 
     engine::RenderSystem& System() { return runtime.System<engine::RenderSystem>(); }
 
-    engine::SpriteRenderer& AddSprite(const std::string& objectName, const engine::Sprite& sprite, engine::Vec2 at,
-                                      int layer = engine::SortingLayer::Default, int order = 0) {
+    engine::SpriteRenderer& AddSprite(const std::string& objectName, const engine::Sprite& sprite,
+                                      engine::Vec2 at, int layer = engine::SortingLayer::Default,
+                                      int order = 0) {
         engine::SceneObject& object = scene.CreateObject(objectName);
         object.transform().SetPosition(at);
         auto& renderer = object.AddComponent<engine::SpriteRenderer>(&sprite);

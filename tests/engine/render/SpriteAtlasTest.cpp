@@ -32,7 +32,9 @@ bool SamePixel(const Image& a, int ax, int ay, const Image& b, int bx, int by) {
 }
 
 /// The sprite's rectangle grown by the one-pixel border that belongs to it.
-IntRect Cell(const Sprite& s) { return {s.rect.x - 1, s.rect.y - 1, s.rect.width + 2, s.rect.height + 2}; }
+IntRect Cell(const Sprite& s) {
+    return {s.rect.x - 1, s.rect.y - 1, s.rect.width + 2, s.rect.height + 2};
+}
 
 bool Overlap(const IntRect& a, const IntRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -59,7 +61,8 @@ TEST(SpriteAtlas, PacksManyImagesWithoutOverlapAndKeepsTheirPixels) {
     std::mt19937 random(7);
     std::vector<Image> images;
     for (int i = 0; i < 150; ++i) {
-        images.push_back(Pattern(1 + static_cast<int>(random() % 40), 1 + static_cast<int>(random() % 40), i));
+        images.push_back(
+            Pattern(1 + static_cast<int>(random() % 40), 1 + static_cast<int>(random() % 40), i));
         atlas.Add("img" + std::to_string(i), images.back());
     }
     EXPECT_GT(atlas.PageCount(), 1);
@@ -119,7 +122,8 @@ TEST(SpriteAtlas, AnImageLargerThanAPageGetsAPageOfItsOwn) {
     const Sprite& small = atlas.Add("small", Pattern(4, 4, 3));
     EXPECT_NE(big.page, small.page);
     EXPECT_EQ(atlas.PageImage(big.page).width, 52);
-    EXPECT_TRUE(SamePixel(atlas.PageImage(big.page), big.rect.x + 49, big.rect.y + 19, Pattern(50, 20, 2), 49, 19));
+    EXPECT_TRUE(
+        SamePixel(atlas.PageImage(big.page), big.rect.x + 49, big.rect.y + 19, Pattern(50, 20, 2), 49, 19));
 }
 
 TEST(SpriteAtlas, MissingSpriteIsLoggedOnceAndDrawsMagenta) {

@@ -28,7 +28,7 @@ TEST(SpriteQuad, PivotSitsOnThePosition) {
     };
     const Case cases[] = {
         {"centre", {0.5f, 0.5f}, {604, 324, 72, 72}},
-        {"feet", {0.5f, 0.0f}, {604, 288, 72, 72}},      // stands on the point: all above it
+        {"feet", {0.5f, 0.0f}, {604, 288, 72, 72}},  // stands on the point: all above it
         {"lower-left", {0.0f, 0.0f}, {640, 288, 72, 72}},
         {"top-right", {1.0f, 1.0f}, {568, 360, 72, 72}},
     };
