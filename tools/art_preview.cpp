@@ -1,7 +1,7 @@
 // Writes a contact sheet of a sprite folder: every clip's frames in a row, then every other
 // sprite, grouped by folder, scaled up, each labelled in a tiny built-in 3x5 pixel font.
 //
-//     art_preview [--scale N] [--only PREFIX] [--width PIXELS] [SPRITE_FOLDER] [OUT.png]
+//     art_preview [--scale N] [--only PREFIX,PREFIX...] [--width PIXELS] [SPRITE_FOLDER] [OUT.png]
 //
 // Defaults: data/sprites and art_preview.png. Exit code 1 on a data error.
 
@@ -117,12 +117,20 @@ std::string LeafOf(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
+bool Selected(const std::string& name, const std::vector<std::string>& prefixes) {
+    if (prefixes.empty()) return true;
+    for (const std::string& prefix : prefixes) {
+        if (name.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int scale = 4;
     int maxWidth = 1400;
-    std::string only;
+    std::vector<std::string> only;  // name prefixes to show; empty: everything
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -131,9 +139,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--width" && i + 1 < argc) {
             maxWidth = std::max(200, std::atoi(argv[++i]));
         } else if (arg == "--only" && i + 1 < argc) {
-            only = argv[++i];
+            std::string list = argv[++i];
+            for (size_t start = 0; start <= list.size();) {
+                size_t comma = std::min(list.find(',', start), list.size());
+                if (comma > start) only.push_back(list.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else if (arg == "--help" || arg == "-h") {
-            std::puts("art_preview [--scale N] [--only PREFIX] [--width PIXELS] [SPRITE_FOLDER] [OUT.png]");
+            std::puts("art_preview [--scale N] [--only PREFIX,PREFIX...] [--width PIXELS] [SPRITE_FOLDER] [OUT.png]");
             return 0;
         } else {
             positional.push_back(arg);
@@ -154,7 +167,7 @@ int main(int argc, char** argv) {
     std::map<std::string, Section> sections;
     std::set<std::string> inClips;
     for (const engine::PixelArtClip& clip : library.Clips()) {
-        if (clip.name.rfind(only, 0) != 0) continue;
+        if (!Selected(clip.name, only)) continue;
         Item item;
         item.label = LeafOf(clip.name) + " " + std::to_string(static_cast<int>(clip.fps + 0.5f)) +
                      (clip.loop ? "" : " once");
@@ -167,7 +180,7 @@ int main(int argc, char** argv) {
         section.items.push_back(std::move(item));
     }
     for (const engine::PixelArtSprite& sprite : library.Sprites()) {
-        if (sprite.name.rfind(only, 0) != 0 || inClips.count(sprite.name)) continue;
+        if (!Selected(sprite.name, only) || inClips.count(sprite.name)) continue;
         Section& section = sections[FolderOf(sprite.name)];
         section.title = FolderOf(sprite.name);
         section.items.push_back({LeafOf(sprite.name), {&sprite.image}});
