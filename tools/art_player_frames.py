@@ -40,7 +40,7 @@ def tool_frame(name, d, tool, phase, headdy=0):
 def clip(name, fps, loop, frames):
     w(f"@clip {name} fps={fps} {'loop' if loop else 'once'} = " + " ".join(frames))
 
-w("# Generated from a placement table: every frame is shadow + body + head + held tool,")
+w("# Written by tools/art_player_frames.py: every frame is shadow + body + head + held tool,")
 w("# 32x32 with the feet on the pivot (16,25). Clips are <animation>_<down|up|side>; side")
 w("# faces right and is flipped for left.")
 w()

@@ -1,7 +1,7 @@
 // Writes a contact sheet of a sprite folder: every clip's frames in a row, then every other
 // sprite, grouped by folder, scaled up, each labelled in a tiny built-in 3x5 pixel font.
 //
-//     art_preview [--scale N] [--only PREFIX,PREFIX...] [--width PIXELS] [SPRITE_FOLDER] [OUT.png]
+//     art_preview [--scale N] [--only PREFIX,PREFIX...] [--width PIXELS] [--export DIR] [SPRITE_FOLDER] [OUT.png]
 //
 // Defaults: data/sprites and art_preview.png. Exit code 1 on a data error.
 
@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
     int scale = 4;
     int maxWidth = 1400;
     std::vector<std::string> only;  // name prefixes to show; empty: everything
+    std::string exportDir;  // also writes every selected sprite to DIR/<name with / as ->.png
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -145,8 +146,10 @@ int main(int argc, char** argv) {
                 if (comma > start) only.push_back(list.substr(start, comma - start));
                 start = comma + 1;
             }
+        } else if (arg == "--export" && i + 1 < argc) {
+            exportDir = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
-            std::puts("art_preview [--scale N] [--only PREFIX,PREFIX...] [--width PIXELS] [SPRITE_FOLDER] [OUT.png]");
+            std::puts("art_preview [--scale N] [--only PREFIX,PREFIX...] [--width PIXELS] [--export DIR] [SPRITE_FOLDER] [OUT.png]");
             return 0;
         } else {
             positional.push_back(arg);
@@ -239,6 +242,14 @@ int main(int argc, char** argv) {
         DrawText(sheet, p.item->label, p.x, p.y + framesH + 2, 1, engine::Color::FromBytes(230, 228, 220));
     }
     if (!engine::PixelArtPng::Write(sheet, outPath)) return 1;
+    if (!exportDir.empty()) {
+        for (const engine::PixelArtSprite& sprite : library.Sprites()) {
+            if (!Selected(sprite.name, only)) continue;
+            std::string file = sprite.name;
+            std::replace(file.begin(), file.end(), '/', '-');
+            if (!engine::PixelArtPng::Write(sprite.image, exportDir + "/" + file + ".png")) return 1;
+        }
+    }
     std::printf("%zu sprites, %zu clips -> %s (%dx%d)\n", library.Sprites().size(), library.Clips().size(),
                 outPath.c_str(), sheet.width, sheet.height);
     return 0;
