@@ -88,7 +88,7 @@ InputAction::ParsedBinding InputAction::Parse(const InputBinding& binding, const
         std::string ignored;
         const int kind = ParseComposite(composite->path, &mode, &ignored);
         if (kind == 0) {
-            *problem = "belongs to an unusable composite";
+            problem->clear();  // the composite itself was reported
             return parsed;
         }
         parsed.part = PartIndex(kind, binding.name);
@@ -127,7 +127,7 @@ void InputAction::AddBindingRecord(InputBinding binding) {
     bindings_.push_back(std::move(binding));
     std::string problem;
     parsed_.push_back(Parse(bindings_.back(), CompositeBefore(bindings_.size() - 1), &problem));
-    if (!parsed_.back().usable) {
+    if (!parsed_.back().usable && !problem.empty()) {
         Log::Error("Input: binding \"{}\" of action \"{}\" {}; it is ignored", bindings_.back().path, name_, problem);
     }
     MarkDirty();
@@ -154,7 +154,7 @@ InputAction::CompositeSyntax& InputAction::CompositeSyntax::With(std::string par
     a.parsed_.insert(a.parsed_.begin() + static_cast<std::ptrdiff_t>(at), ParsedBinding{});
     std::string problem;
     a.parsed_[at] = Parse(a.bindings_[at], &a.bindings_[index_], &problem);
-    if (!a.parsed_[at].usable) {
+    if (!a.parsed_[at].usable && !problem.empty()) {
         Log::Error("Input: binding \"{}\" of action \"{}\" {}; it is ignored", a.bindings_[at].path, a.name_, problem);
     }
     a.MarkDirty();

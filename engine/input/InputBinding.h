@@ -12,9 +12,9 @@ namespace engine {
 /// `groups` lists the control-scheme groups the binding belongs to, separated by ';'
 /// ("Gamepad;Keyboard&Mouse"); a binding without groups belongs to every scheme.
 struct InputBinding {
-    std::string name;
-    std::string path;
-    std::string groups;
+    std::string name{};
+    std::string path{};
+    std::string groups{};
     bool isComposite = false;
     bool isPartOfComposite = false;
 
