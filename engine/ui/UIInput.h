@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// The primary pointer (mouse, first touch, or the gamepad's software mouse) for one frame.
+struct PointerInput {
+    Vec2 position;  // window pixels, origin top-left, y down
+    bool down = false;
+    bool pressedThisFrame = false;
+    bool releasedThisFrame = false;
+    Vec2 scroll;  // wheel notches this frame; y > 0 is away from the user (scroll up)
+    bool valid = false;  // false while there is no pointer (no mouse, no touch)
+};
+
+/// What the interface reads from the input devices each frame. The UI system is fed one of
+/// these per frame (by the application from the input system, or directly by tests), so the
+/// toolkit does not depend on a particular input backend.
+struct UIInput {
+    PointerInput pointer;
+    std::string text;        // UTF-8 typed this frame
+    int backspaceCount = 0;  // Backspace presses this frame
+    bool submit = false;     // Return pressed this frame
+    bool cancel = false;     // Escape pressed this frame
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Runtime.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIDrawContext.h"
+
+namespace engine {
+namespace {
+
+IntRect ToPixels(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+UISystem::UISystem() : events_(*this) {}
+
+UISystem::~UISystem() = default;
+
+void UISystem::RegisterCanvas(Canvas& canvas) {
+    for (auto& c : canvases_) {
+        if (c.Get() == &canvas) return;
+    }
+    canvases_.emplace_back(&canvas);
+}
+
+void UISystem::UnregisterCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const ObjectRef<Canvas>& c) { return !c || c.Get() == &canvas; });
+}
+
+std::vector<Canvas*> UISystem::RootCanvases() const {
+    std::vector<Canvas*> roots;
+    for (auto& ref : canvases_) {
+        Canvas* c = ref.Get();
+        if (c && c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->EnableSequence() < b->EnableSequence();
+    });
+    return roots;
+}
+
+void UISystem::UpdateLayout() {
+    for (Canvas* canvas : RootCanvases()) CanvasWalker::Layout(*canvas, fonts_);
+}
+
+std::vector<UIElement> UISystem::CollectElements() {
+    UpdateLayout();
+    std::vector<UIElement> elements;
+    for (Canvas* canvas : RootCanvases()) CanvasWalker::Collect(*canvas, elements);
+    return elements;
+}
+
+void UISystem::SetInput(const UIInput& input) { pendingInput_ = input; }
+
+void UISystem::SetTextInputActive(bool active) {
+    if (active == textInputActive_) return;
+    textInputActive_ = active;
+    if (textInputHandler_) textInputHandler_(active);
+}
+
+void UISystem::BeginFrame() {
+    if (inputSource_) {
+        input_ = inputSource_();
+    } else {
+        input_ = pendingInput_;
+        // Position and held state carry over; presses, wheel and typing happen once.
+        PointerInput& p = pendingInput_.pointer;
+        p.pressedThisFrame = false;
+        p.releasedThisFrame = false;
+        p.scroll = {};
+        pendingInput_.text.clear();
+        pendingInput_.backspaceCount = 0;
+        pendingInput_.submit = false;
+        pendingInput_.cancel = false;
+    }
+    elements_ = CollectElements();
+    events_.Process(input_, elements_);
+}
+
+SceneObject* UISystem::RaycastTopmost(Vec2 screenPoint) {
+    std::vector<UIElement> elements = CollectElements();
+    const UIElement* hit = EventSystem::Raycast(elements, screenPoint);
+    return hit ? hit->object : nullptr;
+}
+
+void UISystem::Draw(RenderDevice& device) {
+    if (lastDevice_ && lastDevice_ != &device) textCache_.Forget();  // those textures died with their device
+    lastDevice_ = &device;
+    if (Runtime::HasCurrent()) {
+        if (RenderSystem* render = Runtime::Current().FindSystem<RenderSystem>()) {
+            if (render->Atlas().NeedsUpload(device)) render->Atlas().Upload(device);
+        }
+    }
+    elements_ = CollectElements();
+    UIDrawContext context{device, fonts_, textCache_};
+    // The world pass leaves the clip off; it is changed only between differently clipped runs.
+    std::optional<IntRect> clip;
+    for (const UIElement& e : elements_) {
+        if (!e.visible || !e.graphic->IsActiveAndEnabled()) continue;
+        if (e.groupAlpha <= 0.0f) continue;
+        std::optional<IntRect> wanted;
+        if (e.clip) {
+            wanted = ToPixels(*e.clip);
+            if (wanted->width == 0 || wanted->height == 0) continue;  // clipped away entirely
+        }
+        if (wanted != clip) {
+            device.SetClip(wanted);
+            clip = wanted;
+        }
+        e.graphic->Draw(context, e);
+    }
+    if (clip) device.SetClip(std::nullopt);
+    textCache_.Trim(device);
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/app/EngineSystem.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/TextTextureCache.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/UIInput.h"
+
+namespace engine {
+
+class Canvas;
+class FontRasterizer;
+class RenderDevice;
+class SceneObject;
+
+/// The interface of one runtime: its canvases, the pointer's events and the drawing of every
+/// canvas over the world. Reach it with `Runtime::Current().System<UISystem>()`.
+///
+/// Each frame, at BeginFrame (before Start, Update and the timed sequences, so buttons' click
+/// listeners run before the game's Update), it sizes every root canvas to the window, lays out
+/// layout groups and scroll views, collects the drawn elements and runs the EventSystem on
+/// this frame's input. `Draw` repeats the layout (Update may have changed it) and draws the
+/// canvases in sorting order, to be called by the application's draw pass after the world.
+///
+/// The input comes from `SetInputSource` (the application reads the input system there) or,
+/// in tests, from `SetInput`. Fonts come from `SetFontRasterizer`; without one text is laid
+/// out with fixed metrics and not drawn.
+class UISystem : public EngineSystem {
+public:
+    UISystem();
+    ~UISystem() override;
+
+    // --- Frame -------------------------------------------------------------------------------
+    void BeginFrame() override;
+    /// After the input system's BeginFrame, before the render system.
+    int Order() const override { return 50; }
+    /// Draws every active root canvas, lowest sorting order first, honouring canvas-group alpha
+    /// and clipping. Uploads the render system's sprite atlas if it has not reached `device`.
+    void Draw(RenderDevice& device);
+    /// Sizes the canvases and applies layout groups, content size fitters and scroll clamping
+    /// now (game code that reads positions right after changing a layout).
+    void UpdateLayout();
+    /// The drawn elements of every root canvas in draw order, as of now.
+    std::vector<UIElement> CollectElements();
+
+    // --- Input -------------------------------------------------------------------------------
+    /// The input of the next frame. The pointer's position and held state carry over to later
+    /// frames; the one-frame parts (presses, releases, wheel, text, keys) are used once.
+    void SetInput(const UIInput& input);
+    /// A function called at the start of each frame for that frame's input (replaces SetInput).
+    void SetInputSource(std::function<UIInput()> source) { inputSource_ = std::move(source); }
+    /// The input of the frame being processed (or last processed).
+    const UIInput& CurrentInput() const { return input_; }
+
+    // --- Events ------------------------------------------------------------------------------
+    EventSystem& Events() { return events_; }
+    /// True when the pointer was over an interface element this frame: the game ignores world
+    /// clicks then (a click on a panel does not also attack).
+    bool IsPointerOverUI() const { return events_.IsPointerOverUI(); }
+    /// The object with keyboard and gamepad focus, or nullptr.
+    SceneObject* CurrentSelected() const { return events_.CurrentSelected(); }
+    void SetSelected(SceneObject* object) { events_.SetSelected(object); }
+    /// The topmost raycast target under a window-pixel point, from a fresh layout.
+    SceneObject* RaycastTopmost(Vec2 screenPoint);
+
+    // --- Text --------------------------------------------------------------------------------
+    /// The font rasterizer (owned by the platform; must outlive its use here). Null is allowed.
+    void SetFontRasterizer(FontRasterizer* fonts) { fonts_ = fonts; }
+    FontRasterizer* Fonts() const { return fonts_; }
+    /// Called with true when a text field starts editing and false when it stops (the
+    /// platform's text entry or on-screen keyboard).
+    void SetTextInputHandler(std::function<void(bool)> handler) { textInputHandler_ = std::move(handler); }
+    void SetTextInputActive(bool active);
+    bool IsTextInputActive() const { return textInputActive_; }
+    TextTextureCache& TextCache() { return textCache_; }
+
+    // --- Canvases (called by Canvas) ---------------------------------------------------------
+    void RegisterCanvas(Canvas& canvas);
+    void UnregisterCanvas(Canvas& canvas);
+    uint64_t NextCanvasSequence() { return ++canvasSequence_; }
+    /// The active root canvases in draw order.
+    std::vector<Canvas*> RootCanvases() const;
+
+private:
+    std::vector<ObjectRef<Canvas>> canvases_;
+    uint64_t canvasSequence_ = 0;
+    EventSystem events_;
+    UIInput pendingInput_;
+    UIInput input_;
+    std::function<UIInput()> inputSource_;
+    FontRasterizer* fonts_ = nullptr;
+    std::function<void(bool)> textInputHandler_;
+    bool textInputActive_ = false;
+    TextTextureCache textCache_;
+    RenderDevice* lastDevice_ = nullptr;
+    std::vector<UIElement> elements_;
+};
+
+}  // namespace engine
