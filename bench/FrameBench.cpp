@@ -1,0 +1,96 @@
+// Cost of one frame of a busy scene: 2,000 sprite objects, each with a small script, and 200
+// trigger colliders (half of them on kinematic bodies crossing the area, so they keep entering,
+// staying in and leaving each other and the static half). Measures Runtime::Step(1/60) without
+// drawing. The target is under 2 ms on one core.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/app/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSpriteObjects = 2000;
+constexpr int kMovingTriggers = 100;
+constexpr int kStaticTriggers = 100;
+constexpr float kArea = 20.0f;  // world units, the side of the square everything lives in
+
+/// A typical per-frame script: reads its transform and nudges it.
+class Sway : public Component {
+public:
+    float phase = 0.0f;
+    void Update() override {
+        phase += 0.01f;
+        Vec3 p = transform().LocalPosition();
+        p.x += (phase > 1.0f ? -0.001f : 0.001f);
+        if (phase > 2.0f) phase = 0.0f;
+        transform().SetLocalPosition(p);
+    }
+};
+
+/// Bounces its body between the area's edges and counts its trigger calls.
+class Patrol : public Component {
+public:
+    int triggerCalls = 0;
+    void FixedUpdate() override {
+        auto* body = GetComponent<Rigidbody2D>();
+        Vec2 p = body->Position();
+        Vec2 v = body->Velocity();
+        if ((p.x < 0.0f && v.x < 0.0f) || (p.x > kArea && v.x > 0.0f)) v.x = -v.x;
+        if ((p.y < 0.0f && v.y < 0.0f) || (p.y > kArea && v.y > 0.0f)) v.y = -v.y;
+        body->SetVelocity(v);
+    }
+    void OnTriggerEnter2D(Collider2D&) override { ++triggerCalls; }
+    void OnTriggerStay2D(Collider2D&) override { ++triggerCalls; }
+    void OnTriggerExit2D(Collider2D&) override { ++triggerCalls; }
+};
+
+void BuildScene(Scene& scene) {
+    Random random(7);
+    for (int i = 0; i < kSpriteObjects; ++i) {
+        SceneObject& object = scene.CreateObject("Sprite");
+        object.transform().SetPosition({random.Range(0.0f, kArea), random.Range(0.0f, kArea), 0.0f});
+        object.AddComponent<SpriteRenderer>();
+        object.AddComponent<Sway>();
+    }
+    for (int i = 0; i < kStaticTriggers; ++i) {
+        SceneObject& zone = scene.CreateObject("Zone");
+        zone.transform().SetPosition({random.Range(0.0f, kArea), random.Range(0.0f, kArea), 0.0f});
+        zone.AddComponent<BoxCollider2D>(Vec2{1.0f, 1.0f}).SetTrigger(true);
+    }
+    for (int i = 0; i < kMovingTriggers; ++i) {
+        SceneObject& mover = scene.CreateObject("Mover");
+        mover.transform().SetPosition({random.Range(0.0f, kArea), random.Range(0.0f, kArea), 0.0f});
+        auto& body = mover.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+        body.SetVelocity({random.Range(-3.0f, 3.0f), random.Range(-3.0f, 3.0f)});
+        mover.AddComponent<CircleCollider2D>(0.4f).SetTrigger(true);
+        mover.AddComponent<Patrol>();
+    }
+}
+
+void BM_FrameStep(benchmark::State& state) {
+    Log::SetQuiet(true);
+    auto runtime = std::make_unique<Runtime>();
+    runtime->Scenes().RegisterScene("Bench", BuildScene);
+    runtime->Scenes().LoadSceneNow("Bench");
+    runtime->StepSeconds(1.0f);  // starts, first physics steps, overlaps settled
+    for (auto _ : state) {
+        runtime->Step(1.0f / 60.0f);
+    }
+    state.counters["triggerPairs"] =
+        static_cast<double>(runtime->System<PhysicsWorld>().TriggerPairCount());
+    runtime.reset();
+    Log::SetQuiet(false);
+}
+BENCHMARK(BM_FrameStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
