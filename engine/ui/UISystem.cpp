@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app/Runtime.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
@@ -20,6 +21,18 @@ IntRect ToPixels(const Rect& r) {
     int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
     int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+UIInput ReadInputSystem(InputSystem& input) {
+    UIInput ui;
+    PointerState p = input.Pointer();
+    ui.pointer = {p.position, p.down, p.pressedThisFrame, p.releasedThisFrame, p.scroll, p.valid};
+    ui.text = input.TextThisFrame();
+    const Keyboard& keyboard = input.keyboard();
+    ui.backspaceCount = keyboard.WasRepeatedThisFrame(Key::Backspace) ? 1 : 0;
+    ui.submit = keyboard.WasPressedThisFrame(Key::Return);
+    ui.cancel = keyboard.WasPressedThisFrame(Key::Escape);
+    return ui;
 }
 
 }  // namespace
@@ -63,7 +76,10 @@ std::vector<UIElement> UISystem::CollectElements() {
     return elements;
 }
 
-void UISystem::SetInput(const UIInput& input) { pendingInput_ = input; }
+void UISystem::SetInput(const UIInput& input) {
+    pendingInput_ = input;
+    manualInput_ = true;
+}
 
 void UISystem::SetTextInputActive(bool active) {
     if (active == textInputActive_) return;
@@ -74,6 +90,9 @@ void UISystem::SetTextInputActive(bool active) {
 void UISystem::BeginFrame() {
     if (inputSource_) {
         input_ = inputSource_();
+    } else if (!manualInput_) {
+        InputSystem* system = Runtime::HasCurrent() ? Runtime::Current().FindSystem<InputSystem>() : nullptr;
+        input_ = system ? ReadInputSystem(*system) : UIInput{};
     } else {
         input_ = pendingInput_;
         // Position and held state carry over; presses, wheel and typing happen once.

@@ -28,9 +28,10 @@ class SceneObject;
 /// this frame's input. `Draw` repeats the layout (Update may have changed it) and draws the
 /// canvases in sorting order, to be called by the application's draw pass after the world.
 ///
-/// The input comes from `SetInputSource` (the application reads the input system there) or,
-/// in tests, from `SetInput`. Fonts come from `SetFontRasterizer`; without one text is laid
-/// out with fixed metrics and not drawn.
+/// The input is read from the runtime's InputSystem (the pointer summary, typed text,
+/// Backspace with key repeat, Return and Escape), unless a source is set with `SetInputSource`
+/// or input is fed with `SetInput` (tests). Fonts come from `SetFontRasterizer`; without one
+/// text is laid out with fixed metrics and not drawn.
 class UISystem : public EngineSystem {
 public:
     UISystem();
@@ -50,10 +51,12 @@ public:
     std::vector<UIElement> CollectElements();
 
     // --- Input -------------------------------------------------------------------------------
-    /// The input of the next frame. The pointer's position and held state carry over to later
-    /// frames; the one-frame parts (presses, releases, wheel, text, keys) are used once.
+    /// The input of the next frame; from then on the input system is no longer read. The
+    /// pointer's position and held state carry over to later frames; the one-frame parts
+    /// (presses, releases, wheel, text, keys) are used once.
     void SetInput(const UIInput& input);
-    /// A function called at the start of each frame for that frame's input (replaces SetInput).
+    /// A function called at the start of each frame for that frame's input (replaces both the
+    /// input system and SetInput); an empty function returns to the input system.
     void SetInputSource(std::function<UIInput()> source) { inputSource_ = std::move(source); }
     /// The input of the frame being processed (or last processed).
     const UIInput& CurrentInput() const { return input_; }
@@ -94,6 +97,7 @@ private:
     UIInput pendingInput_;
     UIInput input_;
     std::function<UIInput()> inputSource_;
+    bool manualInput_ = false;
     FontRasterizer* fonts_ = nullptr;
     std::function<void(bool)> textInputHandler_;
     bool textInputActive_ = false;

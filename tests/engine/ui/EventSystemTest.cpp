@@ -4,6 +4,7 @@
 
 #include "EventRecorder.h"
 #include "UITestScene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -259,6 +260,31 @@ TEST_F(UIDragDrop, EnterAndExitFollowTheHoveredObjectAndItsParents) {
     journal.clear();
     PointerFrame({5, 5}, false);
     EXPECT_EQ(journal, (std::vector<std::string>{"Right.Exit", "Panel.Exit"}));
+}
+
+}  // namespace
+
+namespace {
+
+class UIInputSystemFeed : public uitest::UIScene {};
+
+TEST_F(UIInputSystemFeed, MouseAndKeysReachTheInterfaceThroughTheInputSystem) {
+    Canvas& canvas = MakeCanvas();
+    int clicks = 0;
+    MakeImage(canvas.sceneObject(), "Ok", {0, 0}, {100, 100}).sceneObject().AddComponent<Button>().onClick.AddListener(
+        [&] { ++clicks; });
+    InputSystem& input = runtime.System<InputSystem>();
+    input.InjectMouseMove({960, 540});
+    input.InjectMouseButton(MouseButton::Left, true);
+    Frame();
+    input.InjectMouseButton(MouseButton::Left, false);
+    input.InjectText("hé");
+    input.InjectKey(Key::Backspace, true);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ui().IsPointerOverUI());
+    EXPECT_EQ(ui().CurrentInput().text, "hé");
+    EXPECT_EQ(ui().CurrentInput().backspaceCount, 1);
 }
 
 }  // namespace
