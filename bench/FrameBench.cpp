@@ -86,8 +86,7 @@ void BM_FrameStep(benchmark::State& state) {
     for (auto _ : state) {
         runtime->Step(1.0f / 60.0f);
     }
-    state.counters["triggerPairs"] =
-        static_cast<double>(runtime->System<PhysicsWorld>().TriggerPairCount());
+    state.counters["triggerPairs"] = static_cast<double>(runtime->System<PhysicsWorld>().TriggerPairCount());
     runtime.reset();
     Log::SetQuiet(false);
 }

@@ -71,7 +71,9 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
     return sceneObject().GetComponentInParent<Rigidbody2D>();
 }
 
-bool Collider2D::CompareTag(const std::string& tag) const { return sceneObject().CompareTag(tag); }
+bool Collider2D::CompareTag(const std::string& tag) const {
+    return sceneObject().CompareTag(tag);
+}
 
 Rect Collider2D::Bounds() const {
     if (!state_ || !state_->fixture) return {};

@@ -53,7 +53,9 @@ struct Collision2D {
 ///
 /// Enabling the component adds the collider to the physics world and disabling it (or
 /// deactivating or destroying its object) removes it; the objects it was overlapping get
-/// `OnTriggerExit2D` at once, its own object does not.
+/// `OnTriggerExit2D` at once, its own object does not. A body coming or going makes the colliders
+/// below it look for their body again; a collider moved under another body with SetParent does so
+/// when it is next enabled.
 class Collider2D : public Component {
 public:
     Collider2D();

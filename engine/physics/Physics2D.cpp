@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-PhysicsWorld& World() { return Runtime::Current().System<PhysicsWorld>(); }
+PhysicsWorld& World() {
+    return Runtime::Current().System<PhysicsWorld>();
+}
 
 }  // namespace
 

@@ -18,7 +18,8 @@ class Collider2D;
 class Physics2D {
 public:
     /// Every collider that overlaps the circle (centre and radius in world units).
-    static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, const QueryFilter& filter = {});
+    static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
+                                                     const QueryFilter& filter = {});
     /// The first collider (in enable order) that overlaps the circle, or nullptr.
     static Collider2D* OverlapCircle(Vec2 center, float radius, const QueryFilter& filter = {});
     /// Every collider that overlaps the axis-aligned box (centre and full size in world units).

@@ -69,9 +69,12 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
@@ -430,8 +433,8 @@ struct PhysicsWorld::Impl {
             if (other == &self_ || fixture->GetBody() == self_.body) return true;
             if (!IsMoving(self_) && !IsMoving(*other)) return true;
             if (!LayersMeet(*self_.component, *other->component)) return true;
-            if (!b2TestOverlap(self_.fixture->GetShape(), 0, fixture->GetShape(), 0, self_.body->GetTransform(),
-                               fixture->GetBody()->GetTransform())) {
+            if (!b2TestOverlap(self_.fixture->GetShape(), 0, fixture->GetShape(), 0,
+                               self_.body->GetTransform(), fixture->GetBody()->GetTransform())) {
                 return true;
             }
             ColliderState* low = self_.id < other->id ? &self_ : other;
@@ -455,9 +458,10 @@ struct PhysicsWorld::Impl {
         auto byKey = [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; };
         std::sort(foundPairs.begin(), foundPairs.end(), byKey);
         // Two triggers find each other twice.
-        foundPairs.erase(std::unique(foundPairs.begin(), foundPairs.end(),
-                                     [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
-                         foundPairs.end());
+        foundPairs.erase(
+            std::unique(foundPairs.begin(), foundPairs.end(),
+                        [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
+            foundPairs.end());
     }
 
     /// Compares this step's overlaps with the last step's and lists the calls to make.
@@ -468,13 +472,15 @@ struct PhysicsWorld::Impl {
             if (j == foundPairs.size() || (i < pairs.size() && pairs[i].key < foundPairs[j].key)) {
                 const TriggerPair& ended = pairs[i++];
                 if (ended.entered) {
-                    events.push_back({TriggerEventKind::Exit, ended.key, ended.a->component, ended.b->component});
+                    events.push_back(
+                        {TriggerEventKind::Exit, ended.key, ended.a->component, ended.b->component});
                 }
                 continue;
             }
             TriggerPair& current = foundPairs[j++];
             if (i < pairs.size() && pairs[i].key == current.key) current.entered = pairs[i++].entered;
-            events.push_back({TriggerEventKind::EnterOrStay, current.key, current.a->component, current.b->component});
+            events.push_back(
+                {TriggerEventKind::EnterOrStay, current.key, current.a->component, current.b->component});
         }
         pairs.swap(foundPairs);
     }
@@ -489,7 +495,8 @@ struct PhysicsWorld::Impl {
     static void CallBothOwners(Collider2D& self, Collider2D& other, TriggerCall call) {
         SceneObject& object = self.sceneObject();
         SceneObject* bodyObject = nullptr;
-        if (self.state_ && self.state_->attached) bodyObject = &self.state_->attached->component->sceneObject();
+        if (self.state_ && self.state_->attached)
+            bodyObject = &self.state_->attached->component->sceneObject();
         CallComponents(object, other, call);
         if (bodyObject && bodyObject != &object) CallComponents(*bodyObject, other, call);
     }
@@ -524,9 +531,19 @@ struct PhysicsWorld::Impl {
             Collider2D* a = record.a.Get();
             Collider2D* b = record.b.Get();
             if (!a || !b) continue;
-            Collision2D forA{b, a, &b->sceneObject(), b->AttachedRigidbody(), record.point, -record.normal,
+            Collision2D forA{b,
+                             a,
+                             &b->sceneObject(),
+                             b->AttachedRigidbody(),
+                             record.point,
+                             -record.normal,
                              record.relativeVelocity};
-            Collision2D forB{a, b, &a->sceneObject(), a->AttachedRigidbody(), record.point, record.normal,
+            Collision2D forB{a,
+                             b,
+                             &a->sceneObject(),
+                             a->AttachedRigidbody(),
+                             record.point,
+                             record.normal,
                              -record.relativeVelocity};
             CallCollision(*a, forA);
             if (record.b.Get() && record.a.Get()) CallCollision(*b, forB);
@@ -590,7 +607,8 @@ struct PhysicsWorld::Impl {
     class ClosestRay : public b2RayCastCallback {
     public:
         explicit ClosestRay(const QueryFilter& filter) : filter_(filter) {}
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             ColliderState* state = StateOf(fixture);
             if (!PassesFilter(*state, filter_)) return -1.0f;  // ignore and go on
             hit = state;
@@ -609,7 +627,8 @@ struct PhysicsWorld::Impl {
     };
 
     static std::vector<Collider2D*> InEnableOrder(std::vector<ColliderState*>& found) {
-        std::sort(found.begin(), found.end(), [](const ColliderState* x, const ColliderState* y) { return x->id < y->id; });
+        std::sort(found.begin(), found.end(),
+                  [](const ColliderState* x, const ColliderState* y) { return x->id < y->id; });
         std::vector<Collider2D*> result;
         result.reserve(found.size());
         for (ColliderState* s : found) result.push_back(s->component);
@@ -647,9 +666,12 @@ void PhysicsWorld::FixedStep(float step) {
     m.DispatchCollisions();
 }
 
-void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+void PhysicsWorld::SyncTransforms() {
+    impl_->Sync();
+}
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, const QueryFilter& filter) {
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
+                                                        const QueryFilter& filter) {
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = std::max(radius, 0.0f);
@@ -658,8 +680,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
 
 std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, const QueryFilter& filter) {
     b2PolygonShape box;
-    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, kMinExtent), std::max(std::fabs(size.y) * 0.5f, kMinExtent),
-                 ToB2(center), 0.0f);
+    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, kMinExtent),
+                 std::max(std::fabs(size.y) * 0.5f, kMinExtent), ToB2(center), 0.0f);
     return impl_->OverlapShape(box, filter);
 }
 
@@ -690,7 +712,9 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
     return hit;
 }
 
-size_t PhysicsWorld::TriggerPairCount() const { return impl_->pairs.size(); }
+size_t PhysicsWorld::TriggerPairCount() const {
+    return impl_->pairs.size();
+}
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider.state_) return;

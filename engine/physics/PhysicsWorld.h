@@ -47,7 +47,8 @@ public:
     std::vector<Collider2D*> OverlapPointAll(Vec2 point, const QueryFilter& filter = {});
     /// The nearest collider hit by a ray from `origin` along `direction` within `distance` world
     /// units. Colliders that contain the origin are not hit.
-    std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, const QueryFilter& filter = {});
+    std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance,
+                                        const QueryFilter& filter = {});
 
     /// Number of trigger overlaps currently known (diagnostics and tests).
     size_t TriggerPairCount() const;

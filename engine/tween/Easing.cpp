@@ -31,14 +31,22 @@ float Easing::Evaluate(Ease ease, float t) {
     t = math::Clamp01(t);
     constexpr float halfPi = math::kPi * 0.5f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * halfPi);
-        case Ease::OutSine: return std::sin(t * halfPi);
-        case Ease::InOutSine: return 0.5f * (1.0f - std::cos(math::kPi * t));
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * halfPi);
+        case Ease::OutSine:
+            return std::sin(t * halfPi);
+        case Ease::InOutSine:
+            return 0.5f * (1.0f - std::cos(math::kPi * t));
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = 1.0f - t;
             return 1.0f - u * u * u;
@@ -51,7 +59,8 @@ float Easing::Evaluate(Ease ease, float t) {
             float u = t - 1.0f;
             return 1.0f + u * u * ((kBackOvershoot + 1.0f) * u + kBackOvershoot);
         }
-        case Ease::InBack: return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
+        case Ease::InBack:
+            return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
         case Ease::Punch:
             if (t <= 0.0f || t >= 1.0f) return 0.0f;
             return PunchRaw(t) / kPunchPeak;

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-TweenSystem& Tweens() { return Runtime::Current().System<TweenSystem>(); }
+TweenSystem& Tweens() {
+    return Runtime::Current().System<TweenSystem>();
+}
 
 TweenHandle Start(SceneObject& target, TweenProperty property, Vec3 to, float seconds) {
     TweenRecord record;
@@ -96,12 +98,20 @@ void Tween::GuardWith(const TweenHandle& handle, Component& component) {
     }
 }
 
-bool Tween::Cancel(int id) { return Tweens().Cancel(id); }
+bool Tween::Cancel(int id) {
+    return Tweens().Cancel(id);
+}
 
-int Tween::Cancel(SceneObject& target) { return Tweens().Cancel(target); }
+int Tween::Cancel(SceneObject& target) {
+    return Tweens().Cancel(target);
+}
 
-bool Tween::IsTweening(const SceneObject& target) { return Tweens().IsTweening(target); }
+bool Tween::IsTweening(const SceneObject& target) {
+    return Tweens().IsTweening(target);
+}
 
-bool Tween::IsTweening(int id) { return Tweens().IsActive(id); }
+bool Tween::IsTweening(int id) {
+    return Tweens().IsActive(id);
+}
 
 }  // namespace engine

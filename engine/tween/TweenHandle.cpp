@@ -6,9 +6,13 @@
 
 namespace engine {
 
-TweenRecord* TweenHandle::Record() const { return system_ ? system_->Find(id_) : nullptr; }
+TweenRecord* TweenHandle::Record() const {
+    return system_ ? system_->Find(id_) : nullptr;
+}
 
-bool TweenHandle::IsActive() const { return system_ && system_->IsActive(id_); }
+bool TweenHandle::IsActive() const {
+    return system_ && system_->IsActive(id_);
+}
 
 TweenHandle TweenHandle::SetEase(Ease ease) const {
     if (TweenRecord* r = Record()) r->ease = ease;

@@ -14,15 +14,15 @@ class SceneObject;
 
 /// What a tween drives on its target.
 enum class TweenProperty {
-    Position,          // world position (Vec3)
-    LocalPosition,     // position relative to the parent (Vec3)
-    PositionX,         // world x only
-    PositionY,         // world y only
+    Position,       // world position (Vec3)
+    LocalPosition,  // position relative to the parent (Vec3)
+    PositionX,      // world x only
+    PositionY,      // world y only
     LocalPositionX,
     LocalPositionY,
-    LocalScale,        // Vec3
-    LocalRotation,     // degrees about z
-    Value,             // a float handed to `setter`
+    LocalScale,     // Vec3
+    LocalRotation,  // degrees about z
+    Value,          // a float handed to `setter`
 };
 
 /// One running tween, owned by the TweenSystem. Built by the `Tween` functions; game code

@@ -63,15 +63,33 @@ void TweenSystem::Advance(TweenRecord& tween, double deltaTime) {
             }
             Transform* t = target ? &target->transform() : nullptr;
             switch (tween.property) {
-                case TweenProperty::Position: tween.from = t->Position(); break;
-                case TweenProperty::LocalPosition: tween.from = t->LocalPosition(); break;
-                case TweenProperty::PositionX: tween.from = {t->Position().x, 0.0f}; break;
-                case TweenProperty::PositionY: tween.from = {t->Position().y, 0.0f}; break;
-                case TweenProperty::LocalPositionX: tween.from = {t->LocalPosition().x, 0.0f}; break;
-                case TweenProperty::LocalPositionY: tween.from = {t->LocalPosition().y, 0.0f}; break;
-                case TweenProperty::LocalScale: tween.from = t->LocalScale(); break;
-                case TweenProperty::LocalRotation: tween.from = {t->LocalRotation(), 0.0f}; break;
-                case TweenProperty::Value: tween.from = {tween.getter ? tween.getter() : 0.0f, 0.0f}; break;
+                case TweenProperty::Position:
+                    tween.from = t->Position();
+                    break;
+                case TweenProperty::LocalPosition:
+                    tween.from = t->LocalPosition();
+                    break;
+                case TweenProperty::PositionX:
+                    tween.from = {t->Position().x, 0.0f};
+                    break;
+                case TweenProperty::PositionY:
+                    tween.from = {t->Position().y, 0.0f};
+                    break;
+                case TweenProperty::LocalPositionX:
+                    tween.from = {t->LocalPosition().x, 0.0f};
+                    break;
+                case TweenProperty::LocalPositionY:
+                    tween.from = {t->LocalPosition().y, 0.0f};
+                    break;
+                case TweenProperty::LocalScale:
+                    tween.from = t->LocalScale();
+                    break;
+                case TweenProperty::LocalRotation:
+                    tween.from = {t->LocalRotation(), 0.0f};
+                    break;
+                case TweenProperty::Value:
+                    tween.from = {tween.getter ? tween.getter() : 0.0f, 0.0f};
+                    break;
             }
         }
     }
@@ -104,7 +122,9 @@ void TweenSystem::Advance(TweenRecord& tween, double deltaTime) {
 }
 
 void TweenSystem::Apply(TweenRecord& tween, float eased) {
-    Vec3 value = eased == 1.0f ? tween.to : eased == 0.0f ? tween.from : math::Lerp(tween.from, tween.to, eased);
+    Vec3 value = eased == 1.0f   ? tween.to
+                 : eased == 0.0f ? tween.from
+                                 : math::Lerp(tween.from, tween.to, eased);
     if (tween.property == TweenProperty::Value) {
         if (tween.setter) tween.setter(value.x);
         return;
@@ -113,8 +133,12 @@ void TweenSystem::Apply(TweenRecord& tween, float eased) {
     if (!target) return;
     Transform& t = target->transform();
     switch (tween.property) {
-        case TweenProperty::Position: t.SetPosition(value); break;
-        case TweenProperty::LocalPosition: t.SetLocalPosition(value); break;
+        case TweenProperty::Position:
+            t.SetPosition(value);
+            break;
+        case TweenProperty::LocalPosition:
+            t.SetLocalPosition(value);
+            break;
         case TweenProperty::PositionX: {
             Vec3 p = t.Position();
             t.SetPosition({value.x, p.y, p.z});
@@ -135,9 +159,14 @@ void TweenSystem::Apply(TweenRecord& tween, float eased) {
             t.SetLocalPosition({p.x, value.x, p.z});
             break;
         }
-        case TweenProperty::LocalScale: t.SetLocalScale(value); break;
-        case TweenProperty::LocalRotation: t.SetLocalRotation(value.x); break;
-        case TweenProperty::Value: break;
+        case TweenProperty::LocalScale:
+            t.SetLocalScale(value);
+            break;
+        case TweenProperty::LocalRotation:
+            t.SetLocalRotation(value.x);
+            break;
+        case TweenProperty::Value:
+            break;
     }
 }
 
@@ -178,8 +207,12 @@ bool TweenSystem::IsTweening(const SceneObject& target) const {
                        [&](const auto& tween) { return !tween->done && tween->target.Get() == &target; });
 }
 
-bool TweenSystem::IsActive(int id) const { return byId_.count(id) != 0; }
+bool TweenSystem::IsActive(int id) const {
+    return byId_.count(id) != 0;
+}
 
-size_t TweenSystem::Count() const { return byId_.size(); }
+size_t TweenSystem::Count() const {
+    return byId_.size();
+}
 
 }  // namespace engine

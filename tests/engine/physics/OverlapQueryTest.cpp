@@ -41,12 +41,13 @@ protected:
 
     void SetUp() override {
         // Around a magnet of radius 1 at the origin:
-        Circle("NearCircle", {1.3f, 0.0f}, 0.5f);                  // edge at 0.8: in
-        Circle("FarCircle", {-1.6f, 0.0f}, 0.5f);                  // edge at 1.1: out
-        Box("FarBox", {0.0f, 2.0f}, {1.0f, 1.0f});                 // edge at 1.5: out
-        Box("NearTrigger", {0.0f, -1.2f}, {1.0f, 1.0f})            // edge at 0.7: in
-            .GetComponent<BoxCollider2D>()->SetTrigger(true);
-        SceneObject& parent = scene.CreateObject("Parent");        // a child placed through its parent
+        Circle("NearCircle", {1.3f, 0.0f}, 0.5f);        // edge at 0.8: in
+        Circle("FarCircle", {-1.6f, 0.0f}, 0.5f);        // edge at 1.1: out
+        Box("FarBox", {0.0f, 2.0f}, {1.0f, 1.0f});       // edge at 1.5: out
+        Box("NearTrigger", {0.0f, -1.2f}, {1.0f, 1.0f})  // edge at 0.7: in
+            .GetComponent<BoxCollider2D>()
+            ->SetTrigger(true);
+        SceneObject& parent = scene.CreateObject("Parent");  // a child placed through its parent
         parent.transform().SetPosition({10.0f, 0.0f, 0.0f});
         SceneObject& child = parent.CreateChild("NearChild");
         child.transform().SetLocalPosition({-10.5f, 0.5f, 0.0f});
@@ -76,10 +77,12 @@ TEST_F(OverlapQueryTest, FiltersNarrowTheResult) {
               (std::vector<std::string>{"NearBody", "NearChild", "NearCircle"}));
     QueryFilter coins;
     coins.tag = "Coin";
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.0f, coins)), (std::vector<std::string>{"NearChild"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.0f, coins)),
+              (std::vector<std::string>{"NearChild"}));
     QueryFilter layer;
     layer.layerMask = 0b100;
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.0f, layer)), (std::vector<std::string>{"NearBody"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.0f, layer)),
+              (std::vector<std::string>{"NearBody"}));
 }
 
 TEST_F(OverlapQueryTest, QueriesSeeObjectsMovedAndCollidersDisabledSinceTheLastStep) {
@@ -98,7 +101,8 @@ TEST_F(OverlapQueryTest, PointBoxAndRayQueries) {
     EXPECT_TRUE(atPoint->OverlapPoint({1.6f, 0.1f}));
     EXPECT_EQ(Physics2D::OverlapPoint({0.6f, 0.0f}), nullptr);
 
-    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.0f, 2.0f}, {0.5f, 0.5f})), (std::vector<std::string>{"FarBox"}));
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.0f, 2.0f}, {0.5f, 0.5f})),
+              (std::vector<std::string>{"FarBox"}));
 
     auto hit = Physics2D::Raycast({5.0f, 0.0f}, {-1.0f, 0.0f}, 10.0f);
     ASSERT_TRUE(hit.has_value());

@@ -151,10 +151,18 @@ TEST_P(TriggerRemovalTest, OtherSideGetsOneExitWhenAColliderGoesWhileInside) {
     ASSERT_EQ(zoneLog.Count("enter"), 1);
 
     switch (GetParam()) {
-        case Removal::DestroyObject: Destroy(&visitor); break;
-        case Removal::DeactivateObject: visitor.SetActive(false); break;
-        case Removal::DisableCollider: visitor.GetComponent<CircleCollider2D>()->SetEnabled(false); break;
-        case Removal::StopSimulating: visitor.GetComponent<Rigidbody2D>()->SetSimulated(false); break;
+        case Removal::DestroyObject:
+            Destroy(&visitor);
+            break;
+        case Removal::DeactivateObject:
+            visitor.SetActive(false);
+            break;
+        case Removal::DisableCollider:
+            visitor.GetComponent<CircleCollider2D>()->SetEnabled(false);
+            break;
+        case Removal::StopSimulating:
+            visitor.GetComponent<Rigidbody2D>()->SetSimulated(false);
+            break;
     }
     runtime.StepSeconds(0.05f);  // at least one physics step
     EXPECT_EQ(zoneLog.Count("exit"), 1);
@@ -177,10 +185,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, TriggerRemovalTest,
                                            Removal::DisableCollider, Removal::StopSimulating),
                          [](const auto& info) {
                              switch (info.param) {
-                                 case Removal::DestroyObject: return "DestroyObject";
-                                 case Removal::DeactivateObject: return "DeactivateObject";
-                                 case Removal::DisableCollider: return "DisableCollider";
-                                 case Removal::StopSimulating: return "StopSimulating";
+                                 case Removal::DestroyObject:
+                                     return "DestroyObject";
+                                 case Removal::DeactivateObject:
+                                     return "DeactivateObject";
+                                 case Removal::DisableCollider:
+                                     return "DisableCollider";
+                                 case Removal::StopSimulating:
+                                     return "StopSimulating";
                              }
                              return "Unknown";
                          });

@@ -8,9 +8,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Ease kEndToEndCurves[] = {Ease::Linear,  Ease::InSine,    Ease::OutSine, Ease::InOutSine, Ease::InQuad,
-                                    Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,  Ease::OutQuart,
-                                    Ease::OutBack, Ease::InBack};
+constexpr Ease kEndToEndCurves[] = {Ease::Linear,   Ease::InSine,   Ease::OutSine,   Ease::InOutSine,
+                                    Ease::InQuad,   Ease::OutQuad,  Ease::InOutQuad, Ease::InCubic,
+                                    Ease::OutCubic, Ease::OutQuart, Ease::OutBack,   Ease::InBack};
 
 TEST(Easing, EveryCurveButPunchRunsFromZeroToOne) {
     for (Ease ease : kEndToEndCurves) {

@@ -89,7 +89,9 @@ TEST_F(TweenTest, EndlessPingPongGoesBackAndForth) {
     SceneObject& button = scene.CreateObject("Button");
     button.transform().SetPosition({4.0f, 1.0f, 0.0f});
     int completions = 0;
-    Tween::MoveY(button, 1.1f, 1.5f).SetEase(Ease::InOutSine).SetLoopPingPong().SetOnComplete([&] { ++completions; });
+    Tween::MoveY(button, 1.1f, 1.5f).SetEase(Ease::InOutSine).SetLoopPingPong().SetOnComplete([&] {
+        ++completions;
+    });
     for (int leg = 1; leg <= 20; ++leg) {
         Frames(45);
         EXPECT_NEAR(button.transform().Position().y, 1.05f, 1e-3f) << "leg " << leg;  // halfway
