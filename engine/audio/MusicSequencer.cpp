@@ -21,7 +21,7 @@ constexpr float kMinAttack = 0.002f;
 constexpr float kMinRelease = 0.005f;
 constexpr double kTextureCrossfadeSeconds = 0.5;
 constexpr size_t kSeamBlendFrames = 32;
-constexpr size_t kFilterUpdateFrames = 16;  // swept cutoffs are retuned this often
+constexpr size_t kFilterUpdateFrames = 16;  // slow texture modulations are updated this often
 
 // Interleaved stereo accumulation that grows to fit whatever is written into it.
 class StereoBus {
@@ -129,16 +129,18 @@ void RenderNoiseTexture(const ScoreTrack& track, double loopSeconds, size_t fram
         highRight.SetCutoff(p.highPassCutoff, static_cast<float>(kRate));
     }
     bus.Reserve(frames);
+    float level = 1.0f;
     for (size_t i = 0; i < frames; ++i) {
-        const double t = static_cast<double>(i) / kRate;
         if (i % kFilterUpdateFrames == 0) {
+            // The swells are far slower than this update rate, so stepping them is inaudible.
+            const double t = static_cast<double>(i) / kRate;
             const double swell = std::sin(kTwoPi * (cutoffRate * t + cutoffPhase));
             const float cutoff = p.lowPassCutoff * static_cast<float>(std::exp2(p.cutoffDepth * swell));
             lowLeft.SetCutoff(cutoff, static_cast<float>(kRate), p.resonance);
             lowRight.SetCutoff(cutoff, static_cast<float>(kRate), p.resonance);
+            level = 1.0f - p.amplitudeDepth *
+                               static_cast<float>(0.5 + 0.5 * std::sin(kTwoPi * (amplitudeRate * t + amplitudePhase)));
         }
-        const float level = 1.0f - p.amplitudeDepth * static_cast<float>(
-                                       0.5 + 0.5 * std::sin(kTwoPi * (amplitudeRate * t + amplitudePhase)));
         const float a = leftNoise.Signed();
         const float b = rightNoise.Signed();
         float left = lowLeft.Process(a).low;

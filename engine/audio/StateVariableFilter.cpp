@@ -18,13 +18,4 @@ void StateVariableFilter::SetCutoff(float cutoffHz, float sampleRate, float reso
     a3_ = g * a2_;
 }
 
-StateVariableFilter::Output StateVariableFilter::Process(float input) {
-    const float v3 = input - ic2_;
-    const float v1 = a1_ * ic1_ + a2_ * v3;
-    const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-    ic1_ = 2.0f * v1 - ic1_;
-    ic2_ = 2.0f * v2 - ic2_;
-    return Output{v2, v1, input - k_ * v1 - v2};
-}
-
 }  // namespace engine
