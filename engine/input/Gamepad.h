@@ -7,10 +7,22 @@ namespace engine {
 /// Gamepad buttons by position: South is the bottom face button (A on Xbox, Cross on
 /// PlayStation), East the right one. Triggers are buttons with an analog value.
 enum class GamepadButton {
-    South, East, West, North,
-    LeftShoulder, RightShoulder, LeftTrigger, RightTrigger,
-    Start, Select, LeftStickPress, RightStickPress,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    LeftTrigger,
+    RightTrigger,
+    Start,
+    Select,
+    LeftStickPress,
+    RightStickPress,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
     Count
 };
 

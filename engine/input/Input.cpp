@@ -14,16 +14,24 @@ constexpr float kSectorEdge = 0.38268343f;  // sin(22.5 degrees)
 
 MouseButton ToMouseButton(int button) {
     switch (button) {
-        case 0: return MouseButton::Left;
-        case 1: return MouseButton::Right;
-        case 2: return MouseButton::Middle;
-        case 3: return MouseButton::Back;
-        case 4: return MouseButton::Forward;
-        default: return MouseButton::Count;
+        case 0:
+            return MouseButton::Left;
+        case 1:
+            return MouseButton::Right;
+        case 2:
+            return MouseButton::Middle;
+        case 3:
+            return MouseButton::Back;
+        case 4:
+            return MouseButton::Forward;
+        default:
+            return MouseButton::Count;
     }
 }
 
-float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
+float Sign(float v) {
+    return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
+}
 
 float StickAxis(Vec2 stick, bool horizontal) {
     const float length = stick.Length();
@@ -34,28 +42,45 @@ float StickAxis(Vec2 stick, bool horizontal) {
 
 }  // namespace
 
-bool Input::GetKey(Key key) { return InputSystem::Current().keyboard().IsPressed(key); }
-bool Input::GetKeyDown(Key key) { return InputSystem::Current().keyboard().WasPressedThisFrame(key); }
-bool Input::GetKeyUp(Key key) { return InputSystem::Current().keyboard().WasReleasedThisFrame(key); }
-bool Input::anyKey() { return InputSystem::Current().keyboard().AnyKeyPressed(); }
+bool Input::GetKey(Key key) {
+    return InputSystem::Current().keyboard().IsPressed(key);
+}
+bool Input::GetKeyDown(Key key) {
+    return InputSystem::Current().keyboard().WasPressedThisFrame(key);
+}
+bool Input::GetKeyUp(Key key) {
+    return InputSystem::Current().keyboard().WasReleasedThisFrame(key);
+}
+bool Input::anyKey() {
+    return InputSystem::Current().keyboard().AnyKeyPressed();
+}
 
-bool Input::GetMouseButton(int button) { return InputSystem::Current().mouse().IsPressed(ToMouseButton(button)); }
+bool Input::GetMouseButton(int button) {
+    return InputSystem::Current().mouse().IsPressed(ToMouseButton(button));
+}
 bool Input::GetMouseButtonDown(int button) {
     return InputSystem::Current().mouse().WasPressedThisFrame(ToMouseButton(button));
 }
 bool Input::GetMouseButtonUp(int button) {
     return InputSystem::Current().mouse().WasReleasedThisFrame(ToMouseButton(button));
 }
-Vec2 Input::mousePosition() { return InputSystem::Current().mouse().position(); }
-Vec2 Input::mouseScrollDelta() { return InputSystem::Current().mouse().scroll(); }
+Vec2 Input::mousePosition() {
+    return InputSystem::Current().mouse().position();
+}
+Vec2 Input::mouseScrollDelta() {
+    return InputSystem::Current().mouse().scroll();
+}
 
 float Input::GetAxisRaw(std::string_view axis) {
     InputSystem& input = InputSystem::Current();
     bool horizontal;
-    if (axis == "Horizontal") horizontal = true;
-    else if (axis == "Vertical") horizontal = false;
+    if (axis == "Horizontal")
+        horizontal = true;
+    else if (axis == "Vertical")
+        horizontal = false;
     else {
-        input.ReportOnce("Input: unknown axis \"" + std::string(axis) + "\" (expected Horizontal or Vertical)");
+        input.ReportOnce("Input: unknown axis \"" + std::string(axis) +
+                         "\" (expected Horizontal or Vertical)");
         return 0.0f;
     }
 
@@ -63,7 +88,8 @@ float Input::GetAxisRaw(std::string_view axis) {
     float value = 0.0f;
     if (keys.added()) {
         const Key plusA = horizontal ? Key::D : Key::W, plusB = horizontal ? Key::RightArrow : Key::UpArrow;
-        const Key minusA = horizontal ? Key::A : Key::S, minusB = horizontal ? Key::LeftArrow : Key::DownArrow;
+        const Key minusA = horizontal ? Key::A : Key::S,
+                  minusB = horizontal ? Key::LeftArrow : Key::DownArrow;
         if (keys.IsPressed(plusA) || keys.IsPressed(plusB)) value += 1.0f;
         if (keys.IsPressed(minusA) || keys.IsPressed(minusB)) value -= 1.0f;
         if (value != 0.0f) return value;
@@ -89,6 +115,8 @@ Touch Input::GetTouch(int index) {
     return screen ? screen->GetTouch(index) : Touch{};
 }
 
-const std::string& Input::inputString() { return InputSystem::Current().TextThisFrame(); }
+const std::string& Input::inputString() {
+    return InputSystem::Current().TextThisFrame();
+}
 
 }  // namespace engine

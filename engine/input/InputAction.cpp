@@ -24,7 +24,8 @@ int ParseComposite(std::string_view text, int* mode, std::string* problem) {
         kind = text.substr(0, open);
         const std::string_view args = text.substr(open);
         if (args.size() < 8 || args.substr(0, 6) != "(mode=" || args.back() != ')') {
-            *problem = "has malformed composite parameters \"" + std::string(args) + "\" (expected \"(mode=N)\")";
+            *problem =
+                "has malformed composite parameters \"" + std::string(args) + "\" (expected \"(mode=N)\")";
             return 0;
         }
         const std::string number(args.substr(6, args.size() - 7));
@@ -93,8 +94,9 @@ InputAction::ParsedBinding InputAction::Parse(const InputBinding& binding, const
         }
         parsed.part = PartIndex(kind, binding.name);
         if (parsed.part < 0) {
-            *problem = "names an unknown composite part \"" + binding.name + "\"" +
-                       (kind == 1 ? " (expected up, down, left or right)" : " (expected negative or positive)");
+            *problem =
+                "names an unknown composite part \"" + binding.name + "\"" +
+                (kind == 1 ? " (expected up, down, left or right)" : " (expected negative or positive)");
             return parsed;
         }
     }
@@ -128,7 +130,8 @@ void InputAction::AddBindingRecord(InputBinding binding) {
     std::string problem;
     parsed_.push_back(Parse(bindings_.back(), CompositeBefore(bindings_.size() - 1), &problem));
     if (!parsed_.back().usable && !problem.empty()) {
-        Log::Error("Input: binding \"{}\" of action \"{}\" {}; it is ignored", bindings_.back().path, name_, problem);
+        Log::Error("Input: binding \"{}\" of action \"{}\" {}; it is ignored", bindings_.back().path, name_,
+                   problem);
     }
     MarkDirty();
 }
@@ -144,18 +147,20 @@ InputAction::CompositeSyntax InputAction::AddCompositeBinding(std::string compos
 }
 
 InputAction::CompositeSyntax& InputAction::CompositeSyntax::With(std::string part, std::string path,
-                                                                  std::string groups) {
+                                                                 std::string groups) {
     InputAction& a = action_;
     size_t at = index_ + 1;
     while (at < a.bindings_.size() && a.bindings_[at].isPartOfComposite) ++at;
-    a.bindings_.insert(a.bindings_.begin() + static_cast<std::ptrdiff_t>(at),
-                       {.name = std::move(part), .path = std::move(path), .groups = std::move(groups),
-                        .isPartOfComposite = true});
+    a.bindings_.insert(a.bindings_.begin() + static_cast<std::ptrdiff_t>(at), {.name = std::move(part),
+                                                                               .path = std::move(path),
+                                                                               .groups = std::move(groups),
+                                                                               .isPartOfComposite = true});
     a.parsed_.insert(a.parsed_.begin() + static_cast<std::ptrdiff_t>(at), ParsedBinding{});
     std::string problem;
     a.parsed_[at] = Parse(a.bindings_[at], &a.bindings_[index_], &problem);
     if (!a.parsed_[at].usable && !problem.empty()) {
-        Log::Error("Input: binding \"{}\" of action \"{}\" {}; it is ignored", a.bindings_[at].path, a.name_, problem);
+        Log::Error("Input: binding \"{}\" of action \"{}\" {}; it is ignored", a.bindings_[at].path, a.name_,
+                   problem);
     }
     a.MarkDirty();
     return *this;
@@ -191,7 +196,8 @@ void InputAction::Resolve(InputSystem& system, Baseline baseline) {
                 for (const InputControlRef& c : system.ResolveControls(*parsed_[j].path, only))
                     entry.parts.emplace_back(parsed_[j].part, c);
             }
-            if (parsed_[i].usable && PassesMask(b) && !entry.parts.empty()) entries_.push_back(std::move(entry));
+            if (parsed_[i].usable && PassesMask(b) && !entry.parts.empty())
+                entries_.push_back(std::move(entry));
             continue;
         }
         if (!parsed_[i].usable || !PassesMask(b)) continue;
@@ -203,15 +209,19 @@ void InputAction::Resolve(InputSystem& system, Baseline baseline) {
         }
     }
     for (Entry& e : entries_) {
-        if (baseline == Baseline::Zero) e.last = InputValue{};
-        else e.last = EntryValue(e, baseline == Baseline::Previous, nullptr);
+        if (baseline == Baseline::Zero)
+            e.last = InputValue{};
+        else
+            e.last = EntryValue(e, baseline == Baseline::Previous, nullptr);
     }
     resolved_ = true;
     resolvedDeviceVersion_ = system.deviceVersion();
 }
 
 InputValue InputAction::EntryValue(const Entry& entry, bool previous, InputControlRef* active) const {
-    auto read = [previous](const InputControlRef& c) { return previous ? c.ReadPreviousValue() : c.ReadValue(); };
+    auto read = [previous](const InputControlRef& c) {
+        return previous ? c.ReadPreviousValue() : c.ReadValue();
+    };
     if (!entry.composite) {
         if (active) *active = entry.control;
         return read(entry.control);
@@ -284,14 +294,25 @@ void InputAction::Detach() {
 
 // ---- evaluation ----------------------------------------------------------------------------
 
-uint64_t InputAction::CurrentUpdate() const { return system_ ? system_->updateCount() : 0; }
+uint64_t InputAction::CurrentUpdate() const {
+    return system_ ? system_->updateCount() : 0;
+}
 
-bool InputAction::IsPressed() const { return enabled_ && value_.Magnitude() >= pressPoint; }
-bool InputAction::WasPressedThisFrame() const { return enabled_ && pressedUpdate_ == CurrentUpdate(); }
-bool InputAction::WasReleasedThisFrame() const { return enabled_ && releasedUpdate_ == CurrentUpdate(); }
-bool InputAction::WasPerformedThisFrame() const { return enabled_ && performedUpdate_ == CurrentUpdate(); }
+bool InputAction::IsPressed() const {
+    return enabled_ && value_.Magnitude() >= pressPoint;
+}
+bool InputAction::WasPressedThisFrame() const {
+    return enabled_ && pressedUpdate_ == CurrentUpdate();
+}
+bool InputAction::WasReleasedThisFrame() const {
+    return enabled_ && releasedUpdate_ == CurrentUpdate();
+}
+bool InputAction::WasPerformedThisFrame() const {
+    return enabled_ && performedUpdate_ == CurrentUpdate();
+}
 
-void InputAction::Fire(Callback& signal, InputActionPhase phase, const InputValue& value, InputControlRef control) {
+void InputAction::Fire(Callback& signal, InputActionPhase phase, const InputValue& value,
+                       InputControlRef control) {
     if (phase == InputActionPhase::Performed) performedUpdate_ = CurrentUpdate();
     if (signal.Empty()) return;
     InputActionContext context{this, phase, value, control, control.Path()};
@@ -329,8 +350,12 @@ void InputAction::Update(InputSystem& system) {
 
     const uint64_t now = system.updateCount();
     switch (type_) {
-        case InputActionType::Button: UpdateButton(bestMagnitude, best, bestControl); break;
-        case InputActionType::Value: UpdateValue(bestMagnitude, best, bestControl); break;
+        case InputActionType::Button:
+            UpdateButton(bestMagnitude, best, bestControl);
+            break;
+        case InputActionType::Value:
+            UpdateValue(bestMagnitude, best, bestControl);
+            break;
         case InputActionType::PassThrough:
             if (anyChanged) {
                 value_ = changed;
@@ -385,7 +410,8 @@ void InputAction::UpdateButton(float actuation, const InputValue& value, InputCo
                 phase_ = InputActionPhase::Started;  // partly released; pressing again performs again
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -71,7 +71,8 @@ public:
     /// Checks a binding record: path syntax, layout and control, composite kind, and for a part
     /// (`composite` is then the composite it belongs to) its name. Returns true if usable;
     /// otherwise sets `problem`.
-    static bool ValidateBinding(const InputBinding& binding, const InputBinding* composite, std::string* problem);
+    static bool ValidateBinding(const InputBinding& binding, const InputBinding* composite,
+                                std::string* problem);
 
     /// Starts evaluating the action in the current runtime's input system.
     void Enable();
@@ -120,7 +121,8 @@ private:
         InputValue last;
     };
 
-    static ParsedBinding Parse(const InputBinding& binding, const InputBinding* composite, std::string* problem);
+    static ParsedBinding Parse(const InputBinding& binding, const InputBinding* composite,
+                               std::string* problem);
     void Reparse();
     const InputBinding* CompositeBefore(size_t index) const;
     bool PassesMask(const InputBinding& binding) const;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-InputActionAsset::InputActionAsset(std::string name, int version) : name_(std::move(name)), version_(version) {}
+InputActionAsset::InputActionAsset(std::string name, int version)
+    : name_(std::move(name)), version_(version) {}
 
 InputActionMap& InputActionAsset::AddActionMap(std::string name) {
     if (InputActionMap* existing = FindActionMap(name)) {
@@ -36,7 +37,9 @@ InputAction* InputActionAsset::FindAction(std::string_view nameOrPath) const {
     return nullptr;
 }
 
-void InputActionAsset::AddControlScheme(InputControlScheme scheme) { schemes_.push_back(std::move(scheme)); }
+void InputActionAsset::AddControlScheme(InputControlScheme scheme) {
+    schemes_.push_back(std::move(scheme));
+}
 
 const InputControlScheme* InputActionAsset::FindControlScheme(std::string_view name) const {
     for (const InputControlScheme& s : schemes_) {

@@ -68,7 +68,8 @@ void ReadMap(const Reader& r, InputActionAsset& asset, const json& m, const std:
         const std::string at = where + "/actions/" + std::to_string(i);
         const std::string actionName = r.String(actions[i], at, "name");
         if (map.FindAction(actionName)) r.Fail(at + "/name", "duplicate action \"" + actionName + "\"");
-        const std::string typeText = actions[i].contains("type") ? r.String(actions[i], at, "type") : "Button";
+        const std::string typeText =
+            actions[i].contains("type") ? r.String(actions[i], at, "type") : "Button";
         const InputActionType type = ParseType(r, at + "/type", typeText);
         const std::string expected = r.OptionalString(actions[i], at, "expectedControlType");
         if (!expected.empty() && !ControlTypeFromName(expected))
@@ -99,14 +100,16 @@ void ReadMap(const Reader& r, InputActionAsset& asset, const json& m, const std:
         } else {
             if (actionName.empty()) r.Fail(at, "missing field \"action\"");
             action = map.FindAction(actionName);
-            if (!action) r.Fail(at + "/action", "unknown action \"" + actionName + "\" in map \"" + name + "\"");
+            if (!action)
+                r.Fail(at + "/action", "unknown action \"" + actionName + "\" in map \"" + name + "\"");
         }
         if (binding.isPartOfComposite && (action != compositeAction || !compositeAction))
             r.Fail(at, "composite part does not follow a composite of action \"" + action->name() + "\"");
 
         std::string problem;
         const InputBinding composite{.path = compositePath, .isComposite = true};
-        if (!InputAction::ValidateBinding(binding, binding.isPartOfComposite ? &composite : nullptr, &problem))
+        if (!InputAction::ValidateBinding(binding, binding.isPartOfComposite ? &composite : nullptr,
+                                          &problem))
             r.Fail(at, "binding \"" + binding.path + "\" " + problem);
         if (binding.isComposite) {
             compositeAction = action;
@@ -127,11 +130,14 @@ void ReadScheme(const Reader& r, InputActionAsset& asset, const json& s, const s
         const std::string at = where + "/devices/" + std::to_string(i);
         const std::string path = r.String(devices[i], at, "devicePath");
         const std::optional<std::string> layout = InputControlPath::ParseDeviceLayout(path);
-        if (!layout) r.Fail(at + "/devicePath", "malformed device path \"" + path + "\" (expected \"<Layout>\")");
-        if (!InputLayouts::IsKnown(*layout)) r.Fail(at + "/devicePath", "unknown device layout \"" + path + "\"");
+        if (!layout)
+            r.Fail(at + "/devicePath", "malformed device path \"" + path + "\" (expected \"<Layout>\")");
+        if (!InputLayouts::IsKnown(*layout))
+            r.Fail(at + "/devicePath", "unknown device layout \"" + path + "\"");
         scheme.devices.push_back({*layout, r.OptionalBool(devices[i], at, "isOptional")});
     }
-    if (asset.FindControlScheme(scheme.name)) r.Fail(where + "/name", "duplicate control scheme \"" + scheme.name + "\"");
+    if (asset.FindControlScheme(scheme.name))
+        r.Fail(where + "/name", "duplicate control scheme \"" + scheme.name + "\"");
     asset.AddControlScheme(std::move(scheme));
 }
 
@@ -149,11 +155,13 @@ std::unique_ptr<InputActionAsset> InputActionLoader::FromJson(const json& root, 
     const json& maps = r.Array(root, "", "maps", true);
     for (size_t i = 0; i < maps.size(); ++i) ReadMap(r, *asset, maps[i], "/maps/" + std::to_string(i));
     const json& schemes = r.Array(root, "", "controlSchemes", false);
-    for (size_t i = 0; i < schemes.size(); ++i) ReadScheme(r, *asset, schemes[i], "/controlSchemes/" + std::to_string(i));
+    for (size_t i = 0; i < schemes.size(); ++i)
+        ReadScheme(r, *asset, schemes[i], "/controlSchemes/" + std::to_string(i));
     return asset;
 }
 
-std::unique_ptr<InputActionAsset> InputActionLoader::FromText(const std::string& text, const std::string& file) {
+std::unique_ptr<InputActionAsset> InputActionLoader::FromText(const std::string& text,
+                                                              const std::string& file) {
     json root;
     try {
         root = json::parse(text);

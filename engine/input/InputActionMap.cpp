@@ -6,8 +6,8 @@ namespace engine {
 
 InputActionMap::InputActionMap(std::string name) : name_(std::move(name)) {}
 
-InputAction& InputActionMap::AddAction(std::string name, InputActionType type, std::string expectedControlType,
-                                       bool initialStateCheck) {
+InputAction& InputActionMap::AddAction(std::string name, InputActionType type,
+                                       std::string expectedControlType, bool initialStateCheck) {
     if (InputAction* existing = FindAction(name)) {
         Log::Error("Input: action map \"{}\" already has an action \"{}\"", name_, name);
         return *existing;

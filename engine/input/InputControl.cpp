@@ -13,7 +13,9 @@ bool InputControl::HasUsage(std::string_view usage) const {
     return false;
 }
 
-InputValue InputControlRef::ReadValue() const { return *this ? device->ReadValue(*control) : InputValue{}; }
+InputValue InputControlRef::ReadValue() const {
+    return *this ? device->ReadValue(*control) : InputValue{};
+}
 
 InputValue InputControlRef::ReadPreviousValue() const {
     return *this ? device->ReadPreviousValue(*control) : InputValue{};

@@ -20,7 +20,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 bool ValidName(std::string_view s, bool allowStar) {
     if (s.empty()) return false;
     for (char c : s) {
-        const bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '&' || (allowStar && c == '*');
+        const bool ok =
+            std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '&' || (allowStar && c == '*');
         if (!ok) return false;
     }
     return true;
@@ -31,7 +32,8 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
     size_t start = 0;
     while (true) {
         const size_t end = s.find(sep, start);
-        parts.push_back(s.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.push_back(
+            s.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -115,7 +117,9 @@ bool InputControlPath::MatchesLayout(std::string_view deviceLayout) const {
     return layout.empty() || EqualsNoCase(layout, deviceLayout);
 }
 
-bool InputControlPath::MatchesDevice(const InputDevice& device) const { return MatchesLayout(device.layout()); }
+bool InputControlPath::MatchesDevice(const InputDevice& device) const {
+    return MatchesLayout(device.layout());
+}
 
 bool InputControlPath::MatchesControl(const InputControl& control) const {
     if (!usage.empty()) return control.HasUsage(usage);

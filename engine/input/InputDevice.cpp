@@ -14,20 +14,26 @@ namespace {
 // drift must not switch the player's control scheme to the gamepad.
 constexpr float kAxisUseThreshold = 0.25f;
 
-bool Pressed(float v) { return v >= kDefaultPressPoint; }
+bool Pressed(float v) {
+    return v >= kDefaultPressPoint;
+}
 
 }  // namespace
 
-InputDevice::InputDevice(std::string name, std::string layout) : name_(std::move(name)), layout_(std::move(layout)) {}
+InputDevice::InputDevice(std::string name, std::string layout)
+    : name_(std::move(name)), layout_(std::move(layout)) {}
 
 const InputControl* InputDevice::FindControl(std::string_view path) const {
     for (const InputControl& c : controls_) {
-        if (c.path.size() == path.size() && strncasecmp(c.path.data(), path.data(), path.size()) == 0) return &c;
+        if (c.path.size() == path.size() && strncasecmp(c.path.data(), path.data(), path.size()) == 0)
+            return &c;
     }
     return nullptr;
 }
 
-bool InputDevice::WasUsedThisFrame() const { return lastUse_ != 0 && lastUseUpdate_ == currentUpdate_; }
+bool InputDevice::WasUsedThisFrame() const {
+    return lastUse_ != 0 && lastUseUpdate_ == currentUpdate_;
+}
 
 int InputDevice::AddSlot(InputSlotKind kind) {
     kinds_.push_back(kind);
@@ -79,16 +85,21 @@ bool InputDevice::WriteSlot(int slot, float value) {
                 return true;
             }
             return false;
-        case InputSlotKind::Axis: return value != old && std::fabs(value) >= kAxisUseThreshold;
-        case InputSlotKind::Position: return value != old;
-        case InputSlotKind::Accumulator: return value != old;
-        case InputSlotKind::Silent: return false;
+        case InputSlotKind::Axis:
+            return value != old && std::fabs(value) >= kAxisUseThreshold;
+        case InputSlotKind::Position:
+            return value != old;
+        case InputSlotKind::Accumulator:
+            return value != old;
+        case InputSlotKind::Silent:
+            return false;
     }
     return false;
 }
 
 InputDevice::ApplyResult InputDevice::Apply(const InputDeviceEvent& e) {
-    if (e.kind != InputDeviceEvent::Kind::Set && e.kind != InputDeviceEvent::Kind::Add) return ApplyResult::Applied;
+    if (e.kind != InputDeviceEvent::Kind::Set && e.kind != InputDeviceEvent::Kind::Add)
+        return ApplyResult::Applied;
     const float values[2] = {e.x, e.y};
     const int count = std::clamp(e.count, 1, 2);
     if (e.slot < 0 || e.slot + count > static_cast<int>(current_.size())) return ApplyResult::Applied;

@@ -75,7 +75,8 @@ protected:
 
     int AddSlot(InputSlotKind kind);
     /// Adds a control; returns its index in Controls().
-    int AddControl(std::string path, ControlType type, std::function<InputValue(const std::vector<float>&)> read,
+    int AddControl(std::string path, ControlType type,
+                   std::function<InputValue(const std::vector<float>&)> read,
                    std::vector<std::string> usages = {});
     /// Adds a button control reading one Button slot.
     int AddButtonControl(std::string path, int slot, std::vector<std::string> usages = {});

@@ -20,8 +20,8 @@ bool Same(std::string_view a, std::string_view b) {
 }  // namespace
 
 const std::vector<std::string>& InputLayouts::Names() {
-    static const std::vector<std::string> kNames = {"Keyboard", "Mouse", "VirtualMouse", "Gamepad",
-                                                    "Joystick", "Touchscreen", "Pen", "XRController"};
+    static const std::vector<std::string> kNames = {
+        "Keyboard", "Mouse", "VirtualMouse", "Gamepad", "Joystick", "Touchscreen", "Pen", "XRController"};
     return kNames;
 }
 
@@ -57,7 +57,8 @@ bool InputLayouts::Validate(const InputControlPath& path, std::string* problem) 
         }
     }
     if (problem) {
-        const std::string what = path.usage.empty() ? "control" : "control with the usage {" + path.usage + "}";
+        const std::string what =
+            path.usage.empty() ? "control" : "control with the usage {" + path.usage + "}";
         *problem = path.layout.empty() ? "matches no " + what + " of any device layout"
                                        : "matches no " + what + " of <" + path.layout + ">";
     }

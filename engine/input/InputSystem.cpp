@@ -24,7 +24,9 @@ InputSystem::~InputSystem() {
     }
 }
 
-InputSystem& InputSystem::Current() { return Runtime::Current().System<InputSystem>(); }
+InputSystem& InputSystem::Current() {
+    return Runtime::Current().System<InputSystem>();
+}
 
 template <typename T, typename... Args>
 T& InputSystem::Create(Args&&... args) {
@@ -39,7 +41,8 @@ T& InputSystem::Create(Args&&... args) {
 
 std::string InputSystem::UniqueName(const std::string& base) const {
     auto taken = [this](const std::string& name) {
-        return std::any_of(devices_.begin(), devices_.end(), [&](const auto& d) { return d->name() == name; });
+        return std::any_of(devices_.begin(), devices_.end(),
+                           [&](const auto& d) { return d->name() == name; });
     };
     if (!taken(base)) return base;
     for (int i = 1;; ++i) {
@@ -69,8 +72,11 @@ void InputSystem::ProcessQueue() {
     events.swap(queue_);
     std::vector<InputDeviceEvent> waiting;
     for (const InputDeviceEvent& e : events) {
+        if (!e.device->added()) continue;  // removed since: it stays at rest
         switch (e.device->Apply(e)) {
-            case InputDevice::ApplyResult::Deferred: waiting.push_back(e); break;
+            case InputDevice::ApplyResult::Deferred:
+                waiting.push_back(e);
+                break;
             case InputDevice::ApplyResult::Used:
                 if (e.device->added()) {
                     e.device->lastUse_ = ++useSequence_;
@@ -79,7 +85,8 @@ void InputSystem::ProcessQueue() {
                     usedThisFrame_.push_back(e.device);
                 }
                 break;
-            case InputDevice::ApplyResult::Applied: break;
+            case InputDevice::ApplyResult::Applied:
+                break;
         }
     }
     // Deferred events go first next time; anything queued meanwhile came after them.
@@ -115,8 +122,10 @@ void InputSystem::RegisterAction(InputAction* action) {
 void InputSystem::UnregisterAction(InputAction* action) {
     auto it = std::find(actions_.begin(), actions_.end(), action);
     if (it == actions_.end()) return;
-    if (iterating_) *it = nullptr;
-    else actions_.erase(it);
+    if (iterating_)
+        *it = nullptr;
+    else
+        actions_.erase(it);
 }
 
 void InputSystem::RegisterPlayerInput(PlayerInput* player) {
@@ -126,18 +135,32 @@ void InputSystem::RegisterPlayerInput(PlayerInput* player) {
 void InputSystem::UnregisterPlayerInput(PlayerInput* player) {
     auto it = std::find(players_.begin(), players_.end(), player);
     if (it == players_.end()) return;
-    if (iterating_) *it = nullptr;
-    else players_.erase(it);
+    if (iterating_)
+        *it = nullptr;
+    else
+        players_.erase(it);
 }
 
 // ---- injection -----------------------------------------------------------------------------
 
-void InputSystem::InjectKey(Key key, bool down) { keyboard_->WriteKey(key, down); }
-void InputSystem::InjectKeyRepeat(Key key) { keyboard_->WriteKeyRepeat(key); }
-void InputSystem::InjectMouseMove(Vec2 windowPixels) { mouse_->MoveTo(windowPixels); }
-void InputSystem::InjectMouseButton(MouseButton button, bool down) { mouse_->WriteButton(button, down); }
-void InputSystem::InjectScroll(Vec2 notches) { mouse_->WriteScroll(notches); }
-void InputSystem::InjectText(std::string_view utf8) { pendingText_.append(utf8); }
+void InputSystem::InjectKey(Key key, bool down) {
+    keyboard_->WriteKey(key, down);
+}
+void InputSystem::InjectKeyRepeat(Key key) {
+    keyboard_->WriteKeyRepeat(key);
+}
+void InputSystem::InjectMouseMove(Vec2 windowPixels) {
+    mouse_->MoveTo(windowPixels);
+}
+void InputSystem::InjectMouseButton(MouseButton button, bool down) {
+    mouse_->WriteButton(button, down);
+}
+void InputSystem::InjectScroll(Vec2 notches) {
+    mouse_->WriteScroll(notches);
+}
+void InputSystem::InjectText(std::string_view utf8) {
+    pendingText_.append(utf8);
+}
 
 Gamepad* InputSystem::GamepadById(int id) const {
     for (const auto& d : devices_) {
@@ -220,8 +243,10 @@ void InputSystem::InjectTouch(int64_t fingerId, Vec2 windowPixels, bool down) {
 // ---- devices -------------------------------------------------------------------------------
 
 Touchscreen& InputSystem::touchscreen() {
-    if (!touchscreen_) touchscreen_ = &Create<Touchscreen>(UniqueName("Touchscreen"));
-    else AddDevice(*touchscreen_);
+    if (!touchscreen_)
+        touchscreen_ = &Create<Touchscreen>(UniqueName("Touchscreen"));
+    else
+        AddDevice(*touchscreen_);
     return *touchscreen_;
 }
 
@@ -307,8 +332,8 @@ InputDevice* InputSystem::LastUsedDevice() const {
 
 // ---- paths ---------------------------------------------------------------------------------
 
-std::vector<InputControlRef> InputSystem::ResolveControls(const InputControlPath& path,
-                                                          const std::vector<InputDevice*>* onlyDevices) const {
+std::vector<InputControlRef> InputSystem::ResolveControls(
+    const InputControlPath& path, const std::vector<InputDevice*>* onlyDevices) const {
     std::vector<InputControlRef> found;
     for (InputDevice* device : added_) {
         if (!path.MatchesDevice(*device)) continue;

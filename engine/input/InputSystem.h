@@ -117,8 +117,8 @@ public:
     // Control paths.
 
     /// The controls of added devices that the path names (restricted to `onlyDevices` if given).
-    std::vector<InputControlRef> ResolveControls(const InputControlPath& path,
-                                                 const std::vector<InputDevice*>* onlyDevices = nullptr) const;
+    std::vector<InputControlRef> ResolveControls(
+        const InputControlPath& path, const std::vector<InputDevice*>* onlyDevices = nullptr) const;
     /// Parses and resolves; a malformed or unknown path is logged once, naming it, and resolves
     /// to nothing.
     std::vector<InputControlRef> ResolveControls(std::string_view path) const;

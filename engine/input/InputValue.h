@@ -47,12 +47,18 @@ struct InputValue {
 /// Converts a value to what a caller reads: float, bool (pressed), Vec2, Vec3 or InputValue.
 template <typename T>
 T ConvertInputValue(const InputValue& value) {
-    if constexpr (std::is_same_v<T, float>) return value.AsFloat();
-    else if constexpr (std::is_same_v<T, bool>) return value.AsButton();
-    else if constexpr (std::is_same_v<T, Vec2>) return value.AsVec2();
-    else if constexpr (std::is_same_v<T, Vec3>) return value.AsVec3();
-    else if constexpr (std::is_same_v<T, InputValue>) return value;
-    else static_assert(std::is_same_v<T, float>, "read input values as float, bool, Vec2, Vec3 or InputValue");
+    if constexpr (std::is_same_v<T, float>)
+        return value.AsFloat();
+    else if constexpr (std::is_same_v<T, bool>)
+        return value.AsButton();
+    else if constexpr (std::is_same_v<T, Vec2>)
+        return value.AsVec2();
+    else if constexpr (std::is_same_v<T, Vec3>)
+        return value.AsVec3();
+    else if constexpr (std::is_same_v<T, InputValue>)
+        return value;
+    else
+        static_assert(std::is_same_v<T, float>, "read input values as float, bool, Vec2, Vec3 or InputValue");
 }
 
 /// The press point every button uses unless an action says otherwise.

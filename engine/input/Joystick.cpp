@@ -15,7 +15,8 @@ Vec2 StickDeadZone(Vec2 raw) {
 
 }  // namespace
 
-Joystick::Joystick(std::string name, int backendId) : InputDevice(std::move(name), "Joystick"), backendId_(backendId) {
+Joystick::Joystick(std::string name, int backendId)
+    : InputDevice(std::move(name), "Joystick"), backendId_(backendId) {
     axisSlot_ = AddSlot(InputSlotKind::Axis);
     for (int i = 1; i < kAxisCount; ++i) AddSlot(InputSlotKind::Axis);
     buttonSlot_ = AddSlot(InputSlotKind::Button);
@@ -25,23 +26,31 @@ Joystick::Joystick(std::string name, int backendId) : InputDevice(std::move(name
 
     const int a = axisSlot_;
     auto stick = [a](const std::vector<float>& s) { return StickDeadZone({s[a], s[a + 1]}); };
-    AddControl("stick", ControlType::Vector2, [stick](const std::vector<float>& s) { return InputValue::Vector(stick(s)); });
-    AddControl("stick/up", ControlType::Button,
-               [stick](const std::vector<float>& s) { return InputValue::Button(std::max(0.0f, stick(s).y)); });
-    AddControl("stick/down", ControlType::Button,
-               [stick](const std::vector<float>& s) { return InputValue::Button(std::max(0.0f, -stick(s).y)); });
-    AddControl("stick/left", ControlType::Button,
-               [stick](const std::vector<float>& s) { return InputValue::Button(std::max(0.0f, -stick(s).x)); });
-    AddControl("stick/right", ControlType::Button,
-               [stick](const std::vector<float>& s) { return InputValue::Button(std::max(0.0f, stick(s).x)); });
-    AddControl("stick/x", ControlType::Axis, [stick](const std::vector<float>& s) { return InputValue::Scalar(stick(s).x); });
-    AddControl("stick/y", ControlType::Axis, [stick](const std::vector<float>& s) { return InputValue::Scalar(stick(s).y); });
+    AddControl("stick", ControlType::Vector2,
+               [stick](const std::vector<float>& s) { return InputValue::Vector(stick(s)); });
+    AddControl("stick/up", ControlType::Button, [stick](const std::vector<float>& s) {
+        return InputValue::Button(std::max(0.0f, stick(s).y));
+    });
+    AddControl("stick/down", ControlType::Button, [stick](const std::vector<float>& s) {
+        return InputValue::Button(std::max(0.0f, -stick(s).y));
+    });
+    AddControl("stick/left", ControlType::Button, [stick](const std::vector<float>& s) {
+        return InputValue::Button(std::max(0.0f, -stick(s).x));
+    });
+    AddControl("stick/right", ControlType::Button, [stick](const std::vector<float>& s) {
+        return InputValue::Button(std::max(0.0f, stick(s).x));
+    });
+    AddControl("stick/x", ControlType::Axis,
+               [stick](const std::vector<float>& s) { return InputValue::Scalar(stick(s).x); });
+    AddControl("stick/y", ControlType::Axis,
+               [stick](const std::vector<float>& s) { return InputValue::Scalar(stick(s).y); });
     for (int i = 2; i < kAxisCount; ++i) {
         AddControl("axis" + std::to_string(i), ControlType::Axis,
                    [slot = a + i](const std::vector<float>& s) { return InputValue::Scalar(s[slot]); });
     }
     AddButtonControl("trigger", buttonSlot_, {"PrimaryTrigger"});
-    for (int i = 0; i < kButtonCount; ++i) AddButtonControl("button" + std::to_string(i + 1), buttonSlot_ + i);
+    for (int i = 0; i < kButtonCount; ++i)
+        AddButtonControl("button" + std::to_string(i + 1), buttonSlot_ + i);
     const int h = hatSlot_;
     AddControl("hat", ControlType::Vector2, [h](const std::vector<float>& s) {
         return InputValue::Vector({s[h + 3] - s[h + 2], s[h] - s[h + 1]});
@@ -52,7 +61,9 @@ Joystick::Joystick(std::string name, int backendId) : InputDevice(std::move(name
     AddButtonControl("hat/right", h + 3);
 }
 
-Vec2 Joystick::stick() const { return StickDeadZone({Current(axisSlot_), Current(axisSlot_ + 1)}); }
+Vec2 Joystick::stick() const {
+    return StickDeadZone({Current(axisSlot_), Current(axisSlot_ + 1)});
+}
 
 float Joystick::RawAxis(int axis) const {
     return axis >= 0 && axis < kAxisCount ? Current(axisSlot_ + axis) : 0.0f;

@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, kKeyCount> kNames = {
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u",
     "v", "w", "x", "y", "z",
@@ -20,6 +21,7 @@ constexpr std::array<std::string_view, kKeyCount> kNames = {
     "period", "slash",
     "numpadEnter",
 };
+// clang-format on
 
 }  // namespace
 

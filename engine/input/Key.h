@@ -8,6 +8,7 @@ namespace engine {
 /// A keyboard key by its physical position on a US layout (W is the key left of E on any
 /// layout), so movement keys stay where the hand expects them. Typed characters come through
 /// text input instead.
+// clang-format off
 enum class Key : int {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
@@ -20,6 +21,7 @@ enum class Key : int {
     NumpadEnter,
     Count
 };
+// clang-format on
 
 inline constexpr int kKeyCount = static_cast<int>(Key::Count);
 

@@ -24,7 +24,9 @@ Keyboard::Keyboard(std::string name) : InputDevice(std::move(name), "Keyboard") 
     });
 }
 
-bool Keyboard::IsPressed(Key key) const { return Current(keySlot_[static_cast<int>(key)]) >= kDefaultPressPoint; }
+bool Keyboard::IsPressed(Key key) const {
+    return Current(keySlot_[static_cast<int>(key)]) >= kDefaultPressPoint;
+}
 
 bool Keyboard::WasPressedThisFrame(Key key) const {
     const int s = keySlot_[static_cast<int>(key)];
@@ -40,6 +42,10 @@ bool Keyboard::WasRepeatedThisFrame(Key key) const {
     return WasPressedThisFrame(key) || Current(repeatSlot_[static_cast<int>(key)]) > 0.0f;
 }
 
+int Keyboard::PressCountThisFrame(Key key) const {
+    return (WasPressedThisFrame(key) ? 1 : 0) + static_cast<int>(Current(repeatSlot_[static_cast<int>(key)]));
+}
+
 bool Keyboard::AnyKeyPressed() const {
     for (int i = 0; i < kKeyCount; ++i) {
         if (Current(keySlot_[i]) >= kDefaultPressPoint) return true;
@@ -47,7 +53,9 @@ bool Keyboard::AnyKeyPressed() const {
     return false;
 }
 
-const InputControl& Keyboard::KeyControl(Key key) const { return Controls()[keyControl_[static_cast<int>(key)]]; }
+const InputControl& Keyboard::KeyControl(Key key) const {
+    return Controls()[keyControl_[static_cast<int>(key)]];
+}
 
 void Keyboard::WriteKey(Key key, bool down) {
     if (key == Key::Count) return;
@@ -56,7 +64,10 @@ void Keyboard::WriteKey(Key key, bool down) {
 
 void Keyboard::WriteKeyRepeat(Key key) {
     if (key == Key::Count) return;
-    Queue({.kind = InputDeviceEvent::Kind::Add, .slot = repeatSlot_[static_cast<int>(key)], .count = 1, .x = 1.0f});
+    Queue({.kind = InputDeviceEvent::Kind::Add,
+           .slot = repeatSlot_[static_cast<int>(key)],
+           .count = 1,
+           .x = 1.0f});
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
     bool WasReleasedThisFrame(Key key) const;
     /// Went down, or the system repeated it while held, in the latest update (text editing).
     bool WasRepeatedThisFrame(Key key) const;
+    /// Presses plus system repeats of the key in the latest update (Backspace presses for
+    /// text editing).
+    int PressCountThisFrame(Key key) const;
     /// Any key held.
     bool AnyKeyPressed() const;
     const InputControl& KeyControl(Key key) const;

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-InputValue ReadVec(const std::vector<float>& s, int slot) { return InputValue::Vector({s[slot], s[slot + 1]}); }
+InputValue ReadVec(const std::vector<float>& s, int slot) {
+    return InputValue::Vector({s[slot], s[slot + 1]});
+}
 
 }  // namespace
 
@@ -21,13 +23,15 @@ Mouse::Mouse(std::string name, std::string layout) : InputDevice(std::move(name)
     const int p = positionSlot_, d = deltaSlot_, w = scrollSlot_;
     AddControl("position", ControlType::Vector2, [p](const std::vector<float>& s) { return ReadVec(s, p); },
                {"Point"});
-    AddControl("position/x", ControlType::Axis, [p](const std::vector<float>& s) { return InputValue::Scalar(s[p]); });
+    AddControl("position/x", ControlType::Axis,
+               [p](const std::vector<float>& s) { return InputValue::Scalar(s[p]); });
     AddControl("position/y", ControlType::Axis,
                [p](const std::vector<float>& s) { return InputValue::Scalar(s[p + 1]); });
     AddControl("delta", ControlType::Vector2, [d](const std::vector<float>& s) { return ReadVec(s, d); });
     AddControl("scroll", ControlType::Vector2, [w](const std::vector<float>& s) { return ReadVec(s, w); },
                {"ScrollHorizontal"});
-    AddControl("scroll/x", ControlType::Axis, [w](const std::vector<float>& s) { return InputValue::Scalar(s[w]); });
+    AddControl("scroll/x", ControlType::Axis,
+               [w](const std::vector<float>& s) { return InputValue::Scalar(s[w]); });
     AddControl("scroll/y", ControlType::Axis,
                [w](const std::vector<float>& s) { return InputValue::Scalar(s[w + 1]); });
     const int left = buttonSlot_[static_cast<int>(MouseButton::Left)];
@@ -39,9 +43,15 @@ Mouse::Mouse(std::string name, std::string layout) : InputDevice(std::move(name)
     AddButtonControl("forwardButton", buttonSlot_[static_cast<int>(MouseButton::Forward)]);
 }
 
-Vec2 Mouse::position() const { return {Current(positionSlot_), Current(positionSlot_ + 1)}; }
-Vec2 Mouse::delta() const { return {Current(deltaSlot_), Current(deltaSlot_ + 1)}; }
-Vec2 Mouse::scroll() const { return {Current(scrollSlot_), Current(scrollSlot_ + 1)}; }
+Vec2 Mouse::position() const {
+    return {Current(positionSlot_), Current(positionSlot_ + 1)};
+}
+Vec2 Mouse::delta() const {
+    return {Current(deltaSlot_), Current(deltaSlot_ + 1)};
+}
+Vec2 Mouse::scroll() const {
+    return {Current(scrollSlot_), Current(scrollSlot_ + 1)};
+}
 
 bool Mouse::IsPressed(MouseButton button) const {
     if (button == MouseButton::Count) return false;
@@ -61,13 +71,22 @@ bool Mouse::WasReleasedThisFrame(MouseButton button) const {
 }
 
 void Mouse::MoveTo(Vec2 windowPixels) {
-    Queue({.kind = InputDeviceEvent::Kind::MoveTo, .slot = positionSlot_, .count = 2, .x = windowPixels.x,
+    Queue({.kind = InputDeviceEvent::Kind::MoveTo,
+           .slot = positionSlot_,
+           .count = 2,
+           .x = windowPixels.x,
            .y = windowPixels.y});
 }
 
-void Mouse::WritePosition(Vec2 windowPixels) { QueueSet2(positionSlot_, windowPixels); }
-void Mouse::WriteDelta(Vec2 pixels) { QueueSet2(deltaSlot_, pixels); }
-void Mouse::WriteScroll(Vec2 notches) { QueueAdd2(scrollSlot_, notches); }
+void Mouse::WritePosition(Vec2 windowPixels) {
+    QueueSet2(positionSlot_, windowPixels);
+}
+void Mouse::WriteDelta(Vec2 pixels) {
+    QueueSet2(deltaSlot_, pixels);
+}
+void Mouse::WriteScroll(Vec2 notches) {
+    QueueAdd2(scrollSlot_, notches);
+}
 
 void Mouse::WriteButton(MouseButton button, bool down) {
     if (button == MouseButton::Count) return;

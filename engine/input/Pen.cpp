@@ -10,7 +10,10 @@ Pen::Pen(std::string name) : InputDevice(std::move(name), "Pen") {
     const int pressure = AddSlot(InputSlotKind::Axis);
     const int barrel = AddSlot(InputSlotKind::Button);
     AddControl("position", ControlType::Vector2,
-               [x](const std::vector<float>& s) { return InputValue::Vector({s[x], s[x + 1]}); }, {"Point"});
+               [x](const std::vector<float>& s) {
+                   return InputValue::Vector({s[x], s[x + 1]});
+               },
+               {"Point"});
     AddButtonControl("tip", tip, {"PrimaryAction"});
     AddButtonControl("press", tip);
     AddButtonControl("eraser", eraser);

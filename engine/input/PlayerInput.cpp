@@ -51,7 +51,9 @@ void PlayerInput::PairDevice(InputDevice& device) {
     if (std::find(paired_.begin(), paired_.end(), &device) == paired_.end()) paired_.push_back(&device);
 }
 
-void PlayerInput::UnpairDevice(InputDevice& device) { std::erase(paired_, &device); }
+void PlayerInput::UnpairDevice(InputDevice& device) {
+    std::erase(paired_, &device);
+}
 
 void PlayerInput::OnEnable() {
     system_ = &InputSystem::Current();
@@ -68,8 +70,11 @@ void PlayerInput::OnEnable() {
         }
     }
     if (!defaultActionMap.empty() && actions_) {
-        if (InputActionMap* map = actions_->FindActionMap(defaultActionMap)) map->Enable();
-        else Log::Error("Input: player input on \"{}\" has no action map \"{}\"", sceneObject().Name(), defaultActionMap);
+        if (InputActionMap* map = actions_->FindActionMap(defaultActionMap))
+            map->Enable();
+        else
+            Log::Error("Input: player input on \"{}\" has no action map \"{}\"", sceneObject().Name(),
+                       defaultActionMap);
     }
 }
 

@@ -18,10 +18,12 @@ Touchscreen::Touchscreen(std::string name) : InputDevice(std::move(name), "Touch
         const std::string base = "touch" + std::to_string(i);
         const int p = PositionSlot(i), d = DeltaSlot(i);
         AddButtonControl(base + "/press", PressSlot(i));
-        AddControl(base + "/position", ControlType::Vector2,
-                   [p](const std::vector<float>& s) { return InputValue::Vector({s[p], s[p + 1]}); });
-        AddControl(base + "/delta", ControlType::Vector2,
-                   [d](const std::vector<float>& s) { return InputValue::Vector({s[d], s[d + 1]}); });
+        AddControl(base + "/position", ControlType::Vector2, [p](const std::vector<float>& s) {
+            return InputValue::Vector({s[p], s[p + 1]});
+        });
+        AddControl(base + "/delta", ControlType::Vector2, [d](const std::vector<float>& s) {
+            return InputValue::Vector({s[d], s[d + 1]});
+        });
     }
     const int first = firstSlot_;
     auto primary = [first](const std::vector<float>& s) {
@@ -30,10 +32,12 @@ Touchscreen::Touchscreen(std::string name) : InputDevice(std::move(name), "Touch
         }
         return first;
     };
-    AddControl("position", ControlType::Vector2, [primary](const std::vector<float>& s) {
-        const int press = primary(s);
-        return InputValue::Vector({s[press + 1], s[press + 2]});
-    }, {"Point"});
+    AddControl("position", ControlType::Vector2,
+               [primary](const std::vector<float>& s) {
+                   const int press = primary(s);
+                   return InputValue::Vector({s[press + 1], s[press + 2]});
+               },
+               {"Point"});
     AddControl("press", ControlType::Button,
                [primary](const std::vector<float>& s) { return InputValue::Button(s[primary(s)]); });
 }
@@ -83,15 +87,22 @@ Touch Touchscreen::TouchAt(int i) const {
     t.touchIndex = i;
     t.position = {Current(PositionSlot(i)), Current(PositionSlot(i) + 1)};
     t.deltaPosition = {Current(DeltaSlot(i)), Current(DeltaSlot(i) + 1)};
-    if (TouchWasPressedThisFrame(i)) t.phase = TouchPhase::Began;
-    else if (TouchWasReleasedThisFrame(i)) t.phase = TouchPhase::Ended;
-    else if (t.deltaPosition.x != 0.0f || t.deltaPosition.y != 0.0f) t.phase = TouchPhase::Moved;
-    else t.phase = TouchPhase::Stationary;
+    if (TouchWasPressedThisFrame(i))
+        t.phase = TouchPhase::Began;
+    else if (TouchWasReleasedThisFrame(i))
+        t.phase = TouchPhase::Ended;
+    else if (t.deltaPosition.x != 0.0f || t.deltaPosition.y != 0.0f)
+        t.phase = TouchPhase::Moved;
+    else
+        t.phase = TouchPhase::Stationary;
     return t;
 }
 
 void Touchscreen::WriteTouch(int64_t fingerId, Vec2 windowPixels, bool down) {
-    Queue({.kind = InputDeviceEvent::Kind::Touch, .x = windowPixels.x, .y = windowPixels.y, .finger = fingerId,
+    Queue({.kind = InputDeviceEvent::Kind::Touch,
+           .x = windowPixels.x,
+           .y = windowPixels.y,
+           .finger = fingerId,
            .down = down});
 }
 
@@ -125,8 +136,10 @@ InputDevice::ApplyResult Touchscreen::Apply(const InputDeviceEvent& e) {
         bool waitingSlot = false;
         for (int i = 0; i < kMaxTouches && touch < 0; ++i) {
             if (inUse_[i]) continue;
-            if (SlotChangedEdge(PressSlot(i))) waitingSlot = true;
-            else touch = i;
+            if (SlotChangedEdge(PressSlot(i)))
+                waitingSlot = true;
+            else
+                touch = i;
         }
         if (touch < 0) {
             if (!waitingSlot) return ApplyResult::Applied;  // ten fingers down already: ignore the eleventh

@@ -18,7 +18,9 @@ struct PathCase {
     float expectedY;
 };
 
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.path;
+}
 
 class ControlPathTable : public ::testing::TestWithParam<PathCase> {};
 
@@ -72,12 +74,28 @@ INSTANTIATE_TEST_SUITE_P(
                      in.InjectGamepadButton(7, GamepadButton::DpadUp, true);
                  },
                  -1, 1},
-        PathCase{"<Mouse>/position", [](InputSystem& in) { in.InjectMouseMove({40, 30}); }, 40, 30},
-        PathCase{"<Mouse>/leftButton", [](InputSystem& in) { in.InjectMouseButton(MouseButton::Left, true); }, 1, 0},
-        PathCase{"<Mouse>/scroll", [](InputSystem& in) { in.InjectScroll({0, 2}); }, 0, 2},
-        PathCase{"<Touchscreen>/touch*/position", [](InputSystem& in) { in.InjectTouch(55, {200, 100}, true); }, 200,
-                 100},
-        PathCase{"<Touchscreen>/touch*/press", [](InputSystem& in) { in.InjectTouch(55, {200, 100}, true); }, 1, 0},
+        PathCase{"<Mouse>/position",
+                 [](InputSystem& in) {
+                     in.InjectMouseMove({40, 30});
+                 },
+                 40, 30},
+        PathCase{"<Mouse>/leftButton", [](InputSystem& in) { in.InjectMouseButton(MouseButton::Left, true); },
+                 1, 0},
+        PathCase{"<Mouse>/scroll",
+                 [](InputSystem& in) {
+                     in.InjectScroll({0, 2});
+                 },
+                 0, 2},
+        PathCase{"<Touchscreen>/touch*/position",
+                 [](InputSystem& in) {
+                     in.InjectTouch(55, {200, 100}, true);
+                 },
+                 200, 100},
+        PathCase{"<Touchscreen>/touch*/press",
+                 [](InputSystem& in) {
+                     in.InjectTouch(55, {200, 100}, true);
+                 },
+                 1, 0},
         PathCase{"<VirtualMouse>/position", [](InputSystem&) {}, 321, 123},
         PathCase{"*/{Submit}", Key_(Key::Return), 1, 0},
         PathCase{"*/{Submit}", Pad(GamepadButton::South), 1, 0},
@@ -92,7 +110,8 @@ TEST(ControlPath, UsagesAndLayoutsSelectOnlyTheirControls) {
     input.AddVirtualMouse();
     std::vector<std::string> submit;
     for (const InputControlRef& c : input.ResolveControls("*/{Submit}")) submit.push_back(c.Path());
-    EXPECT_EQ(submit, (std::vector<std::string>{"<Keyboard>/enter", "<Keyboard>/numpadEnter", "<Gamepad>/buttonSouth"}));
+    EXPECT_EQ(submit, (std::vector<std::string>{"<Keyboard>/enter", "<Keyboard>/numpadEnter",
+                                                "<Gamepad>/buttonSouth"}));
     // The real mouse's path never reaches the software mouse, nor the other way round.
     ASSERT_EQ(input.ResolveControls("<Mouse>/position").size(), 1u);
     EXPECT_EQ(input.ResolveControls("<Mouse>/position")[0].device, &input.mouse());

@@ -14,9 +14,18 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Counts an action's callbacks and remembers the last context.
 struct Recorder {
     explicit Recorder(InputAction& action) {
-        action.started.Subscribe([this](const InputActionContext& c) { ++started; Remember(c); });
-        action.performed.Subscribe([this](const InputActionContext& c) { ++performed; Remember(c); });
-        action.canceled.Subscribe([this](const InputActionContext& c) { ++canceled; Remember(c); });
+        action.started.Subscribe([this](const InputActionContext& c) {
+            ++started;
+            Remember(c);
+        });
+        action.performed.Subscribe([this](const InputActionContext& c) {
+            ++performed;
+            Remember(c);
+        });
+        action.canceled.Subscribe([this](const InputActionContext& c) {
+            ++canceled;
+            Remember(c);
+        });
     }
     void Remember(const InputActionContext& c) {
         value = c.value;
@@ -235,7 +244,8 @@ TEST_F(InputActions, BindingMaskKeepsOnlyTheGroupAndUngroupedBindings) {
     InputActionAsset asset("Controls");
     InputActionMap& ui = asset.AddActionMap("UI");
     InputAction& submit = ui.AddAction("Submit");
-    submit.AddBinding("<Keyboard>/enter", "Keyboard&Mouse").AddBinding("<Gamepad>/buttonSouth", "Gamepad;Joystick");
+    submit.AddBinding("<Keyboard>/enter", "Keyboard&Mouse")
+        .AddBinding("<Gamepad>/buttonSouth", "Gamepad;Joystick");
     submit.AddBinding("<Keyboard>/space");  // no group: always
     Recorder r(submit);
     asset.Enable();
@@ -319,9 +329,7 @@ TEST_F(InputActions, CallbackMayDisableAnotherActionOrItself) {
     first.AddBinding("<Keyboard>/f");
     second.AddBinding("<Keyboard>/f");
     Recorder r2(second);
-    first.performed.Subscribe([&](const InputActionContext&) {
-        map.Disable();
-    });
+    first.performed.Subscribe([&](const InputActionContext&) { map.Disable(); });
     map.Enable();
     input.InjectKey(Key::F, true);
     runtime.Step(kFrame);

@@ -18,7 +18,9 @@ struct Edges {
 std::ostream& operator<<(std::ostream& os, const Edges& e) {
     return os << "{held " << e.held << ", down " << e.down << ", up " << e.up << "}";
 }
-Edges KeyEdges(Key key) { return {Input::GetKey(key), Input::GetKeyDown(key), Input::GetKeyUp(key)}; }
+Edges KeyEdges(Key key) {
+    return {Input::GetKey(key), Input::GetKeyDown(key), Input::GetKeyUp(key)};
+}
 
 TEST(InputFrames, KeyIsHeldPressedAndReleasedAcrossFrames) {
     Runtime runtime;
@@ -52,8 +54,11 @@ TEST(InputFrames, PressAndReleaseWithinOneFrameIsAPressThenARelease) {
     input.InjectKey(Key::Escape, false);
     input.InjectKey(Key::Escape, true);  // a second tap before the frame: waits its turn
     input.InjectKey(Key::Escape, false);
-    const Edges expected[] = {{true, true, false}, {false, false, true}, {true, true, false},
-                              {false, false, true}, {false, false, false}};
+    const Edges expected[] = {{true, true, false},
+                              {false, false, true},
+                              {true, true, false},
+                              {false, false, true},
+                              {false, false, false}};
     for (const Edges& e : expected) {
         runtime.Step(kFrame);
         EXPECT_EQ(KeyEdges(Key::Escape), e) << "frame " << Time::frameCount;
@@ -135,8 +140,10 @@ TEST(InputFrames, KeyRepeatCountsForTextEditing) {
     runtime.Step(kFrame);
     EXPECT_FALSE(input.keyboard().WasRepeatedThisFrame(Key::Backspace));
     input.InjectKeyRepeat(Key::Backspace);
+    input.InjectKeyRepeat(Key::Backspace);
     runtime.Step(kFrame);
     EXPECT_TRUE(input.keyboard().WasRepeatedThisFrame(Key::Backspace));
+    EXPECT_EQ(input.keyboard().PressCountThisFrame(Key::Backspace), 2);
     EXPECT_FALSE(Input::GetKeyDown(Key::Backspace));
 }
 
@@ -150,7 +157,10 @@ TEST(InputFrames, RemovedDevicesRestAndComeBack) {
     runtime.Step(kFrame);
     EXPECT_TRUE(pad.IsPressed(GamepadButton::South));
 
+    input.InjectGamepadButton(4, GamepadButton::North, true);  // queued, then the pad goes
     input.DisconnectGamepad(4);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(pad.IsPressed(GamepadButton::North));
     EXPECT_EQ(input.FindDevice("Gamepad"), nullptr);
     EXPECT_EQ(input.CurrentGamepad(), nullptr);
     EXPECT_FALSE(pad.IsPressed(GamepadButton::South));

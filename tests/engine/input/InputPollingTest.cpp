@@ -53,11 +53,9 @@ TEST(InputPolling, RawAxesFromTheStickBeyondTheDeadZone) {
     const StickCase cases[] = {
         {{0.1f, 0.0f}, 0, 0},     // inside the dead zone
         {{0.08f, -0.08f}, 0, 0},  // radial: the length counts, not each axis
-        {{0.2f, 0.0f}, 1, 0},
-        {{-0.6f, 0.0f}, -1, 0},
-        {{0.0f, 1.0f}, 0, 1},     // +y is up
-        {{0.15f, 0.9f}, 0, 1},    // mostly up: no sideways drift
-        {{0.7f, -0.7f}, 1, -1},   // diagonal
+        {{0.2f, 0.0f}, 1, 0},    {{-0.6f, 0.0f}, -1, 0}, {{0.0f, 1.0f}, 0, 1},  // +y is up
+        {{0.15f, 0.9f}, 0, 1},   // mostly up: no sideways drift
+        {{0.7f, -0.7f}, 1, -1},  // diagonal
     };
     for (const StickCase& c : cases) {
         Runtime runtime;

@@ -18,7 +18,8 @@ protected:
     PlayerInputSchemes() {
         Scene& scene = runtime.Scenes().LoadSceneNow("Test");
         player = &scene.CreateObject("Player").AddComponent<PlayerInput>();
-        player->controlsChanged.Subscribe([this](PlayerInput& p) { changes.push_back(p.CurrentControlScheme()); });
+        player->controlsChanged.Subscribe(
+            [this](PlayerInput& p) { changes.push_back(p.CurrentControlScheme()); });
     }
     Runtime runtime;
     InputSystem& input = InputSystem::Current();
@@ -46,7 +47,8 @@ TEST_F(PlayerInputSchemes, SwitchesToTheSchemeOfTheDeviceUsedAndRaisesOncePerCha
     runtime.Step(kFrame);
     input.InjectMouseButton(MouseButton::Left, true);
     runtime.Step(kFrame);
-    EXPECT_EQ(changes, (std::vector<std::string>{"Keyboard&Mouse", "Gamepad", "Touch", "Joystick", "Keyboard&Mouse"}));
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"Keyboard&Mouse", "Gamepad", "Touch", "Joystick", "Keyboard&Mouse"}));
 }
 
 TEST_F(PlayerInputSchemes, StickDriftAndTheSoftwareMouseDoNotSwitch) {
