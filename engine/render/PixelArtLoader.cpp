@@ -55,6 +55,19 @@ bool ParseIntPair(std::string_view text, char sep, int& a, int& b) {
     return at != std::string_view::npos && ParseInt(text.substr(0, at), a) && ParseInt(text.substr(at + 1), b);
 }
 
+/// Comma-separated non-negative integers.
+bool ParseIntList(std::string_view text, std::vector<int>& out) {
+    out.clear();
+    for (size_t start = 0; start <= text.size();) {
+        size_t comma = std::min(text.find(',', start), text.size());
+        int value = 0;
+        if (!ParseInt(text.substr(start, comma - start), value) || value < 0) return false;
+        out.push_back(value);
+        start = comma + 1;
+    }
+    return true;
+}
+
 bool ParseFloatPair(std::string_view text, float& a, float& b) {
     size_t at = text.find(',');
     return at != std::string_view::npos && ParseFloat(text.substr(0, at), a) && ParseFloat(text.substr(at + 1), b);
@@ -176,6 +189,7 @@ void PixelArtLoader::AddSource(std::string_view text, const std::string& file) {
             std::string name = qualify(tokens[1], where);
             int frameW = 0, frameH = 0;
             std::optional<std::pair<float, float>> pivot;
+            IntRect border;
             PixelArtClip clip;
             bool hasFrame = false;
             for (size_t t = 2; t < tokens.size(); ++t) {
@@ -191,6 +205,13 @@ void PixelArtLoader::AddSource(std::string_view text, const std::string& file) {
                     pivot = std::make_pair(px, py);
                 } else if (tok.rfind("fps=", 0) == 0) {
                     if (!ParseFloat(std::string_view(tok).substr(4), clip.fps) || clip.fps <= 0.0f) Fail(where, "fps '" + tok.substr(4) + "' is not a positive number");
+                } else if (tok.rfind("border=", 0) == 0) {
+                    std::vector<int> edges;
+                    if (!ParseIntList(std::string_view(tok).substr(7), edges) || (edges.size() != 1 && edges.size() != 4)) {
+                        Fail(where, "border '" + tok.substr(7) + "' is not N or L,T,R,B");
+                    }
+                    if (edges.size() == 1) edges.assign(4, edges[0]);
+                    border = {edges[0], edges[1], edges[2], edges[3]};
                 } else if (tok == "loop") {
                     clip.loop = true;
                 } else if (tok == "once") {
@@ -237,6 +258,10 @@ void PixelArtLoader::AddSource(std::string_view text, const std::string& file) {
                 def.height = rows;
                 def.pixels = std::move(pixels);
                 def.pivot = pivot;
+                def.border = border;
+                if (border.x + border.width > width || border.y + border.height > rows) {
+                    Fail(where, "the border is wider than the sprite");
+                }
                 AddDef(std::move(def));
                 continue;
             }
@@ -308,14 +333,18 @@ void PixelArtLoader::AddSource(std::string_view text, const std::string& file) {
                     expectRef = true;
                 } else if (expectRef) {
                     if (!IsValidName(tok)) Fail(where, "'" + tok + "' is not a valid layer name");
-                    def.layers.push_back({ResolveRef(tok, def.name)});
+                    Layer layer;
+                    layer.ref = ResolveRef(tok, def.name);
+                    def.layers.push_back(std::move(layer));
                     expectRef = false;
                 } else if (tok == "h") {
                     def.layers.back().flipH = true;
                 } else if (tok == "v") {
                     def.layers.back().flipV = true;
+                } else if (tok == "r") {
+                    def.layers.back().rotate = true;
                 } else if (!ParseIntPair(tok, ',', def.layers.back().dx, def.layers.back().dy)) {
-                    Fail(where, "'" + tok + "' is not an offset DX,DY, 'h' or 'v' (layers are joined by '+')");
+                    Fail(where, "'" + tok + "' is not an offset DX,DY, 'h', 'v' or 'r' (layers are joined by '+')");
                 }
             }
             if (expectRef) Fail(where, "the layer list ends with '+'");
@@ -389,7 +418,14 @@ std::vector<PixelArtLoader::Layer> PixelArtLoader::EffectiveLayers(
     if (def.kind == Def::Kind::Compose) return def.layers;
     std::vector<Layer> layers = EffectiveLayers(defs.at(def.base), defs);
     for (Layer& layer : layers) {
-        if (UnderPrefix(layer.ref, def.oldPrefix)) layer.ref = Rebase(layer.ref, def.oldPrefix, def.newPrefix);
+        if (UnderPrefix(layer.ref, def.oldPrefix)) {
+            // The copy under the new name is recoloured already, or is an override.
+            layer.ref = Rebase(layer.ref, def.oldPrefix, def.newPrefix);
+        } else if (layer.colourMap.empty()) {
+            layer.colourMap = def.colourMap;
+        } else {
+            for (int& c : layer.colourMap) c = def.colourMap[static_cast<size_t>(c)];
+        }
     }
     return layers;
 }
@@ -411,6 +447,7 @@ const PixelArtLoader::Indexed& PixelArtLoader::Resolve(const std::string& name, 
         out.pixels = def.pixels;
         out.pivotX = def.pivot ? def.pivot->first : def.width * 0.5f;
         out.pivotY = def.pivot ? def.pivot->second : def.height * 0.5f;
+        out.border = def.border;
     } else if (def.kind == Def::Kind::Derived && !IsComposed(def, defs)) {
         out = Resolve(def.base, def.where, defs, done, visiting);
         for (int& p : out.pixels) p = def.colourMap[static_cast<size_t>(p)];
@@ -422,7 +459,24 @@ const PixelArtLoader::Indexed& PixelArtLoader::Resolve(const std::string& name, 
         const Where& where = declared->where;
         for (size_t l = 0; l < layers.size(); ++l) {
             const Layer& layer = layers[l];
-            const Indexed& part = Resolve(layer.ref, where, defs, done, visiting);
+            Indexed part = Resolve(layer.ref, where, defs, done, visiting);
+            if (layer.rotate) {
+                Indexed turned = part;
+                turned.width = part.height;
+                turned.height = part.width;
+                for (int y = 0; y < part.height; ++y) {
+                    for (int x = 0; x < part.width; ++x) {
+                        turned.pixels[static_cast<size_t>(x) * turned.width + (part.height - 1 - y)] =
+                            part.pixels[static_cast<size_t>(y) * part.width + x];
+                    }
+                }
+                turned.pivotX = part.height - part.pivotY;
+                turned.pivotY = part.pivotX;
+                part = std::move(turned);
+            }
+            if (!layer.colourMap.empty()) {
+                for (int& p : part.pixels) p = layer.colourMap[static_cast<size_t>(p)];
+            }
             if (l == 0) {
                 out.width = declared->sizeW > 0 ? declared->sizeW : part.width;
                 out.height = declared->sizeH > 0 ? declared->sizeH : part.height;
@@ -513,6 +567,7 @@ PixelArtLibrary PixelArtLoader::Build() const {
             const auto& entry = palette_.At(indexed.pixels[p]);
             std::copy(entry.rgba, entry.rgba + 4, sprite.image.pixels.begin() + static_cast<std::ptrdiff_t>(p * 4));
         }
+        sprite.border = indexed.border;
         sprite.pivot = {indexed.width > 0 ? indexed.pivotX / indexed.width : 0.5f,
                         indexed.height > 0 ? 1.0f - indexed.pivotY / indexed.height : 0.5f};
         library.AddSprite(std::move(sprite));

@@ -51,6 +51,8 @@ private:
         int dy = 0;
         bool flipH = false;
         bool flipV = false;
+        bool rotate = false;       // a quarter turn clockwise, before the flips
+        std::vector<int> colourMap;  // applied to the layer's pixels; empty: none
     };
     struct Def {
         enum class Kind { Grid, Compose, Derived };
@@ -67,6 +69,7 @@ private:
         int sizeH = 0;
         // Grid and compose: the pivot in pixels from the top-left corner, if given
         std::optional<std::pair<float, float>> pivot;
+        IntRect border;  // grid only: 9-slice edges (left, top, right, bottom)
         // Derived (a variant's copy)
         std::string base;         // the name it was copied from
         std::string oldPrefix;    // the variant's OLD
@@ -89,6 +92,7 @@ private:
         std::vector<int> pixels;
         float pivotX = 0.0f;  // pixels from the top-left corner
         float pivotY = 0.0f;
+        IntRect border;
     };
 
     void AddDef(Def def);
