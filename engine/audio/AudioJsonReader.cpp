@@ -101,7 +101,10 @@ float AudioJsonReader::Number(std::string_view key, float min, float max, float 
 }
 
 int64_t AudioJsonReader::Integer(std::string_view key, int64_t min, int64_t max, int64_t fallback) const {
-    if (!Has(key)) return fallback;
+    return Has(key) ? RequiredInteger(key, min, max) : fallback;
+}
+
+int64_t AudioJsonReader::RequiredInteger(std::string_view key, int64_t min, int64_t max) const {
     const Json& v = Value(key);
     if (v.is_number_float()) {
         Fail(key, fmt::format("{} is not a whole number: expected one {}", v.get<double>(), Range(min, max)));

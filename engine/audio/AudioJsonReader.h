@@ -36,6 +36,7 @@ public:
     float RequiredNumber(std::string_view key, float min, float max) const;
     /// A whole number in [min, max]; `fallback` when absent.
     int64_t Integer(std::string_view key, int64_t min, int64_t max, int64_t fallback) const;
+    int64_t RequiredInteger(std::string_view key, int64_t min, int64_t max) const;
     bool Boolean(std::string_view key, bool fallback) const;
     std::string String(std::string_view key, const std::string& fallback) const;
     std::string RequiredString(std::string_view key) const;

@@ -53,11 +53,17 @@ public:
     /// Runs after the other systems, so sounds started anywhere in the frame are heard.
     int Order() const override { return 1000; }
 
-    // Voice control used by AudioSource. A voice id stays unique for the mixer's lifetime.
+    // Voice control, used by AudioSource; game code plays sounds through a source.
+
+    /// Starts `clip` for `source`, which must stop its voices before it is destroyed. The
+    /// source's volume, pitch, loop flag (unless `oneShot`) and pause state apply live.
+    /// Returns an id that is never reused by this mixer.
     VoiceId StartVoice(AudioSource& source, const AudioClip& clip, float volumeScale, bool oneShot,
                        double startSeconds = 0.0);
+    /// False once the voice has ended, been stopped or been replaced by a newer one (voice limit).
     bool IsVoiceActive(VoiceId id) const;
     void StopVoice(VoiceId id);
+    /// Stops every voice of `source` at once.
     void StopVoices(const AudioSource& source);
     bool HasVoices(const AudioSource& source) const;
     /// Play position of a voice in seconds of its clip (0 if the voice has ended).

@@ -93,7 +93,7 @@ int ReadPitch(const AudioJsonReader& r) {
         }
         return *midi;
     }
-    return static_cast<int>(r.Integer("pitch", 0, 127, 60));
+    return static_cast<int>(r.RequiredInteger("pitch", 0, 127));
 }
 
 ScoreNote ReadNote(const AudioJsonReader& r, TrackKind kind, float loopBeats) {
@@ -150,8 +150,7 @@ Score Score::Read(const AudioJsonReader& r) {
     Score score;
     score.tempo = r.RequiredNumber("tempo", 20.0f, 300.0f);
     score.beatsPerBar = static_cast<int>(r.Integer("beatsPerBar", 1, 16, score.beatsPerBar));
-    if (!r.Has("bars")) r.Value("bars");  // reports the missing field
-    score.bars = static_cast<int>(r.Integer("bars", 1, 64, score.bars));
+    score.bars = static_cast<int>(r.RequiredInteger("bars", 1, 64));
     if (score.LoopSeconds() > kMaxLoopSeconds) {
         r.Fail("bars", fmt::format("the loop would last {:.1f} seconds; at most {} are allowed", score.LoopSeconds(),
                                    kMaxLoopSeconds));
