@@ -4,9 +4,9 @@
 //
 //   render_sounds data out        -> out/sounds/click.wav, out/music/demo_theme.wav, ...
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -57,8 +57,9 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
 }
 
 // Renders every file of one folder; returns the number that failed.
-int RenderFolder(const fs::path& dataDir, const std::string& kind, const fs::path& outDir,
-                 const std::function<engine::AudioClip(const std::string& path, const std::string& name)>& render) {
+int RenderFolder(
+    const fs::path& dataDir, const std::string& kind, const fs::path& outDir,
+    const std::function<engine::AudioClip(const std::string& path, const std::string& name)>& render) {
     const fs::path folder = dataDir / kind;
     if (!fs::is_directory(folder)) {
         fmt::print("{}/: no such folder, skipped\n", kind);
@@ -82,9 +83,9 @@ int RenderFolder(const fs::path& dataDir, const std::string& kind, const fs::pat
                 continue;
             }
             const Levels levels = Measure(clip);
-            fmt::print("{:<32} {:8.3f} s  {}  peak {:.3f} {}  rms {:.3f} {}\n", kind + "/" + name, clip.Length(),
-                       clip.Channels() == 2 ? "stereo" : "mono  ", levels.peak, Decibels(levels.peak), levels.rms,
-                       Decibels(levels.rms));
+            fmt::print("{:<32} {:8.3f} s  {}  peak {:.3f} {}  rms {:.3f} {}\n", kind + "/" + name,
+                       clip.Length(), clip.Channels() == 2 ? "stereo" : "mono  ", levels.peak,
+                       Decibels(levels.peak), levels.rms, Decibels(levels.rms));
         } catch (const engine::DataError& e) {
             fmt::print(stderr, "error: {}\n", e.what());
             ++failures;
@@ -99,7 +100,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Renders the synthesized sound effects and music of a data folder to WAV files"};
     std::string dataDir;
     std::string outDir;
-    app.add_option("data", dataDir, "data folder holding sounds/ and music/")->required()->check(CLI::ExistingDirectory);
+    app.add_option("data", dataDir, "data folder holding sounds/ and music/")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     app.add_option("out", outDir, "folder to write sounds/*.wav and music/*.wav into")->required();
     CLI11_PARSE(app, argc, argv);
 

@@ -28,7 +28,8 @@ std::string EscapePointerToken(std::string_view token) {
 
 std::string LineAndColumn(const std::string& text, size_t offset) {
     offset = std::min(offset, text.size());
-    size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+    size_t line =
+        1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
     size_t lineStart = offset == 0 ? std::string::npos : text.rfind('\n', offset - 1);
     size_t column = offset - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
     return fmt::format("line {}, column {}", line, column);
@@ -41,8 +42,12 @@ std::string ParseProblem(const std::string& what) {
 }
 
 // Floats print in their shortest form (0.01, not 0.009999999776).
-std::string Range(float min, float max) { return fmt::format("between {} and {}", min, max); }
-std::string Range(int64_t min, int64_t max) { return fmt::format("between {} and {}", min, max); }
+std::string Range(float min, float max) {
+    return fmt::format("between {} and {}", min, max);
+}
+std::string Range(int64_t min, int64_t max) {
+    return fmt::format("between {} and {}", min, max);
+}
 
 }  // namespace
 
@@ -62,15 +67,21 @@ AudioJsonReader::AudioJsonReader(const Json& value, std::string file, std::strin
     if (!value_.is_object()) FailAt(path_, fmt::format("expected an object, found {}", value_.type_name()));
 }
 
-std::string AudioJsonReader::PathOf(std::string_view key) const { return path_ + "/" + EscapePointerToken(key); }
+std::string AudioJsonReader::PathOf(std::string_view key) const {
+    return path_ + "/" + EscapePointerToken(key);
+}
 
-bool AudioJsonReader::Has(std::string_view key) const { return value_.contains(key); }
+bool AudioJsonReader::Has(std::string_view key) const {
+    return value_.contains(key);
+}
 
 void AudioJsonReader::FailAt(const std::string& path, const std::string& problem) const {
     throw DataError(file_, path, problem);
 }
 
-void AudioJsonReader::Fail(std::string_view key, const std::string& problem) const { FailAt(PathOf(key), problem); }
+void AudioJsonReader::Fail(std::string_view key, const std::string& problem) const {
+    FailAt(PathOf(key), problem);
+}
 
 void AudioJsonReader::AllowOnly(std::initializer_list<std::string_view> known) const {
     for (auto it = value_.begin(); it != value_.end(); ++it) {
@@ -88,7 +99,8 @@ const AudioJsonReader::Json& AudioJsonReader::Value(std::string_view key) const 
 
 float AudioJsonReader::RequiredNumber(std::string_view key, float min, float max) const {
     const Json& v = Value(key);
-    if (!v.is_number()) Fail(key, fmt::format("expected a number {}, found {}", Range(min, max), v.type_name()));
+    if (!v.is_number())
+        Fail(key, fmt::format("expected a number {}, found {}", Range(min, max), v.type_name()));
     const double number = v.get<double>();
     if (!std::isfinite(number) || number < min || number > max) {
         Fail(key, fmt::format("{} is out of range: expected a number {}", number, Range(min, max)));
@@ -114,7 +126,8 @@ int64_t AudioJsonReader::RequiredInteger(std::string_view key, int64_t min, int6
     }
     // Large unsigned values do not fit int64; they are out of every range used here anyway.
     if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(max)) {
-        Fail(key, fmt::format("{} is out of range: expected a whole number {}", v.get<uint64_t>(), Range(min, max)));
+        Fail(key, fmt::format("{} is out of range: expected a whole number {}", v.get<uint64_t>(),
+                              Range(min, max)));
     }
     const int64_t number = v.get<int64_t>();
     if (number < min || number > max) {
@@ -144,8 +157,8 @@ AudioJsonReader AudioJsonReader::Object(std::string_view key) const {
     return AudioJsonReader(Value(key), file_, PathOf(key));
 }
 
-std::vector<std::pair<const AudioJsonReader::Json*, std::string>> AudioJsonReader::Array(std::string_view key,
-                                                                                         bool required) const {
+std::vector<std::pair<const AudioJsonReader::Json*, std::string>> AudioJsonReader::Array(
+    std::string_view key, bool required) const {
     std::vector<std::pair<const Json*, std::string>> items;
     if (!required && !Has(key)) return items;
     const Json& v = Value(key);

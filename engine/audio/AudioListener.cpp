@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void AudioListener::SetVolume(float volume) { Runtime::Current().System<AudioMixer>().SetListenerVolume(volume); }
+void AudioListener::SetVolume(float volume) {
+    Runtime::Current().System<AudioMixer>().SetListenerVolume(volume);
+}
 
-float AudioListener::GetVolume() { return Runtime::Current().System<AudioMixer>().ListenerVolume(); }
+float AudioListener::GetVolume() {
+    return Runtime::Current().System<AudioMixer>().ListenerVolume();
+}
 
 }  // namespace engine

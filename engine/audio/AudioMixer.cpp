@@ -27,7 +27,9 @@ void AudioMixer::AttachDevice(AudioDevice* device) {
     sampleRate_ = device && device->SampleRate() > 0 ? device->SampleRate() : AudioClip::kSampleRate;
 }
 
-void AudioMixer::SetListenerVolume(float volume) { listenerVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioMixer::SetListenerVolume(float volume) {
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 AudioMixer::VoiceId AudioMixer::StartVoice(AudioSource& source, const AudioClip& clip, float volumeScale,
                                            bool oneShot, double startSeconds) {
@@ -56,7 +58,9 @@ const AudioMixer::Voice* AudioMixer::FindVoice(VoiceId id) const {
     return nullptr;
 }
 
-bool AudioMixer::IsVoiceActive(VoiceId id) const { return FindVoice(id) != nullptr; }
+bool AudioMixer::IsVoiceActive(VoiceId id) const {
+    return FindVoice(id) != nullptr;
+}
 
 void AudioMixer::StopVoice(VoiceId id) {
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; }),
@@ -70,7 +74,8 @@ void AudioMixer::StopVoices(const AudioSource& source) {
 }
 
 bool AudioMixer::HasVoices(const AudioSource& source) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&source](const Voice& v) { return v.source == &source; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&source](const Voice& v) { return v.source == &source; });
 }
 
 double AudioMixer::VoiceSeconds(VoiceId id) const {

@@ -39,11 +39,17 @@ void AudioSource::Stop() {
     pendingStartSeconds_ = 0.0;
 }
 
-void AudioSource::Pause() { paused_ = true; }
+void AudioSource::Pause() {
+    paused_ = true;
+}
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
-bool AudioSource::IsPlaying() const { return mixer_ && mixer_->HasVoices(*this); }
+bool AudioSource::IsPlaying() const {
+    return mixer_ && mixer_->HasVoices(*this);
+}
 
 void AudioSource::PlayOneShot(const AudioClip& oneShotClip, float volumeScale) {
     if (!oneShotClip) return;
@@ -72,8 +78,12 @@ void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

@@ -48,7 +48,9 @@ struct Pan {
 };
 
 // Balance panning: the centre keeps both sides at full level.
-Pan PanGains(float pan) { return Pan{std::min(1.0f, 1.0f - pan), std::min(1.0f, 1.0f + pan)}; }
+Pan PanGains(float pan) {
+    return Pan{std::min(1.0f, 1.0f - pan), std::min(1.0f, 1.0f + pan)};
+}
 
 // A modulation rate rounded to a whole number of cycles per loop (at least one), so it
 // returns to its start phase exactly at the seam.
@@ -57,9 +59,12 @@ double LoopRate(double rate, double loopSeconds) {
     return std::max(1.0, std::round(rate * loopSeconds)) / loopSeconds;
 }
 
-size_t ToFrame(double seconds) { return static_cast<size_t>(std::max(0.0, std::round(seconds * kRate))); }
+size_t ToFrame(double seconds) {
+    return static_cast<size_t>(std::max(0.0, std::round(seconds * kRate)));
+}
 
-void RenderNote(const ScoreTrack& track, const ScoreNote& note, double beatSeconds, uint32_t seed, StereoBus& bus) {
+void RenderNote(const ScoreTrack& track, const ScoreNote& note, double beatSeconds, uint32_t seed,
+                StereoBus& bus) {
     const ToneInstrument& in = track.tone;
     const double attack = std::max(in.attack, kMinAttack);
     const double release = std::max(in.release, kMinRelease);
@@ -84,9 +89,11 @@ void RenderNote(const ScoreTrack& track, const ScoreNote& note, double beatSecon
     if (filtered) filter.SetCutoff(in.lowPassCutoff, static_cast<float>(kRate), in.lowPassResonance);
     for (size_t i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double level = t < held ? holdLevel(t) : levelAtRelease * std::max(0.0, 1.0 - (t - held) / release);
+        const double level =
+            t < held ? holdLevel(t) : levelAtRelease * std::max(0.0, 1.0 - (t - held) / release);
         double f = frequency;
-        if (in.vibratoDepth > 0.0f) f *= std::exp2(in.vibratoDepth / 12.0 * std::sin(kTwoPi * in.vibratoSpeed * t));
+        if (in.vibratoDepth > 0.0f)
+            f *= std::exp2(in.vibratoDepth / 12.0 * std::sin(kTwoPi * in.vibratoSpeed * t));
         float s = oscillator.Next(f / kRate, in.duty);
         if (filtered) s = filter.Process(s).low;
         s *= static_cast<float>(level) * gain;
@@ -139,7 +146,8 @@ void RenderNoiseTexture(const ScoreTrack& track, double loopSeconds, size_t fram
             lowLeft.SetCutoff(cutoff, static_cast<float>(kRate), p.resonance);
             lowRight.SetCutoff(cutoff, static_cast<float>(kRate), p.resonance);
             level = 1.0f - p.amplitudeDepth *
-                               static_cast<float>(0.5 + 0.5 * std::sin(kTwoPi * (amplitudeRate * t + amplitudePhase)));
+                               static_cast<float>(
+                                   0.5 + 0.5 * std::sin(kTwoPi * (amplitudeRate * t + amplitudePhase)));
         }
         const float a = leftNoise.Signed();
         const float b = rightNoise.Signed();
@@ -155,15 +163,16 @@ void RenderNoiseTexture(const ScoreTrack& track, double loopSeconds, size_t fram
 
 // One gliding sine blip: `window` shapes its level over x in [0, 1].
 template <typename Window>
-void RenderBlip(StereoBus& bus, size_t start, double seconds, double frequency, double sweepOctaves, float gain,
-                Pan pan, Window window) {
+void RenderBlip(StereoBus& bus, size_t start, double seconds, double frequency, double sweepOctaves,
+                float gain, Pan pan, Window window) {
     const size_t frames = std::max<size_t>(1, ToFrame(seconds));
     bus.Reserve(start + frames);
     double phase = 0.0;
     for (size_t i = 0; i < frames; ++i) {
         const double x = static_cast<double>(i) / static_cast<double>(frames);
         const double f = frequency * std::exp2(sweepOctaves * x);
-        const float s = static_cast<float>(std::sin(kTwoPi * phase) * window(x, static_cast<double>(i) / kRate)) * gain;
+        const float s =
+            static_cast<float>(std::sin(kTwoPi * phase) * window(x, static_cast<double>(i) / kRate)) * gain;
         bus.Add(start + i, s * pan.left, s * pan.right);
         phase += f / kRate;
         phase -= std::floor(phase);
@@ -211,14 +220,15 @@ AudioClip MusicSequencer::Render(const Score& score, const std::string& name) {
     const size_t loop = std::max<size_t>(kSeamBlendFrames * 2, ToFrame(loopSeconds));
     const size_t crossfade = std::min(ToFrame(kTextureCrossfadeSeconds), loop / 4);
 
-    StereoBus ringing(loop);     // discrete sounds: their tails wrap into the start
+    StereoBus ringing(loop);                 // discrete sounds: their tails wrap into the start
     StereoBus continuous(loop + crossfade);  // textures: rendered past the end, cross-faded over the seam
     for (size_t t = 0; t < score.tracks.size(); ++t) {
         const ScoreTrack& track = score.tracks[t];
         switch (track.kind) {
             case TrackKind::Tone:
                 for (size_t n = 0; n < track.notes.size(); ++n) {
-                    RenderNote(track, track.notes[n], beatSeconds, static_cast<uint32_t>(t * 7919 + n), ringing);
+                    RenderNote(track, track.notes[n], beatSeconds, static_cast<uint32_t>(t * 7919 + n),
+                               ringing);
                 }
                 break;
             case TrackKind::Hit:
@@ -246,7 +256,8 @@ AudioClip MusicSequencer::Render(const Score& score, const std::string& name) {
         float fromStart = 1.0f;
         float fromEnd = 0.0f;
         if (i < crossfade) {
-            const double angle = 0.5 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(crossfade);
+            const double angle =
+                0.5 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(crossfade);
             fromStart = static_cast<float>(std::sin(angle));
             fromEnd = static_cast<float>(std::cos(angle));
         }
@@ -270,7 +281,8 @@ AudioClip MusicSequencer::Render(const Score& score, const std::string& name) {
         const float jump = c[0] - predicted;
         for (size_t k = 0; k < kSeamBlendFrames; ++k) {
             float& sample = c[loop - kSeamBlendFrames + k];
-            sample = std::clamp(sample + jump * static_cast<float>(k + 1) / (kSeamBlendFrames + 1), -0.99999f, 0.99999f);
+            sample = std::clamp(sample + jump * static_cast<float>(k + 1) / (kSeamBlendFrames + 1), -0.99999f,
+                                0.99999f);
         }
     }
 

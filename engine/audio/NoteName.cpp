@@ -28,6 +28,8 @@ std::optional<int> ParseNoteName(std::string_view name) {
     return midi;
 }
 
-double MidiNoteFrequency(double note) { return 440.0 * std::exp2((note - 69.0) / 12.0); }
+double MidiNoteFrequency(double note) {
+    return 440.0 * std::exp2((note - 69.0) / 12.0);
+}
 
 }  // namespace engine

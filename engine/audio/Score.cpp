@@ -15,13 +15,14 @@ constexpr float kMaxLoopSeconds = 120.0f;
 Waveform ReadWave(const AudioJsonReader& r) {
     const std::string name = r.RequiredString("wave");
     auto wave = WaveformFromName(name);
-    if (!wave) r.Fail("wave", fmt::format("unknown wave \"{}\": expected one of {}", name, WaveformNameList()));
+    if (!wave)
+        r.Fail("wave", fmt::format("unknown wave \"{}\": expected one of {}", name, WaveformNameList()));
     return *wave;
 }
 
 ToneInstrument ReadTone(const AudioJsonReader& r) {
-    r.AllowOnly({"wave", "duty", "attack", "decay", "sustain", "release", "volume", "vibratoDepth", "vibratoSpeed",
-                 "lowPassCutoff", "lowPassResonance"});
+    r.AllowOnly({"wave", "duty", "attack", "decay", "sustain", "release", "volume", "vibratoDepth",
+                 "vibratoSpeed", "lowPassCutoff", "lowPassResonance"});
     ToneInstrument t;
     t.wave = ReadWave(r);
     t.duty = r.Number("duty", 0.0f, 1.0f, t.duty);
@@ -55,11 +56,12 @@ TextureParams ReadTexture(const AudioJsonReader& r) {
         const bool chirps = type == "chirps";
         t.kind = chirps ? TextureKind::Chirps : TextureKind::Drips;
         if (chirps) {
-            r.AllowOnly({"type", "rate", "minFrequency", "maxFrequency", "eventLength", "sweep", "syllables", "width",
-                         "seed"});
+            r.AllowOnly({"type", "rate", "minFrequency", "maxFrequency", "eventLength", "sweep", "syllables",
+                         "width", "seed"});
             t.syllables = static_cast<int>(r.Integer("syllables", 1, 8, t.syllables));
         } else {
-            r.AllowOnly({"type", "rate", "minFrequency", "maxFrequency", "eventLength", "sweep", "width", "seed"});
+            r.AllowOnly(
+                {"type", "rate", "minFrequency", "maxFrequency", "eventLength", "sweep", "width", "seed"});
             t.minFrequency = 600.0f;
             t.maxFrequency = 1400.0f;
             t.eventLength = 0.25f;
@@ -69,12 +71,14 @@ TextureParams ReadTexture(const AudioJsonReader& r) {
         t.minFrequency = r.Number("minFrequency", 20.0f, 20000.0f, t.minFrequency);
         t.maxFrequency = r.Number("maxFrequency", 20.0f, 20000.0f, t.maxFrequency);
         if (t.maxFrequency < t.minFrequency) {
-            r.Fail("maxFrequency", fmt::format("{} Hz is below minFrequency ({} Hz)", t.maxFrequency, t.minFrequency));
+            r.Fail("maxFrequency",
+                   fmt::format("{} Hz is below minFrequency ({} Hz)", t.maxFrequency, t.minFrequency));
         }
         t.eventLength = r.Number("eventLength", 0.005f, 5.0f, t.eventLength);
         t.sweep = r.Number("sweep", -4.0f, 4.0f, t.sweep);
     } else {
-        r.Fail("type", fmt::format("unknown texture type \"{}\": expected \"noise\", \"chirps\" or \"drips\"", type));
+        r.Fail("type",
+               fmt::format("unknown texture type \"{}\": expected \"noise\", \"chirps\" or \"drips\"", type));
     }
     t.width = r.Number("width", 0.0f, 1.0f, t.width);
     t.seed = static_cast<uint32_t>(r.Integer("seed", 0, 0xffffffffLL, t.seed));
@@ -87,9 +91,10 @@ int ReadPitch(const AudioJsonReader& r) {
         const std::string name = value.get<std::string>();
         auto midi = ParseNoteName(name);
         if (!midi) {
-            r.Fail("pitch", fmt::format("\"{}\" is not a note: expected a letter A-G, optional # or b, and an "
-                                        "octave, like \"C4\", \"F#3\" or \"Bb2\"",
-                                        name));
+            r.Fail("pitch",
+                   fmt::format("\"{}\" is not a note: expected a letter A-G, optional # or b, and an "
+                               "octave, like \"C4\", \"F#3\" or \"Bb2\"",
+                               name));
         }
         return *midi;
     }
@@ -119,7 +124,9 @@ ScoreTrack ReadTrack(const AudioJsonReader& r, size_t index, float loopBeats) {
     track.name = r.String("name", fmt::format("track {}", index));
     const int kinds = int{r.Has("tone")} + int{r.Has("hit")} + int{r.Has("texture")};
     if (kinds != 1) {
-        r.FailAt(r.Path(), fmt::format("a track needs exactly one of \"tone\", \"hit\" or \"texture\", found {}", kinds));
+        r.FailAt(
+            r.Path(),
+            fmt::format("a track needs exactly one of \"tone\", \"hit\" or \"texture\", found {}", kinds));
     }
     if (r.Has("tone")) {
         track.kind = TrackKind::Tone;
@@ -152,15 +159,15 @@ Score Score::Read(const AudioJsonReader& r) {
     score.beatsPerBar = static_cast<int>(r.Integer("beatsPerBar", 1, 16, score.beatsPerBar));
     score.bars = static_cast<int>(r.RequiredInteger("bars", 1, 64));
     if (score.LoopSeconds() > kMaxLoopSeconds) {
-        r.Fail("bars", fmt::format("the loop would last {:.1f} seconds; at most {} are allowed", score.LoopSeconds(),
-                                   kMaxLoopSeconds));
+        r.Fail("bars", fmt::format("the loop would last {:.1f} seconds; at most {} are allowed",
+                                   score.LoopSeconds(), kMaxLoopSeconds));
     }
     score.volume = r.Number("volume", 0.0f, 1.0f, score.volume);
     const auto tracks = r.Array("tracks", true);
     if (tracks.empty()) r.Fail("tracks", "a score needs at least one track");
     for (size_t i = 0; i < tracks.size(); ++i) {
-        score.tracks.push_back(ReadTrack(AudioJsonReader(*tracks[i].first, r.File(), tracks[i].second), i,
-                                         score.LoopBeats()));
+        score.tracks.push_back(
+            ReadTrack(AudioJsonReader(*tracks[i].first, r.File(), tracks[i].second), i, score.LoopBeats()));
     }
     return score;
 }
@@ -170,6 +177,8 @@ Score Score::Load(const std::string& path) {
     return Read(AudioJsonReader(document, path, ""));
 }
 
-void from_json(const nlohmann::json& json, Score& score) { score = Score::Read(AudioJsonReader(json, "JSON value", "")); }
+void from_json(const nlohmann::json& json, Score& score) {
+    score = Score::Read(AudioJsonReader(json, "JSON value", ""));
+}
 
 }  // namespace engine

@@ -16,15 +16,15 @@ class AudioJsonReader;
 /// vibrato and an optional resonant low-pass.
 struct ToneInstrument {
     Waveform wave = Waveform::Triangle;
-    float duty = 0.5f;            ///< square waves only, 0 to 1
-    float attack = 0.01f;         ///< seconds to full level (at least 2 ms are used, to avoid clicks)
-    float decay = 0.1f;           ///< seconds from full level down to the sustain level
-    float sustain = 0.7f;         ///< level held while the note lasts, 0 to 1
-    float release = 0.1f;         ///< seconds of fade after the note ends (at least 5 ms)
-    float volume = 0.5f;          ///< 0 to 1
-    float vibratoDepth = 0.0f;    ///< semitones, 0 to 12
-    float vibratoSpeed = 5.0f;    ///< Hz, 0 to 50
-    float lowPassCutoff = 0.0f;   ///< Hz; 0 leaves the filter out
+    float duty = 0.5f;              ///< square waves only, 0 to 1
+    float attack = 0.01f;           ///< seconds to full level (at least 2 ms are used, to avoid clicks)
+    float decay = 0.1f;             ///< seconds from full level down to the sustain level
+    float sustain = 0.7f;           ///< level held while the note lasts, 0 to 1
+    float release = 0.1f;           ///< seconds of fade after the note ends (at least 5 ms)
+    float volume = 0.5f;            ///< 0 to 1
+    float vibratoDepth = 0.0f;      ///< semitones, 0 to 12
+    float vibratoSpeed = 5.0f;      ///< Hz, 0 to 50
+    float lowPassCutoff = 0.0f;     ///< Hz; 0 leaves the filter out
     float lowPassResonance = 0.0f;  ///< 0 to 1
 };
 
@@ -47,22 +47,22 @@ enum class TextureKind {
 struct TextureParams {
     TextureKind kind = TextureKind::Noise;
     // Noise.
-    float lowPassCutoff = 800.0f;   ///< Hz, the centre of the brightness swell
-    float highPassCutoff = 0.0f;    ///< Hz; 0 leaves it out
-    float resonance = 0.0f;         ///< of the low-pass, 0 to 1
-    float cutoffDepth = 0.0f;       ///< swell of the cutoff, octaves each way, 0 to 4
-    float cutoffRate = 0.1f;        ///< cycles per second of that swell
-    float amplitudeDepth = 0.0f;    ///< 0 steady to 1 swelling down to silence
-    float amplitudeRate = 0.1f;     ///< cycles per second of the level swell
+    float lowPassCutoff = 800.0f;  ///< Hz, the centre of the brightness swell
+    float highPassCutoff = 0.0f;   ///< Hz; 0 leaves it out
+    float resonance = 0.0f;        ///< of the low-pass, 0 to 1
+    float cutoffDepth = 0.0f;      ///< swell of the cutoff, octaves each way, 0 to 4
+    float cutoffRate = 0.1f;       ///< cycles per second of that swell
+    float amplitudeDepth = 0.0f;   ///< 0 steady to 1 swelling down to silence
+    float amplitudeRate = 0.1f;    ///< cycles per second of the level swell
     // Chirps and drips.
-    float rate = 0.5f;              ///< events per second on average
-    float minFrequency = 2000.0f;   ///< Hz, each event picks its pitch in [min, max]
+    float rate = 0.5f;             ///< events per second on average
+    float minFrequency = 2000.0f;  ///< Hz, each event picks its pitch in [min, max]
     float maxFrequency = 4000.0f;
-    float eventLength = 0.08f;      ///< seconds of one chirp syllable or one drip
-    float sweep = 0.5f;             ///< octaves each chirp or drip glides over
-    int syllables = 3;              ///< chirps per bird call, at most (chirps only)
+    float eventLength = 0.08f;  ///< seconds of one chirp syllable or one drip
+    float sweep = 0.5f;         ///< octaves each chirp or drip glides over
+    int syllables = 3;          ///< chirps per bird call, at most (chirps only)
     // All kinds.
-    float width = 0.5f;             ///< stereo spread, 0 (centred) to 1 (wide)
+    float width = 0.5f;  ///< stereo spread, 0 (centred) to 1 (wide)
     uint32_t seed = 1;
 };
 

@@ -9,16 +9,26 @@
 namespace engine {
 
 SynthParams SynthParams::Read(const AudioJsonReader& r) {
-    r.AllowOnly({"comment", "wave", "attack", "sustain", "sustainPunch", "decay", "frequency", "minFrequency",
-                 "slide", "deltaSlide", "vibratoDepth", "vibratoSpeed", "arpeggioChange", "arpeggioTime",
-                 "repeatTime", "duty", "dutySweep", "phaserOffset", "phaserSweep", "lowPassCutoff", "lowPassSweep",
-                 "lowPassResonance", "highPassCutoff", "highPassSweep", "volume", "seed"});
+    r.AllowOnly({"comment",        "wave",
+                 "attack",         "sustain",
+                 "sustainPunch",   "decay",
+                 "frequency",      "minFrequency",
+                 "slide",          "deltaSlide",
+                 "vibratoDepth",   "vibratoSpeed",
+                 "arpeggioChange", "arpeggioTime",
+                 "repeatTime",     "duty",
+                 "dutySweep",      "phaserOffset",
+                 "phaserSweep",    "lowPassCutoff",
+                 "lowPassSweep",   "lowPassResonance",
+                 "highPassCutoff", "highPassSweep",
+                 "volume",         "seed"});
     r.String("comment", "");
 
     SynthParams p;
     const std::string waveName = r.RequiredString("wave");
     auto wave = WaveformFromName(waveName);
-    if (!wave) r.Fail("wave", fmt::format("unknown wave \"{}\": expected one of {}", waveName, WaveformNameList()));
+    if (!wave)
+        r.Fail("wave", fmt::format("unknown wave \"{}\": expected one of {}", waveName, WaveformNameList()));
     p.wave = *wave;
 
     p.attack = r.Number("attack", 0.0f, 10.0f, 0.0f);

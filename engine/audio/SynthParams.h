@@ -25,15 +25,15 @@ struct SynthParams {
     float decay = 0.2f;         ///< linear fall to silence, 0 to 10 s
 
     // Pitch.
-    float frequency = 440.0f;    ///< start frequency in Hz, 10 to 20000
-    float minFrequency = 0.0f;   ///< the sound ends when a downward slide passes this (Hz); 0 = never
-    float slide = 0.0f;          ///< pitch change in octaves per second, -20 to 20
-    float deltaSlide = 0.0f;     ///< change of the slide in octaves per second², -100 to 100
-    float vibratoDepth = 0.0f;   ///< vibrato swing in semitones, 0 to 12
-    float vibratoSpeed = 0.0f;   ///< vibrato rate in Hz, 0 to 100
-    float arpeggioChange = 0.0f; ///< one jump of the pitch by this many semitones, -48 to 48...
-    float arpeggioTime = 0.0f;   ///< ...this many seconds after the (re)start; 0 = no jump
-    float repeatTime = 0.0f;     ///< restart pitch, slide, arpeggio and duty every this many seconds; 0 = never
+    float frequency = 440.0f;     ///< start frequency in Hz, 10 to 20000
+    float minFrequency = 0.0f;    ///< the sound ends when a downward slide passes this (Hz); 0 = never
+    float slide = 0.0f;           ///< pitch change in octaves per second, -20 to 20
+    float deltaSlide = 0.0f;      ///< change of the slide in octaves per second², -100 to 100
+    float vibratoDepth = 0.0f;    ///< vibrato swing in semitones, 0 to 12
+    float vibratoSpeed = 0.0f;    ///< vibrato rate in Hz, 0 to 100
+    float arpeggioChange = 0.0f;  ///< one jump of the pitch by this many semitones, -48 to 48...
+    float arpeggioTime = 0.0f;    ///< ...this many seconds after the (re)start; 0 = no jump
+    float repeatTime = 0.0f;  ///< restart pitch, slide, arpeggio and duty every this many seconds; 0 = never
 
     // Square wave.
     float duty = 0.5f;       ///< fraction of each period spent high, 0 to 1

@@ -28,7 +28,9 @@ struct PitchState {
     double sinceRestart;  // seconds
 };
 
-PitchState StartPitch(const SynthParams& p) { return PitchState{p.frequency, p.slide, p.duty, false, 0.0}; }
+PitchState StartPitch(const SynthParams& p) {
+    return PitchState{p.frequency, p.slide, p.duty, false, 0.0};
+}
 
 float Envelope(const SynthParams& p, double t) {
     if (t < p.attack) return static_cast<float>(t / p.attack);
@@ -113,7 +115,8 @@ AudioClip Synthesizer::Render(const SynthParams& p, const std::string& name) {
     if (cutOff) {
         // The pitch fell below its floor: end with a short fade rather than a click.
         const size_t fade = std::min(out.size(), static_cast<size_t>(kCutOffFadeSeconds * rate));
-        for (size_t i = 0; i < fade; ++i) out[out.size() - fade + i] *= 1.0f - static_cast<float>(i + 1) / fade;
+        for (size_t i = 0; i < fade; ++i)
+            out[out.size() - fade + i] *= 1.0f - static_cast<float>(i + 1) / fade;
     }
     return AudioClip(name, 1, std::move(out));
 }

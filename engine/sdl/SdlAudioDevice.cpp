@@ -66,6 +66,8 @@ void SdlAudioDevice::Queue(const float* interleavedStereo, size_t frames) {
     }
 }
 
-size_t SdlAudioDevice::QueuedFrames() const { return SDL_GetQueuedAudioSize(device_) / kFrameBytes; }
+size_t SdlAudioDevice::QueuedFrames() const {
+    return SDL_GetQueuedAudioSize(device_) / kFrameBytes;
+}
 
 }  // namespace engine

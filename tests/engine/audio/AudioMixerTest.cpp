@@ -19,7 +19,8 @@ namespace {
 // A mono clip whose every sample differs, so any offset or skipped frame shows.
 AudioClip Ramp(size_t frames, float top = 0.9f) {
     std::vector<float> samples(frames);
-    for (size_t i = 0; i < frames; ++i) samples[i] = top * static_cast<float>(i + 1) / static_cast<float>(frames);
+    for (size_t i = 0; i < frames; ++i)
+        samples[i] = top * static_cast<float>(i + 1) / static_cast<float>(frames);
     return AudioClip("ramp", 1, std::move(samples));
 }
 

@@ -15,9 +15,13 @@ using namespace engine;
 
 namespace {
 
-Score ScoreFrom(const char* text) { return nlohmann::json::parse(text).get<Score>(); }
+Score ScoreFrom(const char* text) {
+    return nlohmann::json::parse(text).get<Score>();
+}
 
-float Channel(const AudioClip& clip, size_t frame, int channel) { return clip.Sample(frame, channel); }
+float Channel(const AudioClip& clip, size_t frame, int channel) {
+    return clip.Sample(frame, channel);
+}
 
 // A generous bound on the signal's normal sample-to-sample change inside the loop (the seam
 // itself left out): twice the 99th percentile of the step sizes.
@@ -48,8 +52,8 @@ TEST(NoteName, ParsesScientificPitchNotation) {
         double hz;
     };
     const Case cases[] = {
-        {"A4", 69, 440.0},  {"C4", 60, 261.626}, {"F#3", 54, 184.997}, {"Bb2", 46, 116.541},
-        {"c4", 60, 261.626}, {"C-1", 0, 8.176},  {"G9", 127, 12543.85}, {"E#4", 65, 349.228},
+        {"A4", 69, 440.0},    {"C4", 60, 261.626},   {"F#3", 54, 184.997},  {"Bb2", 46, 116.541},
+        {"c4", 60, 261.626},  {"C-1", 0, 8.176},     {"G9", 127, 12543.85}, {"E#4", 65, 349.228},
         {"Cb4", 59, 246.942}, {"A##4", 71, 493.883},
     };
     for (const Case& c : cases) {
@@ -118,7 +122,8 @@ TEST(MusicSequencer, LoopSeamJoinsWithoutAJump) {
                                           "amplitudeDepth": 0.8, "amplitudeRate": 0.15, "seed": )" +
                              std::to_string(seed) + R"(}, "volume": 0.5},
                              {"texture": {"type": "noise", "lowPassCutoff": 600, "highPassCutoff": 100, "width": 1,
-                                          "seed": )" + std::to_string(seed + 10) + R"(}, "volume": 0.2}]})",
+                                          "seed": )" +
+                             std::to_string(seed + 10) + R"(}, "volume": 0.2}]})",
                          false});
     }
     for (const Case& c : cases) {
@@ -152,7 +157,9 @@ TEST(Score, StrictLoadingNamesTheFileAndThePath) {
         const char* where;
         const char* problem;
     };
-    auto oneBar = [](const std::string& tracks) { return R"({"tempo": 100, "bars": 1, "tracks": [)" + tracks + "]}"; };
+    auto oneBar = [](const std::string& tracks) {
+        return R"({"tempo": 100, "bars": 1, "tracks": [)" + tracks + "]}";
+    };
     const std::string tone = R"("tone": {"wave": "sine"})";
     const std::string notes = R"("notes": [{"pitch": "C4", "start": 0, "length": 1}])";
     const std::string hit = R"("hit": {"wave": "noise", "frequency": 1000, "sustain": 0, "decay": 0.1})";
@@ -164,22 +171,24 @@ TEST(Score, StrictLoadingNamesTheFileAndThePath) {
          ": /tracks/0/notes/0/start: ", "past the end of the 4-beat loop"},
         {oneBar("{" + tone + R"(, "notes": [{"pitch": 128, "start": 0, "length": 1}]})"),
          ": /tracks/0/notes/0/pitch: ", "out of range"},
-        {oneBar("{" + tone + R"(, "notes": [{"start": 0, "length": 1}]})"), ": /tracks/0/notes/0/pitch: ", "missing"},
-        {oneBar(R"({"tone": {"wave": "organ"}, )" + notes + "}"), ": /tracks/0/tone/wave: ",
-         "unknown wave \"organ\""},
+        {oneBar("{" + tone + R"(, "notes": [{"start": 0, "length": 1}]})"),
+         ": /tracks/0/notes/0/pitch: ", "missing"},
+        {oneBar(R"({"tone": {"wave": "organ"}, )" + notes + "}"),
+         ": /tracks/0/tone/wave: ", "unknown wave \"organ\""},
         {oneBar("{" + tone + ", " + hit + ", " + notes + "}"), ": /tracks/0: ", "exactly one of"},
-        {oneBar(R"({"texture": {"type": "noise"}}, {"texture": {"type": "rain"}})"), ": /tracks/1/texture/type: ",
-         "unknown texture type \"rain\""},
+        {oneBar(R"({"texture": {"type": "noise"}}, {"texture": {"type": "rain"}})"),
+         ": /tracks/1/texture/type: ", "unknown texture type \"rain\""},
         {oneBar(R"({"texture": {"type": "chirps", "rate": 1, "lowPassCutoff": 300}})"),
          ": /tracks/0/texture/lowPassCutoff: ", "unknown field"},
         {oneBar(R"({"texture": {"type": "noise"}, )" + notes + "}"), ": /tracks/0/notes: ", "no notes"},
-        {oneBar("{" + hit + R"(, "notes": [{"start": 0, "length": 1}]})"), ": /tracks/0/notes/0/length: ",
-         "unknown field"},
+        {oneBar("{" + hit + R"(, "notes": [{"start": 0, "length": 1}]})"),
+         ": /tracks/0/notes/0/length: ", "unknown field"},
         {oneBar(R"({"hit": {"wave": "noise", "frequency": 1000, "decay": 0.1}, "notes": []})"),
          ": /tracks/0/hit/sustain: ", "missing"},
         {R"({"bars": 1, "tracks": []})", ": /tempo: ", "missing"},
         {R"({"tempo": 100, "bars": 1, "tracks": []})", ": /tracks: ", "at least one track"},
-        {R"({"tempo": 20, "bars": 64, "tracks": [{"texture": {"type": "noise"}}]})", ": /bars: ", "at most 120"},
+        {R"({"tempo": 20, "bars": 64, "tracks": [{"texture": {"type": "noise"}}]})",
+         ": /bars: ", "at most 120"},
     };
     engine::testing::TempDir dir;
     for (const Case& c : cases) {

@@ -52,7 +52,8 @@ float Frequency(const AudioClip& clip, float from, float to) {
 }  // namespace
 
 TEST(Synthesizer, EveryWaveSoundsWithinFullScaleForTheEnvelopeLength) {
-    for (Waveform wave : {Waveform::Square, Waveform::Sawtooth, Waveform::Sine, Waveform::Triangle, Waveform::Noise}) {
+    for (Waveform wave :
+         {Waveform::Square, Waveform::Sawtooth, Waveform::Sine, Waveform::Triangle, Waveform::Noise}) {
         SCOPED_TRACE(std::string(WaveformName(wave)));
         SynthParams p = Tone(wave);
         p.sustainPunch = 0.5f;
@@ -107,7 +108,8 @@ TEST(Synthesizer, PitchControlsMoveTheFrequency) {
         {"steady", [](SynthParams&) {}, 440.0f, 440.0f},
         {"slide up one octave per second", [](SynthParams& p) { p.slide = 1.0f; }, 440.0f * std::exp2(0.1f),
          440.0f * std::exp2(0.5f)},
-        {"slide down", [](SynthParams& p) { p.slide = -1.0f; }, 440.0f * std::exp2(-0.1f), 440.0f * std::exp2(-0.5f)},
+        {"slide down", [](SynthParams& p) { p.slide = -1.0f; }, 440.0f * std::exp2(-0.1f),
+         440.0f * std::exp2(-0.5f)},
         {"arpeggio an octave up at 0.3 s",
          [](SynthParams& p) {
              p.arpeggioChange = 12.0f;
@@ -182,7 +184,9 @@ std::string LoadError(const std::string& text, std::string* file) {
 
 TEST(SynthParams, LoadsEveryFieldFromAFile) {
     engine::testing::TempDir dir;
-    const std::string file = dir.Write("sound.json", R"({"wave": "sawtooth", "attack": 0.01, "sustain": 0.2, "sustainPunch": 0.3, "decay": 0.4,
+    const std::string file =
+        dir.Write("sound.json",
+                  R"({"wave": "sawtooth", "attack": 0.01, "sustain": 0.2, "sustainPunch": 0.3, "decay": 0.4,
         "frequency": 300, "minFrequency": 100, "slide": -0.5, "deltaSlide": 0.1, "vibratoDepth": 0.5,
         "vibratoSpeed": 6, "arpeggioChange": 7, "arpeggioTime": 0.1, "repeatTime": 0.3, "duty": 0.25,
         "dutySweep": 0.2, "phaserOffset": 1, "phaserSweep": -2, "lowPassCutoff": 5000, "lowPassSweep": -1,
@@ -197,8 +201,9 @@ TEST(SynthParams, LoadsEveryFieldFromAFile) {
     EXPECT_FLOAT_EQ(p.highPassSweep, 1.0f);
     EXPECT_EQ(p.seed, 9u);
 
-    SynthParams minimal = nlohmann::json::parse(R"({"wave": "noise", "frequency": 1000, "sustain": 0, "decay": 0.1})")
-                              .get<SynthParams>();
+    SynthParams minimal =
+        nlohmann::json::parse(R"({"wave": "noise", "frequency": 1000, "sustain": 0, "decay": 0.1})")
+            .get<SynthParams>();
     EXPECT_EQ(minimal.wave, Waveform::Noise);
     EXPECT_FLOAT_EQ(minimal.attack, 0.0f);
     EXPECT_FLOAT_EQ(minimal.volume, 0.5f);
@@ -211,19 +216,20 @@ TEST(SynthParams, StrictLoadingNamesTheFileAndThePath) {
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"wave": "sqaure", "frequency": 440, "sustain": 0.1, "decay": 0.1})", ": /wave: ", "unknown wave \"sqaure\""},
-        {R"({"wave": "sine", "frequency": 440, "sustain": 0.1, "decay": 0.1, "volume": 2})", ": /volume: ",
-         "out of range"},
+        {R"({"wave": "sqaure", "frequency": 440, "sustain": 0.1, "decay": 0.1})",
+         ": /wave: ", "unknown wave \"sqaure\""},
+        {R"({"wave": "sine", "frequency": 440, "sustain": 0.1, "decay": 0.1, "volume": 2})",
+         ": /volume: ", "out of range"},
         {R"({"wave": "sine", "sustain": 0.1, "decay": 0.1})", ": /frequency: ", "missing"},
-        {R"({"wave": "sine", "frequency": "high", "sustain": 0.1, "decay": 0.1})", ": /frequency: ",
-         "expected a number"},
-        {R"({"wave": "sine", "frequency": 440, "sustain": 0.1, "decay": 0.1, "atack": 0.1})", ": /atack: ",
-         "unknown field"},
+        {R"({"wave": "sine", "frequency": "high", "sustain": 0.1, "decay": 0.1})",
+         ": /frequency: ", "expected a number"},
+        {R"({"wave": "sine", "frequency": 440, "sustain": 0.1, "decay": 0.1, "atack": 0.1})",
+         ": /atack: ", "unknown field"},
         {R"({"wave": "sine", "frequency": 440, "sustain": 0.1, "decay": 0.1, "minFrequency": 500})",
          ": /minFrequency: ", "below the start frequency"},
         {R"({"wave": "sine", "frequency": 440, "sustain": 0, "decay": 0})", ": /sustain: ", "no length"},
-        {R"({"wave": "sine", "frequency": 440, "sustain": 0.1, "decay": 0.1, "seed": -1})", ": /seed: ",
-         "out of range"},
+        {R"({"wave": "sine", "frequency": 440, "sustain": 0.1, "decay": 0.1, "seed": -1})",
+         ": /seed: ", "out of range"},
         {R"({"wave": "sine", "frequency": 440,)", ": line 1, column ", "syntax error"},
         {R"([1, 2])", ": expected an object", "array"},
     };

@@ -15,8 +15,12 @@ namespace {
 uint32_t Read32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
-int Read16(const std::vector<uint8_t>& b, size_t at) { return static_cast<int16_t>(b[at] | (b[at + 1] << 8)); }
-std::string Tag(const std::vector<uint8_t>& b, size_t at) { return std::string(b.begin() + at, b.begin() + at + 4); }
+int Read16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<int16_t>(b[at] | (b[at + 1] << 8));
+}
+std::string Tag(const std::vector<uint8_t>& b, size_t at) {
+    return std::string(b.begin() + at, b.begin() + at + 4);
+}
 
 }  // namespace
 
@@ -29,12 +33,12 @@ TEST(WavWriter, EncodesSixteenBitPcmWithAStandardHeader) {
     EXPECT_EQ(Tag(b, 8), "WAVE");
     EXPECT_EQ(Tag(b, 12), "fmt ");
     EXPECT_EQ(Read32(b, 16), 16u);
-    EXPECT_EQ(Read16(b, 20), 1);          // PCM
-    EXPECT_EQ(Read16(b, 22), 2);          // channels
-    EXPECT_EQ(Read32(b, 24), 22050u);     // frames per second
+    EXPECT_EQ(Read16(b, 20), 1);           // PCM
+    EXPECT_EQ(Read16(b, 22), 2);           // channels
+    EXPECT_EQ(Read32(b, 24), 22050u);      // frames per second
     EXPECT_EQ(Read32(b, 28), 22050u * 4);  // bytes per second
-    EXPECT_EQ(Read16(b, 32), 4);          // bytes per frame
-    EXPECT_EQ(Read16(b, 34), 16);         // bits
+    EXPECT_EQ(Read16(b, 32), 4);           // bytes per frame
+    EXPECT_EQ(Read16(b, 34), 16);          // bits
     EXPECT_EQ(Tag(b, 36), "data");
     EXPECT_EQ(Read32(b, 40), 12u);
     const int expected[] = {32767, -32767, 0, 16384, 32767, -32767};  // out-of-range values clamp
