@@ -85,6 +85,10 @@ void EventSystem::SetSelected(SceneObject* object) {
     selecting_ = false;
 }
 
+void EventSystem::ForgetSelected(const SceneObject* object) {
+    if (object && selected_.Get() == object) selected_.Reset();
+}
+
 void EventSystem::Reset() {
     pointer_ = PointerEventData{};
     hovered_.clear();

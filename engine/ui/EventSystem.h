@@ -57,6 +57,8 @@ public:
     SceneObject* CurrentSelected() const { return selected_.Get(); }
     /// Selects an object (deselect to the old one, select to the new one). nullptr clears.
     void SetSelected(SceneObject* object);
+    /// Clears the selection without events if `object` holds it (it is being disabled).
+    void ForgetSelected(const SceneObject* object);
     /// The pointer's state as the handlers last saw it.
     const PointerEventData& Pointer() const { return pointer_; }
     /// Forgets the press, drag and hover state (scene changes).

@@ -2,6 +2,7 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputCaret.h"
 #include "engine/ui/Text.h"
@@ -18,7 +19,11 @@ void InputField::LateUpdate() {
 }
 
 void InputField::OnDisable() {
-    EndEdit();
+    // A field hidden with its panel ends its edit as usual; one destroyed (or unloaded with its
+    // scene) ends it quietly, as the listeners' objects may already be gone.
+    bool going = sceneObject().IsDestroyRequested() || sceneObject().GetScene().IsUnloading();
+    for (SceneObject* o = sceneObject().Parent(); o && !going; o = o->Parent()) going = o->IsDestroyRequested();
+    EndEdit(!going);
     Selectable::OnDisable();
 }
 
@@ -53,13 +58,13 @@ void InputField::ActivateInputField() {
     Select();
 }
 
-void InputField::EndEdit() {
+void InputField::EndEdit(bool notify) {
     if (!focused_) return;
     focused_ = false;
     if (Runtime::HasCurrent()) {
         if (UISystem* ui = Runtime::Current().FindSystem<UISystem>()) ui->SetTextInputActive(false);
     }
-    onEndEdit.Invoke(text_);
+    if (notify) onEndEdit.Invoke(text_);
 }
 
 void InputField::DeactivateInputField() {

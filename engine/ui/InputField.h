@@ -52,7 +52,7 @@ private:
     void Assign(std::string text, bool notify);
     void UpdateDisplay();
     void EnsureCaret();
-    void EndEdit();
+    void EndEdit(bool notify = true);
 
     std::string text_;
     bool focused_ = false;

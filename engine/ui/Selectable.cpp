@@ -59,9 +59,9 @@ void Selectable::OnEnable() { ApplyTransition(true); }
 void Selectable::OnDisable() {
     pointerInside_ = false;
     pointerDown_ = false;
+    // No deselect events: the control is going away (perhaps with the rest of its scene).
     if (selected_ && Runtime::HasCurrent()) {
-        if (UISystem* ui = Runtime::Current().FindSystem<UISystem>(); ui && ui->CurrentSelected() == &sceneObject())
-            ui->SetSelected(nullptr);
+        if (UISystem* ui = Runtime::Current().FindSystem<UISystem>()) ui->Events().ForgetSelected(&sceneObject());
     }
     selected_ = false;
     ApplyTransition(true);

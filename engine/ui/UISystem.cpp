@@ -105,8 +105,8 @@ void UISystem::BeginFrame() {
         pendingInput_.submit = false;
         pendingInput_.cancel = false;
     }
-    elements_ = CollectElements();
-    events_.Process(input_, elements_);
+    std::vector<UIElement> elements = CollectElements();
+    events_.Process(input_, elements);
 }
 
 SceneObject* UISystem::RaycastTopmost(Vec2 screenPoint) {
@@ -123,11 +123,11 @@ void UISystem::Draw(RenderDevice& device) {
             if (render->Atlas().NeedsUpload(device)) render->Atlas().Upload(device);
         }
     }
-    elements_ = CollectElements();
+    std::vector<UIElement> elements = CollectElements();
     UIDrawContext context{device, fonts_, textCache_};
     // The world pass leaves the clip off; it is changed only between differently clipped runs.
     std::optional<IntRect> clip;
-    for (const UIElement& e : elements_) {
+    for (const UIElement& e : elements) {
         if (!e.visible || !e.graphic->IsActiveAndEnabled()) continue;
         if (e.groupAlpha <= 0.0f) continue;
         std::optional<IntRect> wanted;

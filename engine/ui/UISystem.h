@@ -103,7 +103,6 @@ private:
     bool textInputActive_ = false;
     TextTextureCache textCache_;
     RenderDevice* lastDevice_ = nullptr;
-    std::vector<UIElement> elements_;
 };
 
 }  // namespace engine

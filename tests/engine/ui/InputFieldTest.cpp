@@ -108,6 +108,22 @@ TEST_F(UIInputField, ReturnOrAClickElsewhereEndsTheEdit) {
     EXPECT_EQ(ui().CurrentSelected(), nullptr);
 }
 
+TEST_F(UIInputField, HidingEndsTheEditButDestroyingEndsItQuietly) {
+    Click(kCentre);
+    Type("Al");
+    field->sceneObject().SetActive(false);
+    EXPECT_EQ(ended, (std::vector<std::string>{"Al"}));
+    EXPECT_EQ(ui().CurrentSelected(), nullptr);
+    field->sceneObject().SetActive(true);
+    Click(kCentre);
+    EXPECT_TRUE(field->IsFocused());
+    Destroy(&field->sceneObject());
+    Frame();
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(textInputOn);
+    Frame();  // nothing is left selected to deliver typing to
+}
+
 TEST_F(UIInputField, NonInteractableFieldDoesNotFocus) {
     field->interactable = false;
     Click(kCentre);
