@@ -42,7 +42,7 @@ bool IsDestroyPending(const SceneObject& object) {
 }
 
 bool ReceivesCallbacks(const Component& component) {
-    return component.IsActiveAndEnabled() && !IsDestroyPending(component.sceneObject());
+    return component.IsActiveAndEnabled() && component.HasStarted() && !IsDestroyPending(component.sceneObject());
 }
 
 /// True while the object's scene is being unloaded or torn down as a whole: its root is no

@@ -58,6 +58,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    /// Start has run (engine systems deliver callbacks only to started components).
+    bool HasStarted() const { return started_; }
 
     /// Starts a timed sequence owned by this component. It runs at once up to its first wait,
     /// advances once per frame and stops when the component's object is disabled or destroyed.

@@ -162,16 +162,17 @@ void SceneManager::RunPendingStarts() {
     });
 }
 
+void SceneManager::CollectRunningBelow(const SceneObject& object, std::vector<Component*>& out) {
+    if (!object.activeSelf_) return;
+    for (const auto& c : object.components_) {
+        if (c->enabled_ && c->started_ && !c->destroyRequested_) out.push_back(c.get());
+    }
+    for (const auto& child : object.children_) CollectRunningBelow(*child, out);
+}
+
 void SceneManager::CollectRunning(std::vector<Component*>& out) const {
-    std::function<void(const SceneObject&)> visit = [&](const SceneObject& o) {
-        if (!o.ActiveSelf()) return;
-        for (const auto& c : o.Components()) {
-            if (c->enabled_ && c->started_ && !c->destroyRequested_) out.push_back(c.get());
-        }
-        for (const auto& child : o.Children()) visit(*child);
-    };
     for (const auto& scene : scenes_) {
-        for (const auto& root : scene->RootObjects()) visit(*root);
+        for (const auto& root : scene->RootObjects()) CollectRunningBelow(*root, out);
     }
 }
 
@@ -202,6 +203,7 @@ void SceneManager::DestroyNow(std::unique_ptr<SceneObject> object) {
 }
 
 void SceneManager::DestroySceneNow(Scene& scene) {
+    scene.unloading_ = true;
     while (!scene.roots_.empty()) {
         std::unique_ptr<SceneObject> root = std::move(scene.roots_.back());
         scene.roots_.pop_back();

@@ -125,6 +125,7 @@ private:
     void QueueDestroy(Component& component);
     void DestroyNow(std::unique_ptr<SceneObject> object);
     void NotifyDestroy(SceneObject& object);
+    static void CollectRunningBelow(const SceneObject& object, std::vector<Component*>& out);
     void DestroySceneNow(Scene& scene);
 
     static SceneManager* current_;

@@ -1,0 +1,84 @@
+#include "Launcher.h"
+
+#include <filesystem>
+
+#include "ArtLoader.h"
+#include "app/demo/DemoScene.h"
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/DataError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlImageDecoder.h"
+#include "engine/sdl/SdlImagePng.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/storage/SqliteStore.h"
+#include "engine/storage/Storage.h"
+#include "engine/storage/StoragePaths.h"
+
+using namespace engine;
+
+int Launcher::Run() {
+    try {
+        return RunLoaded();
+    } catch (const DataError& error) {
+        Log::Error("Cannot start: {}", error.what());
+        return 2;
+    }
+}
+
+int Launcher::RunLoaded() {
+    std::string saveDir = options_.saveDir.empty() ? DefaultSaveDirectory() : options_.saveDir;
+    std::filesystem::create_directories(saveDir);
+    Log::OpenFile(saveDir + "/isleborn.log");
+    if (options_.seedGiven) Random::Shared().Seed(options_.seed);
+
+    SdlPlatformOptions platformOptions;
+    platformOptions.width = options_.windowWidth;
+    platformOptions.height = options_.windowHeight;
+    platformOptions.fullscreen = options_.fullscreen;
+    platformOptions.headless = options_.headless;
+    platformOptions.controllerMappingFile = options_.dataDir + "/input/gamecontrollerdb.txt";
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(platformOptions);
+    if (!platform) return 1;
+    // Headless runs are silent: the dummy driver would only burn time mixing.
+    if (!options_.headless) platform->SetAudio(SdlAudioDevice::Open());
+
+    SdlImageDecoder decoder;
+    SpriteAtlas atlas;
+    PixelArtLibrary art = ArtLoader::Load(options_.dataDir, atlas, decoder);
+
+    Localization::LoadTables(options_.dataDir + "/locale");
+    if (!options_.language.empty() && !Localization::SetLanguage(options_.language)) {
+        Log::Warning("There is no '{}' translation; the game stays in {}", options_.language,
+                     Localization::CurrentLanguage());
+    }
+
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(saveDir + "/isleborn.db");
+    Storage::Use(store.get());
+
+    Runtime runtime;
+    Application app(*platform, runtime);
+    if (options_.headless) app.SetFixedFrameTime(1.0f / 60.0f);
+    if (!options_.screenshotPath.empty()) app.SetScreenshot(options_.screenshotPath, SavePng);
+
+    RenderSystem& render = runtime.System<RenderSystem>();
+    render.SetAtlas(&atlas);
+    runtime.System<AudioMixer>().AttachDevice(platform->Audio());
+    app.AddDrawPass([&render](RenderDevice& device) { render.DrawWorld(device); });
+
+    DemoSceneSettings demo{options_.dataDir, options_.platform, &art, store->OpenNotice()};
+    RegisterDemoScene(runtime.Scenes(), app, demo);
+    runtime.Scenes().LoadSceneNow(kDemoSceneName);
+
+    int code = app.Run(options_.frames);
+    runtime.Scenes().UnloadAll();
+    runtime.System<AudioMixer>().AttachDevice(nullptr);
+    Storage::Use(nullptr);
+    return code;
+}
