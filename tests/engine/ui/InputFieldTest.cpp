@@ -32,6 +32,9 @@ protected:
         Frame();
     }
 
+    // The runtime outlives this fixture's members; its teardown must not call back into them.
+    ~UIInputField() override { ui().SetTextInputHandler(nullptr); }
+
     void Type(const std::string& typed, int backspaces = 0, bool submit = false) {
         UIInput input;
         input.pointer.valid = true;
