@@ -144,9 +144,12 @@ void EventSystem::ProcessPress(SceneObject* hit) {
     SceneObject* selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(hit);
     if (selectable != selected_.Get()) SetSelected(nullptr);
 
-    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(For(ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit))); });
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    SceneObject* pressed = ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit);
+    if (pressed) {
+        ExecuteEvents::Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(For(pressed)); });
+    } else {
+        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    }
     pointer_.pointerPress = pressed;
 
     SceneObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
@@ -238,8 +241,9 @@ void EventSystem::Process(const UIInput& input, const std::vector<UIElement>& el
         if (hit != pointer_.pointerEnter.Get()) HandleEnterExit(hit);
     }
     if (hit && (p.scroll.x != 0.0f || p.scroll.y != 0.0f)) {
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
-            hit, [&](IScrollHandler& h) { h.OnScroll(For(ExecuteEvents::GetEventHandler<IScrollHandler>(hit))); });
+        if (SceneObject* scroller = ExecuteEvents::GetEventHandler<IScrollHandler>(hit)) {
+            ExecuteEvents::Execute<IScrollHandler>(scroller, [&](IScrollHandler& h) { h.OnScroll(For(scroller)); });
+        }
     }
     if (SceneObject* selected = selected_.Get()) {
         BaseEventData data = Base();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderDevice.h"
@@ -66,7 +67,7 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
 }
 
 void UISystem::UpdateLayout() {
-    for (Canvas* canvas : RootCanvases()) CanvasWalker::Layout(*canvas, fonts_);
+    for (Canvas* canvas : RootCanvases()) CanvasWalker::Layout(*canvas, Fonts());
 }
 
 std::vector<UIElement> UISystem::CollectElements() {
@@ -81,10 +82,19 @@ void UISystem::SetInput(const UIInput& input) {
     manualInput_ = true;
 }
 
+FontRasterizer* UISystem::Fonts() const {
+    if (fonts_) return fonts_;
+    return Application::HasCurrent() ? Application::Current().GetPlatform().Fonts() : nullptr;
+}
+
 void UISystem::SetTextInputActive(bool active) {
     if (active == textInputActive_) return;
     textInputActive_ = active;
-    if (textInputHandler_) textInputHandler_(active);
+    if (textInputHandler_) {
+        textInputHandler_(active);
+    } else if (Application::HasCurrent()) {
+        Application::Current().GetPlatform().SetTextInputActive(active);
+    }
 }
 
 void UISystem::BeginFrame() {
@@ -124,7 +134,7 @@ void UISystem::Draw(RenderDevice& device) {
         }
     }
     std::vector<UIElement> elements = CollectElements();
-    UIDrawContext context{device, fonts_, textCache_};
+    UIDrawContext context{device, Fonts(), textCache_};
     // The world pass leaves the clip off; it is changed only between differently clipped runs.
     std::optional<IntRect> clip;
     for (const UIElement& e : elements) {

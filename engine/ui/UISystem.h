@@ -73,11 +73,12 @@ public:
     SceneObject* RaycastTopmost(Vec2 screenPoint);
 
     // --- Text --------------------------------------------------------------------------------
-    /// The font rasterizer (owned by the platform; must outlive its use here). Null is allowed.
+    /// The font rasterizer (owned by the caller; must outlive its use here). Without one the
+    /// running application's platform fonts are used, if any.
     void SetFontRasterizer(FontRasterizer* fonts) { fonts_ = fonts; }
-    FontRasterizer* Fonts() const { return fonts_; }
-    /// Called with true when a text field starts editing and false when it stops (the
-    /// platform's text entry or on-screen keyboard).
+    FontRasterizer* Fonts() const;
+    /// Called with true when a text field starts editing and false when it stops. Without one
+    /// the running application's platform starts and stops its text entry (on-screen keyboard).
     void SetTextInputHandler(std::function<void(bool)> handler) { textInputHandler_ = std::move(handler); }
     void SetTextInputActive(bool active);
     bool IsTextInputActive() const { return textInputActive_; }
