@@ -21,8 +21,9 @@ class UISystem;
 /// - enter/exit go to the objects between the old and the new hovered object and their
 ///   nearest common ancestor;
 /// - a press sends down to the nearest down handler at or above the hit (which takes the press;
-///   failing one, the nearest click handler takes it), selects the nearest select handler (a
-///   press elsewhere clears the selection), and notes the nearest drag handler;
+///   failing one, the nearest click handler takes it) and notes the nearest drag handler; a
+///   press anywhere but on the selected object clears the selection (text fields then select
+///   themselves in their down handler);
 /// - once the pointer has moved `dragThreshold` pixels from the press, begin-drag goes to that
 ///   drag handler, then drag whenever the pointer moves; a drag handler other than the pressed
 ///   object takes the press away (up is sent at once and no click follows);

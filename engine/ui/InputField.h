@@ -43,6 +43,7 @@ public:
     /// Real time at which the field was focused (the caret blinks from there).
     double FocusTime() const { return focusTime_; }
 
+    bool SelectsOnPointerDown() const override { return true; }
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;

@@ -89,8 +89,7 @@ void Selectable::OnPointerExit(PointerEventData&) {
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
     pointerDown_ = true;
-    // A press gives keyboard and gamepad focus to the control (text fields start editing).
-    Select();
+    if (SelectsOnPointerDown()) Select();
     ApplyTransition();
 }
 

@@ -51,8 +51,12 @@ public:
     SelectionState CurrentSelectionState() const;
     bool IsPointerInside() const { return pointerInside_; }
     bool IsPointerDown() const { return pointerDown_; }
-    /// Makes this the selected object of the UI system (keyboard and gamepad focus).
+    /// Makes this the selected object of the UI system (keyboard and gamepad focus: Return
+    /// submits it).
     void Select();
+    /// Whether a press of the pointer selects the control. Text fields do (that is how they get
+    /// focus); buttons and toggles do not, so Return after a click does not click them again.
+    virtual bool SelectsOnPointerDown() const { return false; }
     /// Applies the current state's tint now (at once when `instant`).
     void ApplyTransition(bool instant = false);
 

@@ -288,3 +288,33 @@ TEST_F(UIInputSystemFeed, MouseAndKeysReachTheInterfaceThroughTheInputSystem) {
 }
 
 }  // namespace
+
+namespace {
+
+class UISelection : public uitest::UIScene {};
+
+TEST_F(UISelection, ReturnSubmitsTheSelectedButtonButAClickLeavesNoFocus) {
+    Canvas& canvas = MakeCanvas();
+    int clicks = 0;
+    Button& button = MakeImage(canvas.sceneObject(), "Ok", {0, 0}, {100, 100}).sceneObject().AddComponent<Button>();
+    button.onClick.AddListener([&] { ++clicks; });
+    UIInput enter;
+    enter.submit = true;
+
+    Click(kCentre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ui().CurrentSelected(), nullptr);
+    ui().SetInput(enter);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+
+    button.Select();
+    EXPECT_EQ(button.CurrentSelectionState(), SelectionState::Selected);
+    ui().SetInput(enter);
+    Frame();
+    EXPECT_EQ(clicks, 2);
+    PointerFrame({5, 5}, true);  // a press elsewhere takes the focus away
+    EXPECT_EQ(ui().CurrentSelected(), nullptr);
+}
+
+}  // namespace
