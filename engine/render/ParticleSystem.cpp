@@ -51,7 +51,7 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::Update() { Simulate(Time::deltaTime); }
 
 void ParticleSystem::Play() {
-    if (playing_) return;
+    if (emitting_) return;
     playing_ = true;
     emitting_ = true;
     cycleTime_ = 0.0f;

@@ -115,7 +115,9 @@ public:
     int sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
 
-    /// Starts emitting from the start of a cycle. Does nothing while already playing.
+    /// Starts emitting from the start of a cycle; live particles stay. Does nothing while still
+    /// emitting, but replays a non-looping run whose emission is over (a second heal shows its
+    /// hearts even while the first ones are still in the air).
     void Play();
     /// Stops emitting; live particles run out their lifetime unless `clear` removes them now.
     void Stop(bool clear = false);

@@ -149,13 +149,20 @@ TEST_F(ParticleFixture, OneShotHeartsAreABurstReplayedByPlay) {
     hearts.rateOverTime = 0.0f;
     hearts.startLifetime = {0.8f, 0.8f};
     hearts.bursts = {{0.0f, 6}};
-    for (int round = 0; round < 2; ++round) {
-        hearts.Play();
-        hearts.Simulate(0.1f);
-        EXPECT_EQ(hearts.ParticleCount(), 6) << "round " << round;
-        Run(hearts, 1.0f, 0.1f);
-        EXPECT_FALSE(hearts.IsPlaying()) << "round " << round;
-    }
+    hearts.Play();
+    hearts.Simulate(0.1f);
+    EXPECT_EQ(hearts.ParticleCount(), 6);
+    hearts.Play();  // still emitting: no second burst
+    Run(hearts, 0.5f, 0.1f);
+    EXPECT_EQ(hearts.ParticleCount(), 6);
+    EXPECT_FALSE(hearts.IsEmitting());
+
+    hearts.Play();  // emission over, first hearts still alive: a new burst joins them
+    hearts.Simulate(0.1f);
+    EXPECT_EQ(hearts.ParticleCount(), 12);
+    Run(hearts, 1.0f, 0.1f);
+    EXPECT_EQ(hearts.ParticleCount(), 0);
+    EXPECT_FALSE(hearts.IsPlaying());
 }
 
 TEST_F(ParticleFixture, SameSeedRepeatsTheEffectAndRangesAreHonoured) {
