@@ -36,7 +36,12 @@ const PixelArtSprite* PixelArtLibrary::FindSprite(std::string_view name) const {
 const PixelArtClip* PixelArtLibrary::FindClip(std::string_view name) const { return FindSorted(clips_, name); }
 
 void PixelArtLibrary::AddToAtlas(SpriteAtlas& atlas) const {
-    for (const PixelArtSprite& sprite : sprites_) atlas.Add(sprite.name, sprite.image, sprite.pivot, 16.0f);
+    for (const PixelArtSprite& sprite : sprites_) {
+        atlas.Add(sprite.name, sprite.image, sprite.pivot, 16.0f);
+        if (sprite.IsSliced()) {
+            atlas.SetSliceBorder(sprite.name, sprite.border.x, sprite.border.y, sprite.border.width, sprite.border.height);
+        }
+    }
 }
 
 }  // namespace engine

@@ -21,6 +21,13 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
     /// Texture pixels per world unit (one 16-px tile is one unit).
     float pixelsPerUnit = 16.0f;
+    /// 9-slice borders in texture pixels, for interface panels drawn at any size; 0 = none.
+    int borderLeft = 0;
+    int borderTop = 0;
+    int borderRight = 0;
+    int borderBottom = 0;
+
+    bool IsSliced() const { return borderLeft > 0 || borderTop > 0 || borderRight > 0 || borderBottom > 0; }
 
     /// Width and height in world units at scale 1.
     Vec2 WorldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

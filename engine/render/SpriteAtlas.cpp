@@ -209,3 +209,18 @@ void SpriteAtlas::ReleaseTextures() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool SpriteAtlas::SetSliceBorder(std::string_view name, int left, int top, int right, int bottom) {
+    auto it = sprites_.find(std::string(name));
+    if (it == sprites_.end()) return false;
+    Sprite& sprite = *it->second;
+    sprite.borderLeft = left;
+    sprite.borderTop = top;
+    sprite.borderRight = right;
+    sprite.borderBottom = bottom;
+    return true;
+}
+
+}  // namespace engine

@@ -49,6 +49,9 @@ public:
     int AddSheet(const std::string& name, const Image& image, int frameWidth, int frameHeight,
                  Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 16.0f, int frameCount = -1);
 
+    /// Sets the 9-slice borders (pixels) of a sprite already added; false if there is none.
+    bool SetSliceBorder(std::string_view name, int left, int top, int right, int bottom);
+
     /// The sprite with this name, or nullptr.
     const Sprite* Find(std::string_view name) const;
     /// The sprite with this name; a missing name is logged once and gives the missing sprite.

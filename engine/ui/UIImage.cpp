@@ -124,6 +124,13 @@ void UIImage::DrawPiece(UIDrawContext& context, const Rect& destination, const I
 }
 
 void UIImage::DrawSliced(UIDrawContext& context, const UIElement& element, const Rect& rect, Color tint) const {
+    // Borders set on the image win; otherwise the sprite's own 9-slice borders apply.
+    SliceBorder border = this->border;
+    bool ownBorder = border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
+    if (!ownBorder && sprite) {
+        border = {static_cast<float>(sprite->borderLeft), static_cast<float>(sprite->borderBottom),
+                  static_cast<float>(sprite->borderRight), static_cast<float>(sprite->borderTop)};
+    }
     float multiplier = pixelsPerUnitMultiplier > 0.0f ? pixelsPerUnitMultiplier : 1.0f;
     float sx = std::abs(element.pixelScale.x) / multiplier;
     float sy = std::abs(element.pixelScale.y) / multiplier;

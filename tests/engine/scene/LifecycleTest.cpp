@@ -41,8 +41,9 @@ int CountOf(const std::vector<std::string>& journal, const std::string& entry) {
 }  // namespace
 
 TEST(SceneLifecycle, EveryObjectAwakesBeforeAnyStarts) {
-    Runtime runtime;
+    // The journal outlives the runtime, whose teardown still writes OnDisable and OnDestroy.
     std::vector<std::string> journal;
+    Runtime runtime;
     runtime.Scenes().RegisterScene("Island", [&](Scene& scene) {
         scene.CreateObject("A").AddComponent<Recorder>(journal, "A");
         SceneObject& b = scene.CreateObject("B");
@@ -63,8 +64,9 @@ TEST(SceneLifecycle, EveryObjectAwakesBeforeAnyStarts) {
 }
 
 TEST(SceneLifecycle, StartRunsOnceBeforeTheFirstUpdate) {
-    Runtime runtime;
+    // The journal outlives the runtime, whose teardown still writes OnDisable and OnDestroy.
     std::vector<std::string> journal;
+    Runtime runtime;
     Scene& scene = runtime.Scenes().LoadSceneNow("Test");
     scene.CreateObject("A").AddComponent<Recorder>(journal, "A");
     runtime.Step(0.016f);
@@ -75,8 +77,9 @@ TEST(SceneLifecycle, StartRunsOnceBeforeTheFirstUpdate) {
 }
 
 TEST(SceneLifecycle, InactiveObjectsGetNoUpdatesAndAwakeWhenActivated) {
-    Runtime runtime;
+    // The journal outlives the runtime, whose teardown still writes OnDisable and OnDestroy.
     std::vector<std::string> journal;
+    Runtime runtime;
     Scene& scene = runtime.Scenes().LoadSceneNow("Test");
     SceneObject& parent = scene.CreateObject("Parent");
     parent.SetActive(false);
@@ -97,8 +100,9 @@ TEST(SceneLifecycle, InactiveObjectsGetNoUpdatesAndAwakeWhenActivated) {
 }
 
 TEST(SceneLifecycle, DisabledComponentGetsNoUpdate) {
-    Runtime runtime;
+    // The journal outlives the runtime, whose teardown still writes OnDisable and OnDestroy.
     std::vector<std::string> journal;
+    Runtime runtime;
     Scene& scene = runtime.Scenes().LoadSceneNow("Test");
     auto& recorder = scene.CreateObject("A").AddComponent<Recorder>(journal, "A");
     runtime.Step(0.016f);
@@ -109,8 +113,9 @@ TEST(SceneLifecycle, DisabledComponentGetsNoUpdate) {
 }
 
 TEST(SceneLifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
-    Runtime runtime;
+    // The journal outlives the runtime, whose teardown still writes OnDisable and OnDestroy.
     std::vector<std::string> journal;
+    Runtime runtime;
     Scene& scene = runtime.Scenes().LoadSceneNow("Test");
     SceneObject& doomed = scene.CreateObject("Doomed");
     doomed.AddComponent<Recorder>(journal, "D");
@@ -158,8 +163,9 @@ TEST(SceneLifecycle, HandlesReadEmptyAfterASceneReload) {
 }
 
 TEST(SceneLifecycle, ComponentDestroyedAloneLeavesItsObject) {
-    Runtime runtime;
+    // The journal outlives the runtime, whose teardown still writes OnDisable and OnDestroy.
     std::vector<std::string> journal;
+    Runtime runtime;
     Scene& scene = runtime.Scenes().LoadSceneNow("Test");
     SceneObject& object = scene.CreateObject("A");
     auto& recorder = object.AddComponent<Recorder>(journal, "A");

@@ -20,6 +20,7 @@ protected:
         Canvas& canvas = MakeCanvas();
         UIImage& box = MakeImage(canvas.sceneObject(), "NameField", {0, 0}, {400, 60});
         field = &box.sceneObject().AddComponent<InputField>();
+        fieldRef = field;
         text = &MakeRect(box.sceneObject(), "Text", {0, 0}, {380, 50}).AddComponent<Text>();
         placeholder = &MakeRect(box.sceneObject(), "Placeholder", {0, 0}, {380, 50}).AddComponent<Text>();
         placeholder->text = "Enter a name";
@@ -33,7 +34,13 @@ protected:
     }
 
     // The runtime outlives this fixture's members; its teardown must not call back into them.
-    ~UIInputField() override { ui().SetTextInputHandler(nullptr); }
+    ~UIInputField() override {
+        ui().SetTextInputHandler(nullptr);
+        if (InputField* live = fieldRef.Get()) {
+            live->onValueChanged.RemoveAllListeners();
+            live->onEndEdit.RemoveAllListeners();
+        }
+    }
 
     void Type(const std::string& typed, int backspaces = 0, bool submit = false) {
         UIInput input;
@@ -47,6 +54,7 @@ protected:
     }
 
     InputField* field = nullptr;
+    ObjectRef<InputField> fieldRef;  // empty once a test destroys the field
     Text* text = nullptr;
     Text* placeholder = nullptr;
     std::vector<std::string> changes;
