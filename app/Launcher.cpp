@@ -14,6 +14,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlFontRasterizer.h"
+#include "engine/ui/UISystem.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlImagePng.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -32,6 +34,21 @@ int Launcher::Run() {
     }
 }
 
+namespace {
+
+// The interface's pixel font, with Thai glyphs from a second font for the letters it lacks.
+constexpr const char* kPixelFont = "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf";
+constexpr const char* kThaiFont = "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf";
+
+std::unique_ptr<FontRasterizer> LoadFonts() {
+    auto fonts = std::make_unique<SdlFontRasterizer>();
+    if (!fonts->LoadFont("default", kPixelFont, 16)) throw DataError(kPixelFont, "", "the interface font cannot be read");
+    if (!fonts->AddFallbackFont("default", kThaiFont)) Log::Warning("Thai text will show boxes: {} is missing", kThaiFont);
+    return fonts;
+}
+
+}  // namespace
+
 int Launcher::RunLoaded() {
     std::string saveDir = options_.saveDir.empty() ? DefaultSaveDirectory() : options_.saveDir;
     std::filesystem::create_directories(saveDir);
@@ -48,6 +65,8 @@ int Launcher::RunLoaded() {
     if (!platform) return 1;
     // Headless runs are silent: the dummy driver would only burn time mixing.
     if (!options_.headless) platform->SetAudio(SdlAudioDevice::Open());
+
+    platform->SetFonts(LoadFonts());
 
     SdlImageDecoder decoder;
     SpriteAtlas atlas;
@@ -70,7 +89,9 @@ int Launcher::RunLoaded() {
     RenderSystem& render = runtime.System<RenderSystem>();
     render.SetAtlas(&atlas);
     runtime.System<AudioMixer>().AttachDevice(platform->Audio());
+    UISystem& ui = runtime.System<UISystem>();
     app.AddDrawPass([&render](RenderDevice& device) { render.DrawWorld(device); });
+    app.AddDrawPass([&ui](RenderDevice& device) { ui.Draw(device); });
 
     DemoSceneSettings demo{options_.dataDir, options_.platform, &art, store->OpenNotice()};
     RegisterDemoScene(runtime.Scenes(), app, demo);
