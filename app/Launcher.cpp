@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "ArtLoader.h"
 #include "app/demo/DemoScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/ArtLoader.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/sdl/SdlAudioDevice.h"

@@ -1,4 +1,4 @@
-#include "ArtLoader.h"
+#include "engine/render/ArtLoader.h"
 
 #include <filesystem>
 
@@ -9,7 +9,7 @@
 #include "engine/render/PixelArtTextureManifest.h"
 #include "engine/render/SpriteAtlas.h"
 
-using namespace engine;
+namespace engine {
 
 PixelArtLibrary ArtLoader::Load(const std::string& dataDir, SpriteAtlas& atlas, ImageDecoder& decoder) {
     std::string spriteDir = dataDir + "/sprites";
@@ -34,3 +34,5 @@ PixelArtLibrary ArtLoader::Load(const std::string& dataDir, SpriteAtlas& atlas, 
     Log::Info("Art loaded: {} sprites on {} atlas pages", atlas.Size(), atlas.PageCount());
     return library;
 }
+
+}  // namespace engine
