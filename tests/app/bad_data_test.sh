@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs the game headless on damaged copies of its data and saved game, and checks that each
+# case ends with a message naming the file and the problem (or, for a damaged saved game, is
+# set aside and replaced by a fresh one) instead of a crash.
+set -u
+game="$1"
+data="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+# Copies the data folder, applies a change to the copy, runs the game and checks the result.
+expect_error() {
+  local name="$1" file="$2" change="$3" fragment="$4"
+  local copy="$work/$name"
+  cp -r "$data" "$copy"
+  eval "$change"
+  local output status
+  output="$("$game" --headless --frames 5 --data-dir "$copy" --save-dir "$work/save-$name" 2>&1)"
+  status=$?
+  if [ "$status" -eq 0 ]; then fail "$name: the game exited 0"; fi
+  if [ "$status" -ge 128 ]; then fail "$name: the game crashed (status $status)"; fi
+  if ! grep -q -- "$file" <<<"$output"; then fail "$name: the message does not name $file: $output"; fi
+  if ! grep -q -- "$fragment" <<<"$output"; then fail "$name: the message does not say '$fragment': $output"; fi
+}
+
+expect_error map "demo.tmj" 'echo "{ not json" > "$copy/maps/demo.tmj"' "line"
+expect_error locale "Thai.json" 'printf "{\"Demo\": {\"Greeting\": 5}}" > "$copy/locale/Thai.json"' "Greeting"
+expect_error sprite "skin.spr" 'sed -i "0,/^@sprite panel/{s/^@sprite panel.*/&\nZZZZ/}" "$copy/sprites/ui/skin.spr"' "line"
+expect_error animator "demo_walker.json" 'sed -i "s/\"Greater\"/\"Bigger\"/" "$copy/animators/demo_walker.json"' "mode"
+
+# A damaged saved game is set aside, never deleted, and the game starts on a fresh one.
+save="$work/save-damaged"
+mkdir -p "$save"
+head -c 4096 /dev/urandom > "$save/isleborn.db"
+output="$("$game" --headless --frames 5 --data-dir "$data" --save-dir "$save" 2>&1)"
+status=$?
+if [ "$status" -ne 0 ]; then fail "damaged save: the game exited $status: $output"; fi
+if ! ls "$save"/isleborn.db.damaged-* >/dev/null 2>&1; then fail "damaged save: the damaged file was not kept aside"; fi
+if ! grep -q "isleborn.db" <<<"$output"; then fail "damaged save: the message does not name the file: $output"; fi
+
+if [ "$failures" -eq 0 ]; then echo "bad data: every case handled"; fi
+exit "$failures"
