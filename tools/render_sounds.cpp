@@ -1,5 +1,6 @@
 // Renders the game's synthesized sounds to WAV files so they can be heard and checked outside
-// the game: every effect in <data>/sounds/*.json and every score in <data>/music/*.json.
+// the game: every effect in <data>/sounds/*.json and every score in <data>/music/*.json
+// (but the folders' catalogue.json listings).
 // Prints each clip's length, peak and RMS level. Exits non-zero if any file is broken.
 //
 //   render_sounds data out        -> out/sounds/click.wav, out/music/demo_theme.wav, ...
@@ -50,6 +51,8 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        // A catalogue lists the sounds of a folder; it is not a sound itself.
+        if (entry.path().filename() == "catalogue.json") continue;
         if (entry.path().extension() == ".json" && entry.is_regular_file(ec)) files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
