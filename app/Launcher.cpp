@@ -1,6 +1,8 @@
 #include "Launcher.h"
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "app/demo/DemoScene.h"
 #include "engine/app/Application.h"
@@ -11,6 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/ArtLoader.h"
+#include "engine/render/ContactSheet.h"
+#include "engine/render/PixelArtPng.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -47,9 +51,42 @@ std::unique_ptr<FontRasterizer> LoadFonts() {
     return fonts;
 }
 
+/// Writes every sprite of the atlas (packaged textures included) and every animation clip's
+/// frames to one labelled PNG, for a person to look the art over.
+int WriteContactSheet(const std::string& dataDir, const std::string& path) {
+    SdlImageDecoder decoder;
+    SpriteAtlas atlas;
+    PixelArtLibrary art = ArtLoader::Load(dataDir, atlas, decoder);
+    std::map<std::string, Image> pictures;
+    for (const Sprite* sprite : atlas.Sprites()) {
+        if (sprite != &atlas.Missing() && sprite->page >= 0) pictures[sprite->name] = atlas.PageImage(sprite->page).SubImage(sprite->rect);
+    }
+    std::vector<ContactSheet::Entry> entries;
+    std::set<std::string> inClips;
+    for (const PixelArtClip& clip : art.Clips()) {
+        ContactSheet::Entry entry{clip.name, {}, std::to_string(static_cast<int>(clip.fps + 0.5f)) + " fps"};
+        for (const std::string& frame : clip.frames) {
+            inClips.insert(frame);
+            if (auto it = pictures.find(frame); it != pictures.end()) entry.frames.push_back(&it->second);
+        }
+        entries.push_back(std::move(entry));
+    }
+    for (const auto& [name, picture] : pictures) {
+        if (!inClips.count(name)) entries.push_back({name, {&picture}, ""});
+    }
+    Image sheet = ContactSheet::Build(entries, 3, 2400);
+    if (!PixelArtPng::Write(sheet, path)) {
+        Log::Error("Could not write the contact sheet {}", path);
+        return 1;
+    }
+    Log::Info("Contact sheet of {} sprites and {} clips written to {}", pictures.size(), art.Clips().size(), path);
+    return 0;
+}
+
 }  // namespace
 
 int Launcher::RunLoaded() {
+    if (!options_.contactSheetPath.empty()) return WriteContactSheet(options_.dataDir, options_.contactSheetPath);
     std::string saveDir = options_.saveDir.empty() ? DefaultSaveDirectory() : options_.saveDir;
     std::filesystem::create_directories(saveDir);
     Log::OpenFile(saveDir + "/isleborn.log");
