@@ -13,6 +13,10 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -59,7 +63,7 @@ void BuildScene(Scene& scene) {
     for (int i = 0; i < kSpriteObjects; ++i) {
         SceneObject& object = scene.CreateObject("Sprite");
         object.transform().SetPosition({random.Range(0.0f, kArea), random.Range(0.0f, kArea), 0.0f});
-        object.AddComponent<SpriteRenderer>();
+        object.AddComponent<SpriteRenderer>().SetSprite("bench/sprite");
         object.AddComponent<Sway>();
     }
     for (int i = 0; i < kStaticTriggers; ++i) {
@@ -75,6 +79,13 @@ void BuildScene(Scene& scene) {
         mover.AddComponent<CircleCollider2D>(0.4f).SetTrigger(true);
         mover.AddComponent<Patrol>();
     }
+}
+
+void BuildCamera(Scene& scene) {
+    SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({kArea / 2, kArea / 2, 0});
+    cameraObject.AddComponent<Camera>().orthographicSize = kArea / 2;  // everything in view
 }
 
 void BM_FrameStep(benchmark::State& state) {
@@ -93,3 +104,32 @@ void BM_FrameStep(benchmark::State& state) {
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+/// The same frame plus drawing it: collecting, culling and y-sorting the 2,000 sprites and
+/// issuing their draw calls (to a recording device, so the GPU is not measured).
+void BM_FrameStepAndDraw(benchmark::State& state) {
+    Log::SetQuiet(true);
+    auto runtime = std::make_unique<Runtime>();
+    SpriteAtlas atlas;
+    Image pixels(16, 16);
+    atlas.Add("bench/sprite", pixels);
+    runtime->System<RenderSystem>().SetAtlas(&atlas);
+    runtime->Scenes().RegisterScene("Bench", [](Scene& scene) {
+        BuildScene(scene);
+        BuildCamera(scene);
+    });
+    runtime->Scenes().LoadSceneNow("Bench");
+    runtime->StepSeconds(1.0f);
+    NullRenderDevice device;
+    device.SetSize(1280, 720);
+    for (auto _ : state) {
+        runtime->Step(1.0f / 60.0f);
+        runtime->System<RenderSystem>().DrawWorld(device);
+        device.Present();
+        device.ForgetCalls();  // the recording would otherwise grow without end
+    }
+    state.counters["drawn"] = static_cast<double>(runtime->System<RenderSystem>().LastStats().drawn);
+    runtime.reset();
+    Log::SetQuiet(false);
+}
+BENCHMARK(BM_FrameStepAndDraw)->Unit(benchmark::kMillisecond);
