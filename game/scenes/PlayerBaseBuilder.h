@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/scenes/GameContext.h"
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+/// The parts of "PlayerBase" that every subsystem's section adds to: the scene, the world
+/// root, and the two interface canvases (panels below, alerts and fades above).
+struct PlayerBaseBuilder {
+    engine::Scene& scene;
+    const GameContext& context;
+    engine::SceneObject& world;
+    /// Panels, bars and buttons of the game's interface.
+    engine::SceneObject& canvas;
+    /// Drawn over `canvas`: alerts, floating texts, the loading bar and the full-screen splash.
+    engine::SceneObject& overlayCanvas;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/scenes/PlayerBaseScene.h"
+
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "game/scenes/PlayerBaseBuilder.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+SceneObject& MakeCanvas(Scene& scene, const char* name, int sortingOrder) {
+    SceneObject& object = scene.CreateObject(name);
+    object.AddRectTransform();
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.referenceResolution = {1280, 720};
+    canvas.matchWidthOrHeight = 0.5f;
+    canvas.sortingOrder = sortingOrder;
+    return object;
+}
+
+void BuildPlayerBase(Scene& scene, const GameContext& context) {
+    SceneObject& world = scene.CreateObject("World");
+    SceneObject& canvas = MakeCanvas(scene, "Canvas", 0);
+    SceneObject& overlay = MakeCanvas(scene, "OverlayCanvas", 10);
+    PlayerBaseBuilder builder{scene, context, world, canvas, overlay};
+    (void)builder;  // each subsystem's section is added here as it lands
+}
+
+}  // namespace
+
+void RegisterPlayerBaseScene(SceneManager& scenes, const GameContext& context) {
+    scenes.RegisterScene(kPlayerBaseScene, [context](Scene& scene) { BuildPlayerBase(scene, context); });
+}
+
+}  // namespace game

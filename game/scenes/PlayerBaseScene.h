@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/scenes/GameContext.h"
+
+namespace engine {
+class SceneManager;
+}
+
+namespace game {
+
+/// The name of the game scene, as the game loads it.
+inline constexpr const char* kPlayerBaseScene = "PlayerBase";
+
+/// Registers the builder of "PlayerBase": every manager on its host object, the player, the
+/// home island and the interface, built from the data in `context.dataDir`.
+void RegisterPlayerBaseScene(engine::SceneManager& scenes, const GameContext& context);
+
+}  // namespace game
