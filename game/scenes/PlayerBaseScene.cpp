@@ -2,6 +2,9 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/audio/AudioSection.h"
+#include "game/core/SaveSection.h"
+#include "game/feedback/FeedbackSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 
 using namespace engine;
@@ -24,7 +27,11 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     SceneObject& canvas = MakeCanvas(scene, "Canvas", 0);
     SceneObject& overlay = MakeCanvas(scene, "OverlayCanvas", 10);
     PlayerBaseBuilder builder{scene, context, world, canvas, overlay};
-    (void)builder;  // each subsystem's section is added here as it lands
+    // Each subsystem adds its managers, objects and panels; the order is the drawing order of
+    // their interface pieces within each canvas.
+    BuildAudioSection(builder);
+    BuildSaveSection(builder);
+    BuildFeedbackSection(builder);
 }
 
 }  // namespace
