@@ -18,4 +18,6 @@ struct LaunchOptions {
     int windowHeight = 720;
     bool fullscreen = false;
     std::string contactSheetPath;
+    /// The first scene: the engine demo until the game scene is complete, or "PlayerBase".
+    std::string scene = "Demo";
 };

@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlFontRasterizer.h"
 #include "engine/ui/UISystem.h"
+#include "game/scenes/PlayerBaseScene.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlImagePng.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -132,7 +133,9 @@ int Launcher::RunLoaded() {
 
     DemoSceneSettings demo{options_.dataDir, options_.platform, &art, store->OpenNotice()};
     RegisterDemoScene(runtime.Scenes(), app, demo);
-    runtime.Scenes().LoadSceneNow(kDemoSceneName);
+    game::GameContext context{options_.dataDir, options_.platform, &art};
+    game::RegisterPlayerBaseScene(runtime.Scenes(), context);
+    runtime.Scenes().LoadSceneNow(options_.scene);
 
     int code = app.Run(options_.frames);
     runtime.Scenes().UnloadAll();

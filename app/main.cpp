@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     cli.add_option("--window", window, "Window size as WxH, e.g. 1280x720");
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     cli.add_option("--contact-sheet", options.contactSheetPath, "Write every sprite and animation to this PNG");
+    cli.add_option("--scene", options.scene, "First scene: Demo or PlayerBase")->check(CLI::IsMember({"Demo", "PlayerBase"}));
     CLI11_PARSE(cli, argc, argv);
 
     options.seedGiven = seed->count() > 0;
