@@ -11,65 +11,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from art_world_lib import Canvas, SprFile, bayer, noise  # noqa: E402
+from art_world_lib import Canvas, SprFile, canopy, falling_leaves, light, noise, resource_frames  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "world")
 
-LEAVES = ["e", "E", "f", "F"]
-
-
-def _light(nx, ny):
-    """0 for a surface facing the top-left light, 1 for one facing away."""
-    nz = math.sqrt(max(0.0, 1.0 - nx * nx - ny * ny))
-    lx, ly, lz = -0.55, -0.7, 0.45
-    n = math.sqrt(lx * lx + ly * ly + lz * lz)
-    return (1.0 - (nx * lx + ny * ly + nz * lz) / n) / 2.0
-
-
-def canopy(w, h, clumps, ramp=LEAVES, seed=1, grain=0.12, whole=None, mix=0.35):
-    """A leafy crown from round clumps (cx, cy, rx, ry), listed from the lowest to the
-    highest: later clumps sit in front and cast a dark band on the clump below them. Each
-    pixel mixes the light of its own clump with that of the whole crown (`whole`, an
-    ellipse; by default the clumps' bounds), so the crown reads as one lit mass."""
-    c = Canvas(w, h)
-    owner = {}
-    for i, (cx, cy, rx, ry) in enumerate(clumps):
-        for x, y in c.ellipse_cells(cx, cy, rx, ry):
-            owner[(x, y)] = i
-    if whole is None:
-        xs = [p[0] for p in owner]
-        ys = [p[1] for p in owner]
-        whole = ((min(xs) + max(xs) + 1) / 2, (min(ys) + max(ys) + 1) / 2,
-                 (max(xs) - min(xs) + 1) / 2, (max(ys) - min(ys) + 1) / 2)
-    gx, gy, grx, gry = whole
-    for (x, y), i in owner.items():
-        cx, cy, rx, ry = clumps[i]
-        local = _light((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry)
-        glob = _light(max(-1, min(1, (x + 0.5 - gx) / grx)), max(-1, min(1, (y + 0.5 - gy) / gry)))
-        v = mix * local + (1 - mix) * glob
-        v += (noise(x, y, seed) - 0.5) * grain
-        # The band under a clump that sits in front.
-        above = [owner.get((x, y - d), -1) for d in (1, 2)]
-        if above[0] > i:
-            v += 0.45
-        elif above[1] > i:
-            v += 0.22
-        # The underside of the crown, in its own shade.
-        if (x, y + 1) not in owner or (x, y + 2) not in owner:
-            v += 0.3
-        v = min(max(v, 0.0), 0.999)
-        f = v * len(ramp)
-        k = int(f)
-        if k + 1 < len(ramp) and (f - k) > 0.55 + 0.45 * bayer(x, y):
-            k += 1
-        c.set(x, y, ramp[min(k, len(ramp) - 1)])
-    return c
-
-
-def leaf_bits(c, spots, ch="E"):
-    for x, y in spots:
-        c.set(x, y, ch)
-        c.set(x + 1, y, "e")
 
 
 def trunk_oak():
@@ -143,24 +88,6 @@ def build_oak(spr, name, fruit=None):
     s.shadow(16, 40.5, 8, 2)
     s.blit(stump, 0, 33)
     spr.sprite(name + "_stump", s, pivot=(PX, PY))
-
-
-def resource_frames(spr, name, pivot, draw, spent_name, spent, fps=12):
-    """The full look, the `_hit` clip and the spent look of one resource. `draw(dx, n)`
-    returns the n-th look with its moving part shifted by dx pixels."""
-    spr.sprite(name, draw(0, -1), pivot=pivot)
-    spr.frames(name + "_hit", [draw(1, 0), draw(-1, 1), draw(0, 2)], pivot=pivot, fps=fps, loop=False)
-    spr.sprite(name + "_" + spent_name, spent, pivot=pivot)
-
-
-def falling_leaves(c, n, spots, colors=("E", "e")):
-    """Two-pixel leaves (or chips) knocked loose on hit frame n."""
-    if n < 0:
-        return
-    for x, y in spots[n]:
-        c.set(x, y, colors[0])
-        c.set(x + 1, y, colors[1])
-        c.set(x, y + 1, "k")
 
 
 def frond(c, ox, oy, angle, length, droop, spread=3.2, ramp=("e", "E", "f")):
@@ -417,7 +344,7 @@ def facet_rock(c, poly, facets, ramp=STONE, seed=0):
             owner[(x, y)] = bi
     shade = {}
     for i, (fx, fy, nx, ny) in enumerate(facets):
-        v = _light(nx, ny)
+        v = light(nx, ny)
         shade[i] = 1 if v < 0.32 else (2 if v < 0.56 else 3)
     bottom = max(y for _, y in owner) if owner else 0
     for (x, y), i in owner.items():
