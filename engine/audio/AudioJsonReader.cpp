@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -26,21 +27,6 @@ std::string EscapePointerToken(std::string_view token) {
     return escaped;
 }
 
-std::string LineAndColumn(const std::string& text, size_t offset) {
-    offset = std::min(offset, text.size());
-    size_t line =
-        1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
-    size_t lineStart = offset == 0 ? std::string::npos : text.rfind('\n', offset - 1);
-    size_t column = offset - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
-    return fmt::format("line {}, column {}", line, column);
-}
-
-// Trims nlohmann's "[json.exception.parse_error.101] parse error at line 1, column 2: " prefix.
-std::string ParseProblem(const std::string& what) {
-    size_t colon = what.rfind(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
 // Floats print in their shortest form (0.01, not 0.009999999776).
 std::string Range(float min, float max) {
     return fmt::format("between {} and {}", min, max);
@@ -52,14 +38,7 @@ std::string Range(int64_t min, int64_t max) {
 }  // namespace
 
 AudioJsonReader::Json AudioJsonReader::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path, "", "cannot be read");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw DataError(path, LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1), ParseProblem(e.what()));
-    }
+    return JsonFile::ParseFile(path);
 }
 
 AudioJsonReader::AudioJsonReader(const Json& value, std::string file, std::string path)

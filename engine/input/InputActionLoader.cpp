@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonFile.h"
 #include "engine/input/InputControlPath.h"
 #include "engine/input/InputLayouts.h"
 #include "engine/input/InputValue.h"
@@ -162,13 +163,7 @@ std::unique_ptr<InputActionAsset> InputActionLoader::FromJson(const json& root, 
 
 std::unique_ptr<InputActionAsset> InputActionLoader::FromText(const std::string& text,
                                                               const std::string& file) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw DataError(file, "byte " + std::to_string(e.byte), std::string("invalid JSON: ") + e.what());
-    }
-    return FromJson(root, file);
+    return FromJson(JsonFile::Parse(text, file), file);
 }
 
 std::unique_ptr<InputActionAsset> InputActionLoader::FromFile(const std::string& path) {

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -37,21 +38,6 @@ struct LocalizationState {
 };
 
 LocalizationState state;
-
-// Line and column (both 1-based) of the byte at `offset`, counting columns in bytes.
-std::string PositionOf(const std::string& text, size_t offset) {
-    offset = std::min(offset, text.size());
-    size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
-    size_t lineStart = text.rfind('\n', offset == 0 ? std::string::npos : offset - 1);
-    size_t column = offset - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
-    return fmt::format("line {}, column {}", line, column);
-}
-
-// The part of nlohmann's message after its "[json.exception...] parse error at ...: " prefix.
-std::string ParseProblem(const std::string& what) {
-    size_t colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
 
 std::string EscapePointerToken(const std::string& token) {
     std::string escaped;
@@ -83,16 +69,7 @@ void Flatten(const nlohmann::json& object, const std::string& prefix, const std:
 
 Table ReadTable(const fs::path& file) {
     const std::string name = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(name, "", "cannot be read");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.byte is 1-based: the byte at which parsing stopped.
-        throw DataError(name, PositionOf(text, e.byte == 0 ? 0 : e.byte - 1), ParseProblem(e.what()));
-    }
+    nlohmann::json root = JsonFile::ParseFile(name);
     if (!root.is_object()) {
         throw DataError(name, "",
                         fmt::format("expected an object of key to text, found {}", root.type_name()));

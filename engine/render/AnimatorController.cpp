@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 
@@ -41,18 +42,7 @@ private:
     }
 
     Json ParseJson(std::string_view text) const {
-        try {
-            return Json::parse(text.begin(), text.end());
-        } catch (const Json::parse_error& e) {
-            size_t offset = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-            size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
-            size_t lineStart = text.rfind('\n', offset == 0 ? std::string_view::npos : offset - 1);
-            size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-            std::string what = e.what();
-            size_t colon = what.find(": ");
-            Fail(fmt::format("line {}, column {}", line, column),
-                 "invalid JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2)));
-        }
+        return JsonFile::Parse(text, file_);
     }
 
     void Expect(const Json& node, const std::string& path, Json::value_t type, const char* what) const {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -42,12 +43,7 @@ std::string PixelArtTexture::FrameName(int index) const {
 }
 
 PixelArtTextureManifest PixelArtTextureManifest::Parse(std::string_view text, const std::string& file) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw DataError(file, "byte " + std::to_string(e.byte), "not valid JSON");
-    }
+    json doc = JsonFile::Parse(text, file);
     if (!doc.is_object() || !doc.contains("textures") || !doc["textures"].is_object()) {
         throw DataError(file, "textures", "expected an object mapping sprite names to files");
     }

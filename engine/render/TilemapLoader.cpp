@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonFile.h"
 #include "engine/render/Tilemap.h"
 
 namespace engine {
@@ -31,18 +32,7 @@ public:
     }
 
     Json Parse(std::string_view text) const {
-        try {
-            return Json::parse(text.begin(), text.end());
-        } catch (const Json::parse_error& e) {
-            size_t offset = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-            size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
-            size_t lineStart = text.rfind('\n', offset == 0 ? std::string_view::npos : offset - 1);
-            size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-            std::string what = e.what();
-            size_t colon = what.find(": ");
-            throw DataError(file_, fmt::format("line {}, column {}", line, column),
-                            "invalid JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2)));
-        }
+        return JsonFile::Parse(text, file_);
     }
 
     void ExpectObject(const Json& node, const std::string& path) const {

@@ -87,7 +87,7 @@ struct BrokenCase {
 
 TEST(InputActionLoader, ErrorsNameTheFileTheJsonPathAndTheProblem) {
     const BrokenCase cases[] = {
-        {R"({"maps": [)", "byte", "invalid JSON"},
+        {R"({"maps": [)", "line 1, column 11", "invalid JSON"},
         {R"([])", "", "expected a JSON object"},
         {R"({"name": "C"})", "", "missing field \"maps\""},
         {R"({"maps": [{"actions": []}]})", "/maps/0", "missing field \"name\""},
