@@ -286,6 +286,156 @@ def pots_and_boxes(spr):
     spr.sprite("barrel_water", grounded(water, 8, 14.2, 5.5), pivot=(8, 14))
 
 
+# ---- docks and the boat ------------------------------------------------------------------
+
+def planks(horizontal):
+    """A 16x16 dock tile: boards across the tile with gaps and nail heads."""
+    c = Canvas(16, 16)
+    for y in range(16):
+        for x in range(16):
+            u, v = (x, y) if horizontal else (y, x)
+            row = v % 5  # 4 pixels of board, 1 of gap
+            if row == 4:
+                ch = "k"
+            elif row == 0:
+                ch = "n"
+            elif row == 3:
+                ch = "m"
+            else:
+                ch = "N"
+            # Board ends, staggered.
+            if row != 4 and (u + (v // 5) * 7) % 16 == 0:
+                ch = "m"
+            c.set(x, y, ch)
+    for x, y in [(2, 1), (13, 1), (6, 6), (10, 11), (3, 11)]:
+        if horizontal:
+            c.set(x, y + 1, "M")
+        else:
+            c.set(y + 1, x, "M")
+    return c
+
+
+DOCK_FRONT = """
+    kkkkkkkkkkkkkkkk
+    mmNNmmmmmNmmmmmm
+    MMMMMMMMMMMMMMMM
+    kkkkkkkkkkkkkkkk
+    ..kNmk....kNmk..
+    ..kNmk....kNmk..
+    ..kNMk....kNMk..
+    ..kmMk....kmMk..
+    .bkmMkb..bkmMkb.
+    ..bkkb....bkkb..
+    ................
+    ................
+    ................
+    ................
+    ................
+    ................
+"""
+
+BOLLARD = """
+    ................
+    ................
+    ................
+    ................
+    ................
+    .....kkkkkk.....
+    ....knnnnNmk....
+    ....kNnNNmMk....
+    .....kkkkkk.....
+    .....kuUuUk.....
+    .....kUuUuk.....
+    .....knNNmk.....
+    ....kknNNmkk....
+    ....kmmmmmMk....
+    .....kkkkkk.....
+    ................
+"""
+
+
+def boat_frame(bob, phase):
+    W, H = 48, 44
+    c = Canvas(W, H)
+    dy = bob
+    # Ripples on the water around the hull (they do not bob).
+    ripple = [(5, 39), (9, 40), (38, 40), (43, 38), (20, 41), (29, 41)] if phase == 0 else \
+             [(4, 40), (10, 41), (37, 41), (44, 39), (22, 42), (31, 40)]
+    for x, y in ripple:
+        c.hline(x, x + 2, y, "b")
+    boat = Canvas(W, H)
+    # Hull side: below the rim, planked, with a painted stripe; the bow (right) rises.
+    for x in range(7, 45):
+        t = (x - 7) / 37.0
+        rim = 31 - int(4 * max(0.0, t - 0.8) / 0.2)
+        bottom = 38 - int(14 * (t - 0.45) ** 2)
+        for y in range(rim, bottom + 1):
+            band = bottom - y
+            ch = "N" if band % 2 == 0 else "m"
+            if band == 0:
+                ch = "M"
+            if x > 39:
+                ch = "m" if band else "M"
+            boat.set(x, y + dy, ch)
+    # The open top: the rim and the floor boards inside.
+    for px, py in boat.ellipse_cells(24.5, 30.5, 17.5, 3.6):
+        boat.set(px, py + dy, "n")
+    for px, py in boat.ellipse_cells(24.5, 30.6, 15.5, 2.4):
+        boat.set(px, py + dy, "m" if px % 4 else "M")
+    boat.set(43, 28 + dy, "n")
+    boat.set(44, 27 + dy, "n")
+    # A painted stripe just under the rim.
+    for x in range(8, 45):
+        ys = [y for y in range(H) if boat.get(x, y) in ("N", "m", "M")]
+        below = [y for y in ys if boat.get(x, y - 1) == "n"]
+        if below:
+            boat.set(x, below[-1], "W" if x < 38 else "w")
+    # A seat across the middle.
+    boat.rect(27, 29 + dy, 3, 3, "N")
+    boat.outline()
+    # Mast, boom and sails.
+    sail = Canvas(W, H)
+    for y in range(4, 31):
+        sail.set(23, y + dy, "N")
+        sail.set(24, y + dy, "m")
+    for y in range(6, 27):
+        t = (y - 6) / 20.0
+        reach = int(2 + 12 * t + 2.5 * (1 - (2 * t - 1) ** 2))  # the main sail bellies out
+        for x in range(23 - reach, 23):
+            ch = "W" if x < 23 - reach // 2 else "w"
+            if x == 22:
+                ch = "l"
+            sail.set(x, y + dy, ch)
+    for x in range(8, 25):
+        sail.set(x, 27 + dy, "m")
+    for y in range(8, 25):
+        t = (y - 8) / 16.0
+        reach = int(1 + 9 * t)
+        for x in range(25, 25 + reach):
+            sail.set(x, y + dy, "w" if x < 25 + reach - 2 else "l")
+    # The pennant flutters between the two frames.
+    flag = [(25, 3), (26, 3), (27, 3), (28, 4), (25, 4), (26, 4)] if phase == 0 else \
+           [(25, 3), (26, 3), (27, 4), (28, 4), (25, 4), (26, 4)]
+    for x, y in flag:
+        sail.set(x, y + dy, "r")
+    sail.set(23, 3 + dy, "N")
+    sail.set(24, 3 + dy, "m")
+    sail.outline()
+    c.blit(boat)
+    c.blit(sail)
+    return c
+
+
+def docks(spr):
+    spr.sprite("dock_h", planks(True))
+    spr.sprite("dock_v", planks(False))
+    spr.sprite("dock_front", Canvas.parse(DOCK_FRONT))
+    spr.sprite("dock_bollard", Canvas.parse(BOLLARD), pivot=(8, 14))
+    frames = [boat_frame(0, 0), boat_frame(1, 1)]
+    spr.sprite("boat", frames[0], pivot=(24, 37))
+    spr.frames("boat_idle", frames, pivot=(24, 37), fps=2, loop=True)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     spr = SprFile("""
@@ -297,6 +447,16 @@ clip (once: the pieces fly apart and land) and `_broken` look; barrel, barrel_wa
     chests(spr)
     pots_and_boxes(spr)
     spr.write(os.path.join(OUT, "containers.spr"))
+
+    spr = SprFile("""
+Written by tools/art_world_props.py. Docks in 16x16 tiles: dock_h (boards across, for a
+dock running north-south), dock_v (boards along), dock_front (the dock's south face and
+posts, drawn on the water tile below its last row), dock_bollard (a mooring post with rope).
+The boat (48x44, pivot at the middle of its keel on the water): boat and the clip boat_idle
+(2 frames: it bobs a pixel and the ripples and pennant move).""")
+    spr.group("world")
+    docks(spr)
+    spr.write(os.path.join(OUT, "docks.spr"))
 
 
 if __name__ == "__main__":
