@@ -47,6 +47,10 @@ def fx(comment, wave, frequency, sustain, decay, **params):
     """One effect recipe; fields are the synthesizer's own JSON names."""
     recipe = {"comment": comment, "wave": wave, "frequency": frequency, "sustain": sustain, "decay": decay}
     recipe.update(params)
+    # A punch starts the sustain above the level the attack ends on: after an attack longer than
+    # a couple of milliseconds that step is a click, so a soft attack goes without the punch.
+    if recipe.get("sustainPunch", 0.0) > 0.0 and recipe.get("attack", 0.0) > 0.002:
+        del recipe["sustainPunch"]
     return recipe
 
 
@@ -61,12 +65,12 @@ def pop(frequency, seed, slide=9.0, wave="sine", decay=0.06):
 
 def squash(frequency, cutoff, seed):
     return fx("A wet squish: dark noise through a resonant filter that closes quickly.", "noise", frequency,
-              0.03, 0.14, attack=0.004, slide=-3.0, sustainPunch=0.5, lowPassCutoff=cutoff,
+              0.03, 0.14, attack=0.002, slide=-3.0, sustainPunch=0.5, lowPassCutoff=cutoff,
               lowPassSweep=-3.0, lowPassResonance=0.72, highPassCutoff=90, seed=seed)
 
 
 def monster_hurt(comment, wave, frequency, **extra):
-    params = dict(attack=0.005, sustainPunch=0.6, slide=-2.5, vibratoDepth=0.8, vibratoSpeed=28,
+    params = dict(attack=0.002, sustainPunch=0.6, slide=-2.5, vibratoDepth=0.8, vibratoSpeed=28,
                   lowPassCutoff=1800, lowPassResonance=0.4)
     params.update(extra)
     sustain = params.pop("sustain", 0.06)
@@ -99,7 +103,7 @@ SOUND_MANAGER = [
         vibratoDepth=1.2, vibratoSpeed=34, lowPassCutoff=900, lowPassResonance=0.7, highPassCutoff=150)),
     ("wolfBark", "voice", fx(
         "A wolf's bark: a rough square 'wuff' that falls and closes fast.",
-        "square", 420, 0.06, 0.16, attack=0.006, duty=0.4, sustainPunch=0.8, slide=-3.5,
+        "square", 420, 0.06, 0.16, attack=0.002, duty=0.4, sustainPunch=0.8, slide=-3.5,
         vibratoDepth=0.6, vibratoSpeed=40, lowPassCutoff=2200, lowPassSweep=-3.0, lowPassResonance=0.5,
         highPassCutoff=150)),
     ("ChickenCrow", "voice", fx(
@@ -150,11 +154,11 @@ SOUND_MANAGER = [
         lowPassResonance=0.25, highPassCutoff=600, seed=14)),
     ("enterDungeon", "cue", fx(
         "Entering a dungeon: a deep swirling gong that sinks into the dark.",
-        "triangle", 98, 0.3, 1.1, attack=0.01, sustainPunch=0.5, slide=-0.25, vibratoDepth=0.15,
+        "triangle", 98, 0.3, 1.1, attack=0.002, sustainPunch=0.5, slide=-0.25, vibratoDepth=0.15,
         vibratoSpeed=3, phaserOffset=1.0, phaserSweep=6, lowPassCutoff=900, lowPassSweep=-0.6)),
     ("questComplete", "cue", fx(
         "Quest complete: a gentle two-note chime, a soft bell tone leaping up a fifth.",
-        "triangle", 784, 0.28, 0.85, attack=0.004, sustainPunch=0.5, arpeggioChange=7, arpeggioTime=0.13,
+        "triangle", 784, 0.28, 0.85, attack=0.002, sustainPunch=0.5, arpeggioChange=7, arpeggioTime=0.13,
         vibratoDepth=0.12, vibratoSpeed=6, phaserOffset=0.8)),
     ("loadingBar", "cue", fx(
         "The loading bar: a soft rising sweep of little steps that ends on a high note.",
@@ -182,10 +186,10 @@ SOUND_MANAGER = [
         lowPassResonance=0.3)),
     ("emotePopUI", "ui", fx(
         "A speech bubble popping up: a round 'bloop' gliding up.",
-        "sine", 330, 0.04, 0.08, attack=0.003, slide=12.0, sustainPunch=0.4)),
+        "sine", 330, 0.04, 0.08, attack=0.002, slide=12.0, sustainPunch=0.4)),
     ("emotePopUITwo", "ui", fx(
         "A speech bubble vanishing: a round 'bloop' gliding down.",
-        "sine", 900, 0.04, 0.08, attack=0.003, slide=-10.0, sustainPunch=0.4)),
+        "sine", 900, 0.04, 0.08, attack=0.002, slide=-10.0, sustainPunch=0.4)),
     ("shipBell", "cue", fx(
         "The ship's bell: one bright strike that rings out with a metallic shimmer.",
         "triangle", 740, 0.02, 1.4, attack=0.002, sustainPunch=1.0, vibratoDepth=0.06, vibratoSpeed=4.5,
@@ -204,7 +208,7 @@ SOUND_MANAGER = [
         repeatTime=0.12, vibratoDepth=0.1, vibratoSpeed=8, lowPassCutoff=5000)),
     ("equipmentItem_Pickup", "world", fx(
         "Picking up equipment: a metallic 'shing' like a blade being drawn.",
-        "square", 2300, 0.05, 0.35, attack=0.004, duty=0.15, dutySweep=0.8, slide=-0.4, sustainPunch=0.5,
+        "square", 2300, 0.05, 0.35, attack=0.002, duty=0.15, dutySweep=0.8, slide=-0.4, sustainPunch=0.5,
         phaserOffset=0.5, phaserSweep=6, lowPassCutoff=7000, highPassCutoff=900)),
     ("hitBox", "world", fx(
         "A wooden crate being hit: a dry hollow crack.",
@@ -303,11 +307,11 @@ SOUND_MANAGER = [
         "sine", 760, 0.01, 0.13, attack=0.001, slide=5.0, sustainPunch=0.8)),
     ("fishSplash", "world", fx(
         "A fish splashing or the line landing: a short bright splash.",
-        "noise", 900, 0.02, 0.3, attack=0.003, sustainPunch=1.0, lowPassCutoff=3500, lowPassSweep=-3.0,
+        "noise", 900, 0.02, 0.3, attack=0.002, sustainPunch=1.0, lowPassCutoff=3500, lowPassSweep=-3.0,
         lowPassResonance=0.3, phaserOffset=0.8, phaserSweep=5, seed=42)),
     ("waterSplash", "world", fx(
         "A big splash: filtered noise that bursts and washes away.",
-        "noise", 1100, 0.1, 0.6, attack=0.008, sustainPunch=0.7, lowPassCutoff=4200, lowPassSweep=-1.6,
+        "noise", 1100, 0.1, 0.6, attack=0.002, sustainPunch=0.7, lowPassCutoff=4200, lowPassSweep=-1.6,
         lowPassResonance=0.3, highPassCutoff=120, phaserOffset=1.5, phaserSweep=6, seed=43)),
     ("fishingRope", "loop", fx(
         "The fishing reel: a steady ratchet of soft clicks; lasts a whole number of clicks so it "
@@ -340,11 +344,11 @@ SOUND_MANAGER = [
         arpeggioChange=-5, arpeggioTime=0.4, lowPassCutoff=2500, phaserOffset=1.0)),
     ("playerHit", "voice", fx(
         "The character is hit: a short low 'oof'.",
-        "square", 290, 0.05, 0.15, attack=0.003, duty=0.4, sustainPunch=0.6, slide=-2.5,
+        "square", 290, 0.05, 0.15, attack=0.002, duty=0.4, sustainPunch=0.6, slide=-2.5,
         lowPassCutoff=1400, lowPassResonance=0.45)),
     ("femaleHit", "voice", fx(
         "The character is hit (higher voice): a short 'ah'.",
-        "square", 540, 0.05, 0.15, attack=0.003, duty=0.4, sustainPunch=0.6, slide=-2.2,
+        "square", 540, 0.05, 0.15, attack=0.002, duty=0.4, sustainPunch=0.6, slide=-2.2,
         lowPassCutoff=2300, lowPassResonance=0.45)),
     ("hitDropSplash", "world", fx(
         "An enemy struck: a wet splat.",
@@ -449,7 +453,7 @@ SOUND_MANAGER = [
         lowPassResonance=0.5, seed=73)),
     ("lootPlant", "world", fx(
         "Collecting produce: a cheerful little hop up a fourth.",
-        "triangle", 784, 0.06, 0.3, attack=0.003, arpeggioChange=5, arpeggioTime=0.07, sustainPunch=0.4,
+        "triangle", 784, 0.06, 0.3, attack=0.002, arpeggioChange=5, arpeggioTime=0.07, sustainPunch=0.4,
         vibratoDepth=0.1, vibratoSpeed=7)),
 ]
 
