@@ -1,0 +1,62 @@
+# Writes the inventory icons, data/sprites/items/<kind>.spr, from the drawings in
+# tools/art_items_*.py. Run it from the repo root after changing a drawing:
+#
+#     python3 tools/art_items_gen.py                 writes data/sprites/items/
+#     python3 tools/art_items_gen.py --slots FILE    also writes FILE: every icon composed
+#                                                    on ui/slot, as `slotted/<kind>/<name>`,
+#                                                    for a look with art_preview
+#
+# A drawing is a 16x16 grid of palette characters. Two finishing passes save drawing the
+# same pixels over and over:
+#   - shade: for each character listed, a pixel on the silhouette's top or left edge takes
+#     the lighter colour of its ramp, one on the bottom or right edge the darker one (light
+#     from the top-left, as in the rest of the game's art). Pixels drawn in other colours are
+#     kept as drawn, so hand-placed highlights and shadows win.
+#   - outline: every empty pixel next to a drawn one (4-neighbour, or 8 with `outline=8`)
+#     becomes the dark outline `k`; characters listed in `thin` (fishing lines, sparkles)
+#     cast no outline.
+import os
+import sys
+
+import art_items_draw_a
+import art_items_draw_b
+import art_items_draw_c
+from art_items_lib import KINDS, finish
+
+OUT_DIR = os.path.join("data", "sprites", "items")
+
+HEADER = """# Written by tools/art_items_gen.py from tools/art_items_draw_*.py: do not edit by hand.
+# Inventory icons, 16x16, pivot at the centre, a 1-px dark outline, light from the top-left.
+"""
+
+
+def main(argv):
+    modules = (art_items_draw_a, art_items_draw_b, art_items_draw_c)
+    for m in modules:
+        m.draw()
+    os.makedirs(OUT_DIR, exist_ok=True)
+    slotted = []
+    for kind, (about, icons) in KINDS.items():
+        lines = [HEADER.rstrip("\n"), "# " + about, "", f"@group item/{kind}", ""]
+        for ic in icons:
+            grid = finish(ic)
+            edge = [(x, y) for y in range(16) for x in range(16)
+                    if (x in (0, 15) or y in (0, 15)) and grid[y][x] not in ".k" + ic.thin]
+            if edge:
+                print(f"warning: item/{kind}/{ic.name} touches the edge at {edge[:4]} (no outline there)")
+            if ic.note:
+                lines.append("# " + ic.note)
+            lines.append(f"@sprite {ic.name}")
+            lines.extend(grid)
+            lines.append("")
+            slotted.append(f"@compose slotted/{kind}/{ic.name} = ui/slot + item/{kind}/{ic.name} 1,1")
+        with open(os.path.join(OUT_DIR, f"{kind}.spr"), "w") as f:
+            f.write("\n".join(lines))
+    if len(argv) >= 3 and argv[1] == "--slots":
+        with open(argv[2], "w") as f:
+            f.write("\n".join(slotted) + "\n")
+    print(f"{sum(len(v[1]) for v in KINDS.values())} icons in {len(KINDS)} kinds -> {OUT_DIR}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
