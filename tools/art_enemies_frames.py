@@ -108,9 +108,9 @@ def icon(K):
         K.icon_draw(c)
         c.outline()
         return c
-    P = pose(K, "down", "idle", 0)
+    x0, y0 = K.icon[:2]
+    P = pose(K, K.icon[2] if len(K.icon) > 2 else "down", "idle", 0)
     full = without_shadow(render(K, P, shadow=False))
-    x0, y0 = K.icon
     c = Canvas(16, 16)
     for y in range(16):
         for x in range(16):

@@ -414,7 +414,7 @@ def dk_front(c, P, G, b):
     c.fill(oval(cx + 4, tt - 2, cx + 9, tt + 3), "dark", "sphere")
 
 
-@kind(name="DeathKnight", size=48, shadow=(16, 14), icon=(16, 8),
+@kind(name="DeathKnight", size=48, shadow=(16, 14), icon=(16, 5),
       note="Black-plated knight, horned helm with a burning slit, torn red cape, greatsword.")
 def death_knight(c, P):
     G = dict(hip=33, tt=24, tw=12, th=10, al=8, aw=3, head=dk_head, head_y=9,

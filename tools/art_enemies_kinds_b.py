@@ -60,7 +60,7 @@ BAT_WINGS = {  # the left wing from the front, relative to the body centre
 }
 
 
-@kind(name="Bat", shadow=(8, 7), icon=(8, 5), custom_death=True, lunge=True,
+@kind(name="Bat", shadow=(8, 7), icon=(8, 3), custom_death=True, lunge=True,
       note="Flaps about above its shadow; caves, dungeons and the night island.")
 def bat(c, P):
     cx, fy = P.cx, P.fy
@@ -283,7 +283,7 @@ def owl_chest(c, P, x0, y0, x1, y1):
             c.put(x, y, "U")
 
 
-@kind(name="Owlbear", size=48, shadow=(18, 18), icon=(16, 7),
+@kind(name="Owlbear", size=48, shadow=(18, 18), icon=(16, 5),
       note="A bear with an owl's face: feather tufts, round yellow eyes, a hooked beak, claws.")
 def owlbear(c, P):
     G = dict(hip=33, tt=21, tw=16, th=13, al=9, aw=4, head=owl_head, head_y=7,
@@ -298,7 +298,7 @@ PLATE = ("8", "7", "g")
 BELLY = ("a", "A", "d")
 
 
-@kind(name="Bulette", size=48, shadow=(22, 28), icon=(24, 14), death="flip",
+@kind(name="Bulette", size=48, shadow=(22, 28), icon=(23, 18, "side"), death="flip",
       note="A burrowing land shark: blue-grey plates, a tall dorsal crest, a mouth full of teeth.")
 def bulette(c, P):
     cx, fy, b = P.cx, P.fy, P.bob
@@ -444,41 +444,55 @@ def serpent(c, P):
     # the coils on the ground
     c.fill({(x, y) for (x, y) in oval(cx - 8 + sl, fy - 6, cx + 7 + sl, fy + 1) if y <= fy - 1}, SNAKE, "sphere")
     c.fill({(x, y) for (x, y) in oval(cx - 6 - sl, fy - 9, cx + 4 - sl, fy - 2) if y <= fy - 3}, SNAKE, "sphere")
-    for x in range(cx - 6, cx + 6, 4):
-        c.put(x + sl, fy - 3, "m")
+    for x in range(cx - 6, cx + 7, 4):
+        c.dots([(x + sl, fy - 3), (x + sl - 1, fy - 2), (x + sl + 1, fy - 2), (x + sl, fy - 1)], "m")
+    for x in range(cx - 4, cx + 3, 4):
+        c.dots([(x - sl, fy - 6), (x - sl - 1, fy - 5), (x - sl + 1, fy - 5)], "m")
     hx = cx + (reach if P.side else 0)
     hy = 6 + droop + (reach if P.down else -reach if P.up else 0) // 2
     if P.side:
-        neck = line(cx - 1, fy - 6, hx + 1, hy + 6, 2) | line(cx, fy - 6, hx + 2, hy + 6, 2)
+        neck = polyline([(cx - 2, fy - 6), (cx - 3, hy + 12), (hx - 1, hy + 8), (hx + 1, hy + 4)], 2)
+        neck |= polyline([(cx - 1, fy - 6), (cx - 2, hy + 12), (hx, hy + 8), (hx + 2, hy + 4)], 2)
         c.fill(neck, SNAKE, "cyl")
-        c.fill(oval(hx - 2, hy + 3, hx + 2, hy + 12), SNAKE_DARK, "cyl")                # hood edge
-        c.dots([(hx + 2, y) for y in range(hy + 5, fy - 6)], "a")                       # belly
-        c.fill(oval(hx, hy, hx + 6, hy + 5), SNAKE, "sphere")
-        c.put(hx + 3, hy + 2, "k" if P.hurt else "r")
+        c.fill(oval(hx - 4, hy + 3, hx, hy + 12), SNAKE_DARK, "cyl")                    # hood edge
+        c.dots([(x + 2, y) for (x, y) in neck if (x + 3, y) not in neck and y > hy + 6 and y % 2], "a")
+        c.fill(oval(hx - 1, hy + 1, hx + 7, hy + 5), SNAKE, "sphere")
+        c.dots([(hx, hy + 1), (hx + 1, hy + 1), (hx + 2, hy + 1)], "O")
+        c.put(hx + 4, hy + 2, "k" if P.hurt else "r")
         if P.atk == 2:
-            c.fill(poly([(hx + 5, hy + 3), (hx + 8, hy + 2), (hx + 8, hy + 5)]), ("5", "5", "k"), "flat")
-            c.dots([(hx + 6, hy + 3), (hx + 6, hy + 5)], "W")
+            c.fill(poly([(hx + 5, hy + 4), (hx + 9, hy + 2), (hx + 9, hy + 6)]), ("5", "5", "k"), "flat")
+            c.dots([(hx + 7, hy + 3), (hx + 7, hy + 5)], "W")
         elif P.f % 2 == 0 and P.anim in ("idle", "walk"):
-            c.dots([(hx + 7, hy + 4), (hx + 8, hy + 3), (hx + 8, hy + 5)], "r")        # tongue
+            c.dots([(hx + 8, hy + 4), (hx + 9, hy + 3), (hx + 9, hy + 5)], "r")        # tongue
         return
-    neck = rect(cx - 1, hy + 8, cx, fy - 6)
+    neck = rect(cx - 2, hy + 9, cx + 1, fy - 6)
     c.fill(neck, SNAKE, "cyl")
-    hood = oval(cx - 6, hy + 4, cx + 5, hy + 14)
-    c.fill(hood, SNAKE if P.down else SNAKE_DARK, "sphere")
     if P.down:
-        c.fill(oval(cx - 2, hy + 6, cx + 1, fy - 7), ("a", "a", "A"), "vert", ol=False)   # belly
-        for (x, y) in ((cx - 4, hy + 8), (cx + 3, hy + 8)):
-            c.dots([(x, y), (x, y + 1)], "m")
+        c.dots([(x, y) for y in range(hy + 13, fy - 6, 2) for x in (cx - 1, cx)], "a")  # belly scales
+    hood = poly([(cx - 2, hy + 13), (cx - 6, hy + 9), (cx - 6, hy + 5), (cx - 4, hy + 3), (cx + 3, hy + 3),
+                 (cx + 5, hy + 5), (cx + 5, hy + 9), (cx + 1, hy + 13)])
+    c.fill(hood, SNAKE_DARK, "sphere")
+    if P.down:
+        inner = poly([(cx - 1, hy + 12), (cx - 4, hy + 9), (cx - 4, hy + 6), (cx + 3, hy + 6), (cx + 3, hy + 9),
+                       (cx, hy + 12)])
+        c.fill(inner, ("a", "y", "Y"), "vert", ol=False)
+        c.dots([(x, y) for (x, y) in inner if y % 2 == 0 and abs(x - cx + 0.5) < 2], "Y")
     else:
-        c.dots([(cx - 3, hy + 8), (cx + 2, hy + 8), (cx - 1, hy + 11), (cx, hy + 11)], "y")
-    c.fill(oval(cx - 3, hy, cx + 2, hy + 6), SNAKE, "sphere")
+        for x in (cx - 4, cx + 2):                                                 # the spectacle marks
+            c.dots([(x, hy + 7), (x + 1, hy + 7), (x, hy + 8), (x + 1, hy + 8)], "y")
+            c.put(x + (1 if x < cx else 0), hy + 8, "m")
+    head = oval(cx - 4, hy, cx + 3, hy + 4, 2.4) | rect(cx - 2, hy + 4, cx + 1, hy + 5)
+    c.fill(head, SNAKE, "sphere")
+    c.dots([(cx - 2, hy + 1), (cx - 1, hy + 1), (cx, hy + 1), (cx + 1, hy + 1), (cx - 1, hy + 2), (cx, hy + 2)], "O")
     if P.down:
-        for x in (cx - 3, cx + 2):
-            c.put(x, hy + 3, "k" if P.hurt else "r")
+        for x in (cx - 4, cx + 3):
+            c.dots([(x, hy + 2)], "k" if P.hurt else "r")
+        c.dots([(cx - 1, hy + 5), (cx, hy + 5)], "O")
         if P.atk == 2:
-            c.dots(rect(cx - 1, hy + 5, cx, hy + 7), "5"); c.dots([(cx - 1, hy + 5), (cx, hy + 5)], "W")
+            c.dots(rect(cx - 2, hy + 5, cx + 1, hy + 7), "5")
+            c.dots([(cx - 2, hy + 5), (cx + 1, hy + 5)], "W")
         elif P.f % 2 == 0 and P.anim in ("idle", "walk"):
-            c.dots([(cx - 1, hy + 7), (cx - 1, hy + 8), (cx - 2, hy + 9), (cx, hy + 9)], "r")
+            c.dots([(cx - 1, hy + 6), (cx - 1, hy + 7), (cx - 2, hy + 8), (cx, hy + 8)], "r")
 
 
 # ---- Lizard: a lizardfolk spearman -----------------------------------------------------------
@@ -540,7 +554,7 @@ def lizard_tail_up(c, P, G, b):
         c.fill(t, LIZ, "cyl")
 
 
-@kind(name="Lizard", shadow=(10, 10), icon=(8, 4),
+@kind(name="Lizard", shadow=(10, 10), icon=(8, 3),
       note="A green lizardfolk spearman with an orange crest and a tail; swamps and islands.")
 def lizard(c, P):
     G = dict(hip=21, tt=16, tw=8, th=6, al=5, aw=2, head=lizard_head, head_y=5,
@@ -659,7 +673,7 @@ def pixie_wings(c, P, cx, cy, open_):
             c.add(px, ol=False)
 
 
-@kind(name="Pixie", shadow=(6, 6), icon=(8, 4), custom_death=True,
+@kind(name="Pixie", shadow=(6, 6), icon=(8, 1), custom_death=True,
       note="A tiny fairy with pink hair and glassy wings, trailing sparkles; the island woods.")
 def pixie(c, P):
     cx, fy = P.cx, P.fy
@@ -806,7 +820,7 @@ def satyr_fur(c, P, x0, y0, x1, y1):
         c.dots([(x, y1 - 1) for x in range(x0, x1 + 1, 2)], "h")
 
 
-@kind(name="Satyr", shadow=(10, 10), icon=(8, 3),
+@kind(name="Satyr", shadow=(10, 10), icon=(8, 2),
       note="Goat legs and curled horns, a goatee and a knotted wooden cudgel; island woods.")
 def satyr(c, P):
     G = dict(hip=21, tt=16, tw=8, th=6, al=5, aw=2, head=satyr_head, head_y=5,

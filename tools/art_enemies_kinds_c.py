@@ -326,7 +326,7 @@ def djinn_vest(c, P, x0, y0, x1, y1):
                 c.put(x, y, "P")
 
 
-@kind(name="Djinn", size=48, shadow=(14, 14), icon=(16, 7),
+@kind(name="Djinn", size=48, shadow=(14, 14), icon=(16, 3),
       note="A towering blue genie: white turban with a ruby, black beard, scimitar, smoke tail.")
 def djinn(c, P):
     G = dict(hip=33, tt=21, tw=14, th=10, al=9, aw=4, head=djinn_head, head_y=6,
@@ -397,6 +397,7 @@ def gog(c, P):
 # ---- Anubis warrior: a jackal-headed guard in a striped headdress --------------------------
 
 JACKAL = ("g", "K", "k")
+MUZZLE = ("G", "g", "K")
 NEMES = ("y", "Y", "O")
 
 
@@ -406,7 +407,7 @@ def anubis_head(c, P, cx, top):
         c.dots([(x, top + 10) for x in range(cx - 5, cx)] + [(x, top + 12) for x in range(cx - 5, cx)], "J")
         c.fill(poly([(cx - 2, top + 3), (cx - 1, top - 4), (cx + 1, top + 2)]), JACKAL, "flat")  # ear
         c.fill(oval(cx - 4, top + 2, cx + 3, top + 10), JACKAL, "sphere")
-        c.fill(poly([(cx + 2, top + 5), (cx + 8, top + 7), (cx + 8, top + 8), (cx + 2, top + 9)]), JACKAL, "vert")
+        c.fill(poly([(cx + 2, top + 5), (cx + 8, top + 7), (cx + 8, top + 8), (cx + 2, top + 9)]), MUZZLE, "vert")
         c.put(cx + 8, top + 7, "k")
         c.put(cx + 1, top + 5, "y" if not P.hurt else "k")
         c.dots(line(cx - 4, top + 4, cx + 1, top + 4), "Y")
@@ -417,7 +418,7 @@ def anubis_head(c, P, cx, top):
         c.fill(poly(e), JACKAL, "flat")
         if not P.up:
             c.put(e[1][0] + (1 if s < 0 else -1) * 0, e[1][1] + 3, "Y")
-    c.fill(oval(cx - 5, top + 2, cx + 4, top + 10), JACKAL, "sphere")
+    c.fill(oval(cx - 5, top + 2, cx + 4, top + 10), JACKAL if P.up else MUZZLE, "sphere")
     # the striped headdress falls to the shoulders at both sides
     for x0 in (cx - 7, cx + 4):
         band = rect(x0, top + 5, x0 + 2, top + 13)
@@ -428,7 +429,8 @@ def anubis_head(c, P, cx, top):
         c.dots([(x, y) for (x, y) in rect(cx - 4, top + 5, cx + 3, top + 13) if (y - top) % 3 == 0], "J")
         return
     c.dots(line(cx - 5, top + 4, cx + 4, top + 4), "Y")
-    c.fill(rect(cx - 2, top + 7, cx + 1, top + 12), JACKAL, "vert")                 # the muzzle
+    c.fill(rect(cx - 2, top + 7, cx + 1, top + 12), MUZZLE, "cyl")                  # the muzzle
+    c.dots([(cx - 1, top + 8), (cx - 1, top + 9)], "l")
     c.dots([(cx - 1, top + 12), (cx, top + 12)], "k")
     if P.hurt:
         c.dots([(cx - 3, top + 6), (cx + 2, top + 6)], "k")
