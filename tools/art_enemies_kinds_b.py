@@ -336,7 +336,9 @@ def bulette(c, P):
     hx = {0: (cx - 10, P.step == 1), 1: (cx + 6, P.step == -1)}
     if P.up:
         c.fill(oval(cx - 12, 18 + b, cx + 11, 37 + b), PLATE, "sphere")
-        c.fill(poly([(cx - 1, 14 + b), (cx - 1, 36 + b), (cx, 36 + b), (cx, 14 + b), (cx - 2, 8 + b), (cx + 1, 8 + b)]), ("7", "g", "K"), "cyl")
+        for y in range(22 + b, 36 + b, 4):                                           # plate seams
+            c.dots([(x, y + abs(x - cx) // 4) for x in range(cx - 9, cx + 9)], "g")
+        c.fill(poly([(cx - 2, 32 + b), (cx - 1, 9 + b), (cx, 9 + b), (cx + 1, 32 + b)]), ("7", "g", "K"), "cyl")
         for x, lift in hx.values():
             c.fill(rect(x, 33, x + 3, fy - 1 - lift), PLATE, "cyl")
         c.fill(poly([(cx - 2, 36 + b), (cx + 1, 36 + b), (cx, 40)]), PLATE, "flat")
