@@ -357,7 +357,7 @@ def facet_rock(c, poly, facets, ramp=STONE, seed=0):
             j = owner.get((x + ox, y + oy))
             if j is not None and j != i and shade[j] > shade[i]:
                 k = min(4, shade[i] + 1)
-        if shade[i] == 1 and ((x - 1, y) not in owner or (x, y - 1) not in owner):
+        if shade[i] == 1 and (x, y - 1) not in owner and (x + 1, y) in owner:
             k = 0
         c.set(x, y, ramp[k])
     return owner

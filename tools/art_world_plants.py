@@ -289,6 +289,56 @@ PUDDLE = """
 """
 
 
+def patch(w, h, ramp, seed, edge_dither=True, lumps=None):
+    """A flat ground decal with a ragged, dithered rim: ramp is (light, mid, dark)."""
+    c = Canvas(w, h)
+    lumps = lumps or [(w / 2, h / 2, w / 2 - 1.5, h / 2 - 1.5)]
+    for y in range(h):
+        for x in range(w):
+            best = 9.0
+            for cx, cy, rx, ry in lumps:
+                d = ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2
+                best = min(best, d)
+            best += (noise(x, y, seed) - 0.5) * 0.5
+            if best > 1.0:
+                continue
+            if best > 0.8 and edge_dither and (x + y) % 2:
+                continue
+            ch = ramp[1]
+            if noise(x, y, seed + 1) > 0.8:
+                ch = ramp[0]
+            elif noise(x, y, seed + 2) > 0.85:
+                ch = ramp[2]
+            c.set(x, y, ch)
+    return c
+
+
+def snow_drift():
+    c = Canvas(24, 12)
+    for px, py in c.ellipse_cells(12, 9, 11, 5):
+        if py <= 10:
+            rel = (px + 0.5 - 12) / 11
+            top = py < 7
+            c.set(px, py, "W" if (rel < 0.1 and top) else ("$" if rel < 0.6 or top else "%"))
+    for x in range(2, 22):
+        c.set(x, 10, "%")
+    c.outline("%")
+    return c
+
+
+def ground(spr):
+    spr.sprite("ground_sand_patch", patch(32, 16, ("a", "A", "d"), 51,
+                                          lumps=[(10, 8, 9, 6), (22, 9, 9, 5.5)]))
+    spr.sprite("ground_sand_patch_small", patch(16, 16, ("a", "A", "d"), 52))
+    spr.sprite("ground_snow_patch", patch(32, 16, ("W", "W", "$"), 53,
+                                          lumps=[(11, 8, 10, 6), (23, 8.5, 8, 5.5)]))
+    spr.sprite("ground_snow_patch_small", patch(16, 16, ("W", "W", "$"), 54))
+    spr.sprite("ground_dirt_patch", patch(16, 16, ("x", "x", "X"), 55))
+    spr.sprite("ground_ice_patch", patch(32, 16, ("b", "$", "%"), 56, edge_dither=False,
+                                         lumps=[(16, 8, 14, 6)]))
+    spr.sprite("snow_drift", snow_drift(), pivot=(12, 10))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     spr = SprFile("""
@@ -312,6 +362,15 @@ thing meets the ground; the water plants are centred on their tile.""")
     spr.sprite("lily_pad_flower", Canvas.parse(LILY_FLOWER))
     spr.sprite("puddle", Canvas.parse(PUDDLE), pivot=(8, 10))
     spr.write(os.path.join(OUT, "plants.spr"))
+
+    spr = SprFile("""
+Written by tools/art_world_plants.py. Flat ground decals to break up the packaged terrain
+or to give a prop a patch to stand on (centred, drawn on the ground layer):
+ground_sand_patch(_small), ground_snow_patch(_small), ground_dirt_patch, ground_ice_patch;
+snow_drift (a low mound, pivot at its foot).""")
+    spr.group("world")
+    ground(spr)
+    spr.write(os.path.join(OUT, "ground.spr"))
 
 
 if __name__ == "__main__":
