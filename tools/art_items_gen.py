@@ -21,6 +21,8 @@ import sys
 import art_items_draw_a
 import art_items_draw_b
 import art_items_draw_c
+import art_items_draw_d
+import art_items_draw_e
 from art_items_lib import KINDS, finish
 
 OUT_DIR = os.path.join("data", "sprites", "items")
@@ -31,7 +33,7 @@ HEADER = """# Written by tools/art_items_gen.py from tools/art_items_draw_*.py: 
 
 
 def main(argv):
-    modules = (art_items_draw_a, art_items_draw_b, art_items_draw_c)
+    modules = (art_items_draw_a, art_items_draw_b, art_items_draw_c, art_items_draw_d, art_items_draw_e)
     for m in modules:
         m.draw()
     os.makedirs(OUT_DIR, exist_ok=True)

@@ -106,9 +106,35 @@ def small(text):
     return [r.ljust(width, ".") for r in rows]
 
 
-def add(kind_name, name, grid, shade="", outline=4, thin="", note=""):
+def fit(grid, room=14):
+    """Makes a drawing fit inside `room` x `room` (so the outline has a pixel all round):
+    while it is too wide (tall), the middle column (row) of its bounds is taken out; then it
+    is centred."""
+    rows = [r for r in grid]
+
+    def bounds(rs):
+        xs = [x for r in rs for x, c in enumerate(r) if c != "."]
+        ys = [y for y, r in enumerate(rs) if r.strip(".")]
+        return min(xs), max(xs), min(ys), max(ys)
+
+    x0, x1, y0, y1 = bounds(rows)
+    rows = [r[x0:x1 + 1] for r in rows[y0:y1 + 1]]
+    while len(rows[0]) > room:
+        mid = len(rows[0]) // 2
+        rows = [r[:mid] + r[mid + 1:] for r in rows]
+    while len(rows) > room:
+        del rows[len(rows) // 2]
+    w, h = len(rows[0]), len(rows)
+    left, top = (SIZE - w) // 2, (SIZE - h) // 2
+    out = ["." * SIZE] * SIZE
+    return overlay(out, rows, left, top)
+
+
+def add(kind_name, name, grid, shade="", outline=4, thin="", note="", fitted=False):
     if isinstance(grid, str):
         grid = parse(grid)
+    if fitted:
+        grid = fit(grid)
     about, icons = KINDS[kind_name]
     if any(ic.name == name for ic in icons):
         raise ValueError(f"duplicate icon {kind_name}/{name}")
