@@ -30,7 +30,7 @@ import wave
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MUSIC = os.path.join(ROOT, "data", "music")
 
-TARGET_RMS = {"music": 0.13, "ambience": 0.085, "intro": 0.08}
+TARGET_RMS = {"music": 0.13, "house": 0.11, "ambience": 0.085, "intro": 0.08}
 PEAK_LIMIT = 0.78
 
 # ---------------------------------------------------------------------------------------------
@@ -790,7 +790,287 @@ DUNGEON_1 = {
     "form": ["A", "B", "A2"],
 }
 
-TUNES = [ISLAND_0, ISLAND_1, DUNGEON_0, DUNGEON_1, DESERT_0, DESERT_1, SNOW_0, SNOW_1]
+STEEL_PAN = dict(attack=0.002, decay=0.3, sustain=0.25, release=0.2, vibratoDepth=0.08, vibratoSpeed=6.0)
+
+ISLAND_2 = {
+    "name": "Island_music_2",
+    "comment": "Island music: 'Tide Pools', a bouncy F major tune with a steel-pan lead in syncopated "
+               "phrases over offbeat chords, a walking bass and a shaker; a quiet breakdown before the loop.",
+    "tempo": 100, "beatsPerBar": 4, "bars": 28,
+    "tones": {
+        "pan": tone("triangle", 0.34, 0.1, **STEEL_PAN),
+        "flute": tone("triangle", 0.26, -0.15, **FLUTE),
+        "stabs": tone("square", 0.05, -0.25, duty=0.3, attack=0.004, decay=0.12, sustain=0.3, release=0.08,
+                      lowPassCutoff=2200),
+        "bass": tone("triangle", 0.34, 0.0, **SOFT_BASS),
+    },
+    "hits": {"kick": hit(KICK, 0.6), "shaker": hit(SHAKER, 0.4, 0.3), "rim": hit(RIM, 0.3, -0.2)},
+    "sections": {
+        "A": {
+            "chords": ["F", "Bb", "C", "F", "Dm", "Bb", "C7", "F"],
+            "parts": {
+                "pan": ("melody", "C5/0.5 F5/0.5 r/0.5 A5/1 G5/0.5 F5/1 | D5/0.5 F5/0.5 r/0.5 Bb5/1 A5/0.5 G5/1 | "
+                                  "E5/0.5 G5/0.5 r/0.5 C6/1 Bb5/0.5 A5/0.5 G5/0.5 | A5/1.5 F5/0.5 C5/2 | "
+                                  "D5/0.5 F5/0.5 A5/0.5 D6/1 C6/0.5 A5/1 | Bb5/0.5 A5/0.5 G5/0.5 F5/1 D5/0.5 F5/1 | "
+                                  "E5/0.5 G5/0.5 Bb5/0.5 C6/1 Bb5/0.5 G5/0.5 E5/0.5 | F5/2 r/2"),
+                "stabs": ("chords", "offbeat", 57),
+                "bass": ("bass", "root-fifth", 41),
+                "kick": ("drums", ["x.....x.x......."]),
+                "shaker": ("drums", ["o.x.o.x.o.x.o.x."]),
+            },
+        },
+        "A2": {
+            "chords": ["F", "Bb", "C", "F", "Dm", "Bb", "C7", "F"],
+            "parts": {
+                "pan": ("melody", "C5/0.5 F5/0.5 r/0.5 A5/1 G5/0.5 F5/1 | D5/0.5 F5/0.5 r/0.5 Bb5/1 A5/0.5 G5/1 | "
+                                  "E5/0.5 G5/0.5 r/0.5 C6/1 Bb5/0.5 A5/0.5 G5/0.5 | A5/1.5 F5/0.5 C5/2 | "
+                                  "D5/0.5 F5/0.5 A5/0.5 D6/1 C6/0.5 A5/1 | Bb5/0.5 A5/0.5 G5/0.5 F5/1 D5/0.5 F5/1 | "
+                                  "G5/0.5 A5/0.5 Bb5/0.5 G5/1 E5/0.5 C5/1 | F5/1 C5/0.5 A4/0.5 F4/2"),
+                "flute": ("melody", "r/4 | r/4 | r/4 | r/2 F5/2 | F5/4 | D5/4 | E5/2 G5/2 | A5/4"),
+                "stabs": ("chords", "offbeat", 57),
+                "bass": ("bass", "walk", 41),
+                "kick": ("drums", ["x.....x.x......."]),
+                "shaker": ("drums", ["o.x.o.x.o.x.o.x."]),
+                "rim": ("drums", ["....x.......x..."]),
+            },
+        },
+        "B": {
+            "chords": ["Bb", "C", "Am", "Dm", "Gm", "C", "Am D7", "Gm C7"],
+            "parts": {
+                "flute": ("melody", "D6/2 C6/1 Bb5/1 | C6/2 G5/2 | A5/1.5 G5/0.5 E5/1 C5/1 | D5/3 r/1 | "
+                                    "Bb5/1.5 A5/0.5 G5/1 D5/1 | E5/1 G5/1 C6/2 | C6/1 A5/1 F#5/1 A5/1 | G5/2 E5/2"),
+                "pan": ("melody", "r/4 | r/4 | r/4 | r/2 A5/0.5 F5/0.5 D5/1 | r/4 | r/4 | r/4 | "
+                                  "r/2 C5/0.5 D5/0.5 E5/1"),
+                "stabs": ("chords", "offbeat", 57),
+                "bass": ("bass", "walk", 41),
+                "kick": ("drums", ["x.......x......."]),
+                "shaker": ("drums", ["o.x.o.x.o.x.o.x."]),
+                "rim": ("drums", ["....x.......x..x"]),
+            },
+        },
+        "D": {
+            "chords": ["F", "Bb", "F", "C7"],
+            "parts": {
+                "pan": ("melody", "r/4 | r/4 | r/4 | r/2 C5/0.5 D5/0.5 E5/1"),
+                "stabs": ("chords", "offbeat", 57),
+                "bass": ("bass", "long", 41),
+                "shaker": ("drums", ["..x...x...x...x."]),
+            },
+        },
+    },
+    "form": ["A", "B", "A2", "D"],
+}
+
+DESERT_2 = {
+    "name": "Desert_music_2",
+    "comment": "Desert music: 'Sandstorm Market', lively in A Hijaz (A Bb C# D E F G): a plucked oud leads "
+               "in running eighths, a ney answers in long lines, hand drums drive and break at the end.",
+    "tempo": 108, "beatsPerBar": 4, "bars": 32,
+    "tones": {
+        "oud": tone("square", 0.2, -0.1, duty=0.15, attack=0.002, decay=0.22, sustain=0.15, release=0.15,
+                    lowPassCutoff=2400, lowPassResonance=0.25),
+        "ney": tone("sawtooth", 0.18, 0.15, attack=0.07, decay=0.3, sustain=0.7, release=0.25, vibratoDepth=0.28,
+                    vibratoSpeed=5.5, lowPassCutoff=1700, lowPassResonance=0.3),
+        "strings": tone("square", 0.08, 0.25, duty=0.15, attack=0.002, decay=0.18, sustain=0.1, release=0.12,
+                        lowPassCutoff=2000),
+        "drone": tone("sawtooth", 0.14, 0.0, attack=0.3, decay=0.5, sustain=0.8, release=0.4,
+                      lowPassCutoff=400, lowPassResonance=0.2),
+    },
+    "hits": {"doum": hit(DOUM, 0.8), "tek": hit(TEK, 0.5, 0.25), "ka": hit(TEK, 0.28, -0.3)},
+    "sections": {
+        "A": {
+            "chords": ["A", "Bb", "A", "Gm", "A", "Bb", "Gm", "A"],
+            "parts": {
+                "oud": ("melody", "A4/0.5 Bb4/0.5 C#5/0.5 D5/0.5 E5/1 D5/0.5 C#5/0.5 | "
+                                  "D5/0.5 C#5/0.5 Bb4/0.5 C#5/0.5 D5/2 | E5/0.5 F5/0.5 E5/0.5 D5/0.5 C#5/1 Bb4/0.5 A4/0.5 | "
+                                  "Bb4/1 G4/1 A4/2 | A5/1 G5/0.5 F5/0.5 E5/1 F5/0.5 E5/0.5 | "
+                                  "D5/0.5 E5/0.5 F5/1 E5/0.5 D5/0.5 C#5/1 | D5/0.5 Bb4/0.5 G4/0.5 Bb4/0.5 D5/0.5 C#5/0.5 Bb4/1 | "
+                                  "A4/2 r/2"),
+                "drone": ("bass", "doum", 45),
+                "doum": ("drums", ["x.....x.x......."]),
+                "tek": ("drums", ["...x..x....x..x."]),
+            },
+        },
+        "B": {
+            "chords": ["Dm", "C", "Bb", "A", "Dm", "Gm", "Bb", "A"],
+            "parts": {
+                "ney": ("melody", "F5/2 E5/1 D5/1 | E5/3 G5/1 | F5/1.5 E5/0.5 D5/1 C#5/1 | A4/4 | D5/1 F5/1 A5/2 | "
+                                  "Bb5/1.5 A5/0.5 G5/1 F5/1 | E5/1 F5/1 G5/1 Bb5/1 | A5/4"),
+                "strings": ("chords", "oud", 57),
+                "drone": ("bass", "long", 45),
+                "doum": ("drums", ["x.....x.x......."]),
+                "tek": ("drums", ["...x..x....x..x."]),
+                "ka": ("drums", [".x.....x.x...x.x"]),
+            },
+        },
+        "A2": {
+            "chords": ["A", "Bb", "A", "Gm", "A", "Bb", "Gm", "A"],
+            "parts": {
+                "oud": ("melody", "A4/0.5 Bb4/0.5 C#5/0.5 D5/0.5 E5/1 D5/0.5 C#5/0.5 | "
+                                  "D5/0.5 C#5/0.5 Bb4/0.5 C#5/0.5 D5/2 | E5/0.5 F5/0.5 E5/0.5 D5/0.5 C#5/1 Bb4/0.5 A4/0.5 | "
+                                  "Bb4/1 G4/1 A4/2 | A5/1 G5/0.5 F5/0.5 E5/1 F5/0.5 E5/0.5 | "
+                                  "D5/0.5 E5/0.5 F5/1 E5/0.5 D5/0.5 C#5/1 | Bb4/0.5 C#5/0.5 D5/0.5 E5/0.5 F5/1 E5/0.5 C#5/0.5 | "
+                                  "A4/4"),
+                "ney": ("melody", "A5/4 | Bb5/4 | A5/4 | G5/4 | A5/4 | F5/4 | G5/4 | E5/4"),
+                "drone": ("bass", "doum", 45),
+                "doum": ("drums", ["x.....x.x......."]),
+                "tek": ("drums", ["...x..x....x..x."]),
+                "ka": ("drums", [".x.....x.x...x.x"]),
+            },
+        },
+        "C": {
+            "chords": ["A", "A", "Bb", "A", "A", "A", "Gm", "A"],
+            "parts": {
+                "oud": ("melody", "A4/0.5 A4/0.5 r/1 A4/0.5 Bb4/0.5 A4/1 | r/4 | Bb4/0.5 Bb4/0.5 r/1 Bb4/0.5 C#5/0.5 Bb4/1 | "
+                                  "r/4 | A4/0.5 C#5/0.5 E5/0.5 A5/0.5 r/2 | r/4 | G4/0.5 Bb4/0.5 D5/0.5 G5/0.5 r/2 | "
+                                  "C#5/1 Bb4/1 A4/2"),
+                "ney": ("melody", "r/4 | E5/2 D5/1 C#5/1 | r/4 | D5/2 C#5/1 Bb4/1 | r/4 | A5/2 G5/1 F5/1 | r/4 | r/4"),
+                "drone": ("bass", "long", 45),
+                "doum": ("drums", ["x.....x.x...x...", "x.....x.x.x.x.x."]),
+                "tek": ("drums", ["..xx..x..xx.x.x.", "..xx..x..x.xxxxx"]),
+            },
+        },
+    },
+    "form": ["A", "B", "A2", "C"],
+}
+
+SNOW_2 = {
+    "name": "Snowpeaks_music_2",
+    "comment": "Snow peaks music: 'Aurora', very slow and shimmering in E with a Lydian A#: a flute drifting "
+               "over a wide pad, faint bells, long bass notes.",
+    "tempo": 64, "beatsPerBar": 4, "bars": 18,
+    "tones": {
+        "flute": tone("sine", 0.3, 0.1, attack=0.2, decay=0.3, sustain=0.8, release=0.8, vibratoDepth=0.22,
+                      vibratoSpeed=4.2),
+        "pad": tone("triangle", 0.09, -0.15, **PAD),
+        "bells": tone("triangle", 0.11, 0.3, **BELL),
+        "bass": tone("sine", 0.28, 0.0, attack=0.3, decay=0.6, sustain=0.7, release=1.0),
+    },
+    "sections": {
+        "A": {
+            "chords": ["Emaj7", "F#", "C#m", "B", "A", "E", "F#m", "B"],
+            "parts": {
+                "flute": ("melody", "B4/2 G#5/2 | A#5/3 F#5/1 | G#5/2 E5/2 | D#5/4 | C#5/1 E5/1 A5/2 | G#5/3 B4/1 | "
+                                    "A5/2 F#5/1 C#5/1 | D#5/4"),
+                "pad": ("chords", "pad"),
+                "bells": ("chords", "sparse-bell", 64),
+                "bass": ("bass", "long", 40),
+            },
+        },
+        "B": {
+            "chords": ["C#m", "A", "E", "B", "C#m", "A", "F#", "B"],
+            "parts": {
+                "flute": ("melody", "E5/2 G#5/2 | A5/2 C#6/2 | B5/3 G#5/1 | F#5/4 | G#5/1 B5/1 E6/2 | C#6/3 A5/1 | "
+                                    "A#5/2 F#5/2 | B5/4"),
+                "pad": ("chords", "pad"),
+                "bells": ("chords", "bells", 64),
+                "bass": ("bass", "long", 40),
+            },
+        },
+        "C": {
+            "chords": ["Emaj7", "Esus2"],
+            "parts": {
+                "pad": ("chords", "pad"),
+                "bells": ("chords", "bells", 64),
+                "bass": ("bass", "long", 40),
+            },
+        },
+    },
+    "form": ["A", "B", "C"],
+}
+
+DUNGEON_2 = {
+    "name": "Dungeon_music_2",
+    "comment": "Dungeon music: 'Forgotten Crypt', a slow and eerie music box in A minor that wavers out of "
+               "tune, a low choir and a heartbeat of distant booms.",
+    "tempo": 76, "beatsPerBar": 4, "bars": 22,
+    "tones": {
+        "box": tone("triangle", 0.26, 0.15, attack=0.002, decay=0.5, sustain=0.05, release=0.8, vibratoDepth=0.3,
+                    vibratoSpeed=5.5),
+        "choir": tone("triangle", 0.1, -0.2, **PAD),
+        "drone": tone("sawtooth", 0.15, 0.0, attack=0.8, decay=1.0, sustain=0.8, release=1.0,
+                      lowPassCutoff=280, lowPassResonance=0.3),
+    },
+    "hits": {"boom": hit(BOOM, 0.7)},
+    "sections": {
+        "A": {
+            "chords": ["Am", "F", "Dm", "E", "Am", "F", "Bb", "E"],
+            "parts": {
+                "box": ("melody", "E5/1 A5/1 C6/1 B5/1 | A5/2 F5/2 | D5/1 F5/1 A5/1 G#5/1 | E5/4 | "
+                                  "E5/1 A5/1 C6/1 E6/1 | D6/2 C6/2 | Bb5/1 A5/1 F5/1 D5/1 | E5/2 G#4/2"),
+                "drone": ("bass", "long", 40),
+                "boom": ("drums", ["x...............", "................"]),
+            },
+        },
+        "B": {
+            "chords": ["Dm", "Am", "Bb", "F", "Dm", "E", "Am", "Am"],
+            "parts": {
+                "box": ("melody", "F5/2 E5/1 D5/1 | C5/2 E5/2 | D5/1 F5/1 Bb5/2 | A5/4 | F5/1 A5/1 D6/2 | B5/2 G#5/2 | "
+                                  "A5/4 | r/4"),
+                "choir": ("chords", "pad", 52),
+                "drone": ("bass", "long", 40),
+                "boom": ("drums", ["x.......x.......", "x..............."]),
+            },
+        },
+        "C": {
+            "chords": ["Am", "Bb", "Am", "Bb", "Am", "E"],
+            "parts": {
+                "box": ("melody", "r/4 | r/4 | A4/2 C5/2 | Bb4/4 | r/4 | r/2 G#4/2"),
+                "choir": ("chords", "pad", 52),
+                "drone": ("bass", "long", 40),
+                "boom": ("drums", ["x...............", "................", "x.......x......."]),
+            },
+        },
+    },
+    "form": ["A", "B", "C"],
+}
+
+HOUSE_0 = {
+    "name": "House_music_0",
+    "comment": "Music inside the houses: 'Hearth', a cosy G major tune on a soft marimba with a warm bass "
+               "and a quiet pad, no drums.",
+    "tempo": 90, "beatsPerBar": 4, "bars": 24,
+    "tones": {
+        "marimba": tone("triangle", 0.34, 0.1, **MARIMBA),
+        "pad": tone("triangle", 0.07, -0.2, **PAD),
+        "bass": tone("triangle", 0.3, 0.0, **SOFT_BASS),
+    },
+    "hits": {"shaker": hit(SHAKER, 0.25, 0.3)},
+    "sections": {
+        "A": {
+            "chords": ["G", "Em", "C", "D", "G", "Em", "Am D", "G"],
+            "parts": {
+                "marimba": ("melody", "D5/1 G5/1 B5/1 A5/1 | G5/2 E5/2 | E5/1 G5/1 C6/1 B5/1 | A5/4 | "
+                                      "D5/1 G5/1 B5/1 D6/1 | C6/1 B5/1 G5/2 | A5/1 C6/1 B5/1 A5/1 | G5/4"),
+                "bass": ("bass", "root-fifth"),
+                "shaker": ("drums", ["....x.......x..."]),
+            },
+        },
+        "B": {
+            "chords": ["C", "D", "Bm", "Em", "Am", "D", "G", "G"],
+            "parts": {
+                "marimba": ("melody", "E5/1.5 G5/0.5 C6/2 | D6/1.5 C6/0.5 A5/2 | B5/1 A5/1 F#5/1 D5/1 | E5/4 | "
+                                      "C5/1 E5/1 A5/1 C6/1 | B5/1 A5/1 F#5/1 A5/1 | G5/2 D5/2 | B4/4"),
+                "pad": ("chords", "pad"),
+                "bass": ("bass", "walk"),
+                "shaker": ("drums", ["....x.......x..."]),
+            },
+        },
+        "A2": {
+            "chords": ["G", "Em", "C", "D", "G", "Em", "Am D", "G"],
+            "parts": {
+                "marimba": ("melody", "D5/1 G5/1 B5/1 A5/1 | G5/2 E5/2 | E5/1 G5/1 C6/1 B5/1 | A5/4 | "
+                                      "D5/1 G5/1 B5/1 D6/1 | C6/1 B5/1 G5/2 | C6/1 A5/1 F#5/1 D5/1 | G5/2 r/2"),
+                "pad": ("chords", "pad"),
+                "bass": ("bass", "root-fifth"),
+            },
+        },
+    },
+    "form": ["A", "B", "A2"],
+}
+
+TUNES = [ISLAND_0, ISLAND_1, ISLAND_2, DUNGEON_0, DUNGEON_1, DUNGEON_2, DESERT_0, DESERT_1, DESERT_2,
+         SNOW_0, SNOW_1, SNOW_2, HOUSE_0]
 
 # ---------------------------------------------------------------------------------------------
 # Ambience: textures, and a few scattered tones (chimes) or hits placed by a seeded draw.
@@ -911,6 +1191,49 @@ AMBIENCES = [
                                        "highPassCutoff": 900, "volume": 0.35},
                        6, AMBIENCE_BEATS, 73, volume=0.6, pan=0.3),
     ]),
+    ("Island_ambience_2", "Island ambience: the beach at night, slow waves, crickets in the grass and an "
+                          "owl hooting now and then.", [
+        texture("waves", 0.42, lowPassCutoff=420, cutoffDepth=0.8, cutoffRate=0.09, amplitudeDepth=0.7,
+                amplitudeRate=0.09, width=0.7, seed=17),
+        texture("crickets", 0.1, type="chirps", rate=0.7, minFrequency=4400, maxFrequency=4900,
+                eventLength=0.022, sweep=0.1, syllables=8, width=0.9, seed=18),
+        texture("owl", 0.3, type="chirps", rate=0.04, minFrequency=420, maxFrequency=520, eventLength=0.32,
+                sweep=-0.25, syllables=3, width=0.6, seed=19),
+    ]),
+    ("Dungeon_ambience_2", "Dungeon ambience: a draughty tunnel, wind moaning through the passages, a deep "
+                           "rumble, rare drips and a chain clinking somewhere.", [
+        texture("rumble", 0.45, lowPassCutoff=80, cutoffDepth=0.5, cutoffRate=0.05, amplitudeDepth=0.4,
+                amplitudeRate=0.04, width=0.5, seed=35),
+        texture("moan", 0.09, lowPassCutoff=320, highPassCutoff=120, resonance=0.9, cutoffDepth=0.6,
+                cutoffRate=0.06, amplitudeDepth=0.85, amplitudeRate=0.05, width=0.6, seed=36),
+        texture("drips", 0.3, type="drips", rate=0.12, minFrequency=800, maxFrequency=1500, eventLength=0.1,
+                sweep=0.8, width=0.8, seed=37),
+        scattered_hits("chain", {"comment": "a chain link knocking", "wave": "square", "frequency": 1300,
+                                 "duty": 0.3, "dutySweep": -10, "repeatTime": 0.08, "attack": 0.002,
+                                 "sustain": 0.2, "decay": 0.15, "lowPassCutoff": 3500, "lowPassResonance": 0.5,
+                                 "highPassCutoff": 600, "volume": 0.25},
+                       4, AMBIENCE_BEATS, 38, volume=0.5, pan=-0.4),
+    ]),
+    ("Desert_ambience_2", "Desert ambience: an oasis, a gentle trickle of water, palms rustling in a warm "
+                          "breeze and a few birds.", [
+        texture("breeze", 0.3, lowPassCutoff=700, cutoffDepth=0.8, cutoffRate=0.05, amplitudeDepth=0.5,
+                amplitudeRate=0.05, width=0.8, seed=44),
+        texture("palms", 0.07, lowPassCutoff=6000, highPassCutoff=2000, cutoffDepth=0.4, cutoffRate=0.05,
+                amplitudeDepth=0.9, amplitudeRate=0.05, width=1.0, seed=45),
+        texture("trickle", 0.08, lowPassCutoff=2200, highPassCutoff=700, resonance=0.4, cutoffDepth=0.4,
+                cutoffRate=0.8, amplitudeDepth=0.3, amplitudeRate=1.3, width=0.5, pan=0.3, seed=46),
+        texture("birds", 0.22, type="chirps", rate=0.12, minFrequency=2000, maxFrequency=3200, eventLength=0.09,
+                sweep=-0.5, syllables=3, width=0.8, seed=47),
+    ]),
+    ("Snowpeaks_ambience_2", "Snow peaks ambience: a blizzard, a strong gusting wind with whistles and "
+                             "driving snow.", [
+        texture("gale", 0.55, lowPassCutoff=900, cutoffDepth=1.4, cutoffRate=0.12, amplitudeDepth=0.5,
+                amplitudeRate=0.1, width=0.9, seed=64),
+        texture("whistle", 0.07, lowPassCutoff=1100, highPassCutoff=500, resonance=0.88, cutoffDepth=0.9,
+                cutoffRate=0.14, amplitudeDepth=0.8, amplitudeRate=0.1, width=0.7, seed=65),
+        texture("snow", 0.07, lowPassCutoff=10000, highPassCutoff=4500, cutoffDepth=0.3, cutoffRate=0.12,
+                amplitudeDepth=0.6, amplitudeRate=0.1, width=1.0, seed=66),
+    ]),
 ]
 
 
@@ -951,10 +1274,12 @@ def music_catalogue(names):
         "comment": "Music and ambience loops per music location, in the order of the location enumeration. "
                    "The lists become the music manager's clip lists in this order (the random pick never "
                    "takes the first, so each has at least two). Paths are relative to the data folder; each "
-                   "file is a sequencer score that renders to a seamless loop of at least 60 seconds. "
+                   "file is a sequencer score that renders to a seamless loop of at least 60 seconds. 'house' "
+                   "lists the tunes the houses play on their own music source. "
                    "Written by tools/sound_gen_music.py.",
         "minLoopSeconds": 60.0,
         "locations": locations,
+        "house": sorted(f"music/{n}.json" for n in names if n.startswith("House_music_")),
     }
 
 
@@ -1012,7 +1337,7 @@ def main():
     groups = {}
     for tune in TUNES:
         scores[tune["name"]] = arrange(tune)
-        groups[tune["name"]] = "music"
+        groups[tune["name"]] = "house" if tune["name"].startswith("House_") else "music"
     for name, comment, tracks in AMBIENCES:
         scores[name] = ambience_score(name, comment, tracks)
         groups[name] = "ambience"

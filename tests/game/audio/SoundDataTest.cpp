@@ -187,6 +187,10 @@ std::vector<std::string> LoopFiles() {
                 for (const auto& file : location.at(layer)) files.push_back(file.get<std::string>());
             }
         }
+        // The houses' own tunes loop on their music source just the same.
+        for (const auto& file : catalogue.value("house", nlohmann::json::array())) {
+            files.push_back(file.get<std::string>());
+        }
     } catch (const std::exception&) {
         return {};
     }
