@@ -219,69 +219,64 @@ ICON_HOUSE = """
     .kwkkwk.
 """
 
-DOOR_CLOSED = """
-    ..kkkkkkkk..
-    .kmNNNNNNmk.
-    kmNnNnNnNNmk
-    kNnNnNnNnNMk
-    kNnNnNnNnNMk
-    kNnNnNnNnNMk
-    kNnNnNnNnNMk
-    kNnNnNnyYNMk
-    kNnNnNnYYNMk
-    kNnNnNnNnNMk
-    kNnNnNnNnNMk
-    kNnNnNnNnNMk
-    kNnNnNnNnNMk
-    kmmmmmmmmmMk
-    kkkkkkkkkkkk
-"""
-
-DOOR_AJAR = """
-    ..kkkkkkkk..
-    .kKKKKKKmmk.
-    kKKKKKKkNmMk
-    kKKKKKKkNnMk
-    kKKKKKKkNnMk
-    kKKKKKKkNnMk
-    kKKKKKKkNnMk
-    kKKKKKKkYnMk
-    kKKKKKKkYnMk
-    kKKKKKKkNnMk
-    kKKKKKKkNnMk
-    kKKKKKKkNnMk
-    kKKKKKKkNnMk
-    kKKKKKKkmmMk
-    kkkkkkkkkkkk
-"""
-
-DOOR_OPEN = """
-    ..kkkkkkkk..
-    .kKKKKKKKKk.
-    kKKKKKKKKKKk
-    kKkKKKKKKKKk
-    kKKKKKKKKKKk
-    kkmKKKKKKKKk
-    kknKKKKKKKKk
-    kknKKKKKKKKk
-    kknKKKKKKKKk
-    kknKKKKKKKKk
-    kknKKKKKKKKk
-    kknKKKKKKKKk
-    kknKKKKKKKKk
-    kkmgggggggKk
-    kkkkkkkkkkkk
-"""
+def door_picture(state):
+    """A planked door with an arched top, 14x21: state 0 closed, 1 ajar, 2 open (the dark
+    inside, the leaf edge-on at the hinge side)."""
+    W, H = 14, 21
+    c = Canvas(W, H)
+    arch = {0: (3, 10), 1: (1, 12)}  # rows with a narrower span: (first, last) column
+    for y in range(H):
+        a, b = arch.get(y, (0, 13))
+        for x in range(a, b + 1):
+            c.set(x, y, "k")
+    for y in range(1, H - 1):
+        a, b = arch.get(y, (0, 13))
+        if y == 1:
+            a, b = 2, 11
+        for x in range(max(1, a + 1), min(12, b - 1) + 1):
+            if state == 0:
+                ch = "n" if (x - 1) % 3 == 0 else ("N" if (x - 1) % 3 == 1 else "m")
+                if x == 12:
+                    ch = "M"
+                if y in (5, 15):
+                    ch = "7" if x < 12 else "k"
+            else:
+                ch = "K"
+            c.set(x, y, ch)
+    if state == 0:
+        c.set(10, 10, "y")
+        c.set(10, 11, "Y")
+        c.hline(1, 12, H - 2, "m")
+    elif state == 1:
+        # The leaf swung half open: a narrow strip at the hinge (right) side.
+        for y in range(2, H - 1):
+            c.set(9, y, "k")
+            c.set(10, y, "N")
+            c.set(11, y, "n" if y not in (5, 15) else "7")
+            c.set(12, y, "M")
+        c.set(10, 11, "y")
+        c.hline(1, 8, H - 2, "g")
+    else:
+        for y in range(2, H - 1):
+            c.set(12, y, "n")
+            c.set(11, y, "k")
+        c.hline(1, 10, H - 2, "g")
+    return c
 
 
 def doors(spr):
-    closed = Canvas.parse(DOOR_CLOSED)
-    spr.sprite("door_closed", closed, pivot=(6, 14))
-    spr.sprite("door_open", Canvas.parse(DOOR_OPEN), pivot=(6, 14))
-    for i, t in enumerate([DOOR_CLOSED, DOOR_AJAR, DOOR_OPEN]):
-        spr.sprite(f"door_opening_{i}", Canvas.parse(t), pivot=(6, 14))
+    spr.sprite("door_closed", door_picture(0), pivot=(7, 20))
+    spr.sprite("door_open", door_picture(2), pivot=(7, 20))
+    for i in range(3):
+        spr.sprite(f"door_opening_{i}", door_picture(i), pivot=(7, 20))
     spr.clip("door_opening", 10, False, [f"door_opening_{i}" for i in range(3)])
     spr.clip("door_closing", 10, False, [f"door_opening_{i}" for i in (2, 1, 0)])
+
+
+def door_frame(c, dx, dy, fill="m"):
+    """The frame a door sits in, for a door whose top-left corner is (dx, dy)."""
+    c.rect(dx - 2, dy - 2, 18, 23, "k")
+    c.rect(dx - 1, dy - 1, 16, 21, fill)
 
 
 def with_door(spr, name, body, pivot, door_x, door_y):
@@ -290,7 +285,7 @@ def with_door(spr, name, body, pivot, door_x, door_y):
     spr.sprite(name + "_body", body, pivot=pivot)
     spr.compose(name, [name + "_body", ("door_closed", door_x, door_y)], pivot=pivot)
     spr.compose(name + "_open", [name + "_body", ("door_open", door_x, door_y)], pivot=pivot)
-    DOORS[name] = (door_x + 6, door_y + 14)
+    DOORS[name] = (door_x + 7, door_y + 20)
 
 
 # ---- the buildings ----------------------------------------------------------------------
@@ -316,8 +311,7 @@ def house_player(spr):
     window(c, 53, 39, 9, 8, box=True)
     foundation(c, 5, 66, 61, 2)
     # The door's frame and a step.
-    c.rect(28, 44, 16, 18, "k")
-    c.rect(29, 45, 14, 16, "m")
+    door_frame(c, 29, 40)
     steps(c, 29, 62, 14)
     for x in (24, 46):  # lanterns either side of the door
         c.rect(x, 46, 3, 1, "k")
@@ -325,7 +319,7 @@ def house_player(spr):
         c.rect(x, 48, 3, 3, "y")
         c.set(x, 48, "W")
         c.set(x + 2, 50, "o")
-    with_door(spr, "house_player", c, (36, 64), 30, 46)
+    with_door(spr, "house_player", c, (36, 64), 29, 40)
 
 
 def shop_armoury(spr):
@@ -339,10 +333,9 @@ def shop_armoury(spr):
     window(c, 8, 30, 8, 7, shutters=False, lit=True)
     window(c, 40, 30, 8, 7, lit=True)
     foundation(c, 3, 52, 50, 2)
-    c.rect(20, 32, 16, 19, "k")
-    c.rect(21, 33, 14, 17, "g")
+    door_frame(c, 21, 30, "g")
     sign_board(c, 8, 40, 12, 8, ICON_ANVIL)
-    with_door(spr, "shop_armoury", c, (28, 52), 22, 36)
+    with_door(spr, "shop_armoury", c, (28, 52), 21, 30)
 
 
 def shop_potion(spr):
@@ -355,15 +348,14 @@ def shop_potion(spr):
     eave(c, 3, 44, 26)
     wall(c, 6, 27, 41, 49, PLANKS, style="planks")
     window(c, 9, 32, 7, 7, box=True)
-    window(c, 32, 32, 7, 7)
+    window(c, 34, 32, 6, 7)
     foundation(c, 5, 42, 50, 2)
-    c.rect(16, 34, 16, 17, "k")
-    c.rect(17, 35, 14, 15, "M")
-    sign_board(c, 32, 42, 9, 8, ICON_BOTTLE)
+    door_frame(c, 17, 30, "M")
+    sign_board(c, 33, 42, 9, 8, ICON_BOTTLE)
     # Bottles on the window sill.
-    for x, col in [(33, "t"), (35, "p"), (37, "r")]:
+    for x, col in [(35, "t"), (37, "p"), (38, "r")]:
         c.set(x, 38, col)
-    with_door(spr, "shop_potion", c, (24, 52), 18, 36)
+    with_door(spr, "shop_potion", c, (24, 52), 17, 30)
 
 
 def shop_tavern(spr):
@@ -374,21 +366,20 @@ def shop_tavern(spr):
     chimney(c, 14, 4, 10)
     eave(c, a, b, 23)
     # Upper storey in timber and plaster, lower storey in stone.
-    wall(c, 5, 24, 66, 44, PLASTER)
-    timber(c, 5, 24, 66, 44, [5, 21, 35, 49, 65])
+    wall(c, 5, 24, 66, 40, PLASTER)
+    timber(c, 5, 24, 66, 40, [5, 21, 49, 65])
     for x in (10, 25, 39, 54):
-        window(c, x, 29, 8, 7, box=(x in (10, 54)))
-    c.hline(4, 67, 45, "k")
-    c.hline(4, 67, 46, "M")
-    wall(c, 5, 47, 66, 64, STONE, style="stone")
-    window(c, 9, 52, 10, 7, lit=True)
-    window(c, 52, 52, 10, 7, lit=True)
+        window(c, x, 28, 8, 7, box=(x in (10, 54)))
+    c.hline(4, 67, 41, "k")
+    c.hline(4, 67, 42, "M")
+    wall(c, 5, 43, 66, 64, STONE, style="stone")
+    window(c, 8, 50, 9, 7, lit=True)
+    window(c, 56, 50, 9, 7, lit=True)
     foundation(c, 4, 67, 65, 2)
-    c.rect(28, 48, 16, 18, "k")
-    c.rect(29, 49, 14, 16, "M")
+    door_frame(c, 29, 44, "M")
     steps(c, 29, 66, 14)
-    sign_board(c, 44, 37, 12, 9, ICON_MUG, bg=("N", "m"))
-    with_door(spr, "shop_tavern", c, (36, 68), 30, 50)
+    sign_board(c, 45, 47, 10, 9, ICON_MUG, bg=("N", "m"))
+    with_door(spr, "shop_tavern", c, (36, 68), 29, 44)
 
 
 def shop_general(spr):
@@ -417,12 +408,11 @@ def shop_general(spr):
     c.rect(18, 45, 4, 4, "u")
     c.set(21, 45, "U")
     c.set(19, 44, "U")
-    window(c, 46, 30, 8, 7, box=True)
+    window(c, 49, 28, 7, 7, box=True)
     foundation(c, 4, 59, 50, 2)
-    c.rect(30, 32, 16, 19, "k")
-    c.rect(31, 33, 14, 17, "M")
-    sign_board(c, 46, 40, 10, 8, ICON_BAG)
-    with_door(spr, "shop_general", c, (32, 52), 32, 36)
+    door_frame(c, 31, 30, "M")
+    sign_board(c, 48, 40, 10, 8, ICON_BAG)
+    with_door(spr, "shop_general", c, (32, 52), 31, 30)
 
 
 def shop_fishing(spr):
@@ -435,21 +425,20 @@ def shop_fishing(spr):
     window(c, 10, 26, 7, 6)
     # A net hung on the wall, with a float.
     for y in range(24, 34):
-        for x in range(36, 47):
+        for x in range(39, 48):
             if (x + y) % 3 == 0 or (x - y) % 3 == 0:
                 c.set(x, y, "U")
-    c.set(41, 30, "r")
-    c.set(42, 30, "W")
+    c.set(43, 30, "r")
+    c.set(44, 30, "W")
     # Stilts under the floor.
     c.hline(5, 50, 45, "k")
     c.hline(5, 50, 46, "m")
     for x in (7, 18, 37, 48):
         c.rect(x - 1, 46, 3, 4, "k")
         c.vline(x, 46, 48, "N")
-    c.rect(20, 27, 16, 18, "k")
-    c.rect(21, 28, 14, 16, "M")
-    sign_board(c, 36, 36, 12, 7, ICON_FISH)
-    with_door(spr, "shop_fishing", c, (28, 48), 22, 31)
+    door_frame(c, 21, 25, "M")
+    sign_board(c, 38, 36, 11, 7, ICON_FISH)
+    with_door(spr, "shop_fishing", c, (28, 48), 21, 25)
 
 
 # ---- gate and fences --------------------------------------------------------------------
@@ -586,7 +575,7 @@ Written by tools/art_world_buildings.py. Buildings from outside: house_player (7
 shop_armoury, shop_potion, shop_tavern, shop_general, shop_fishing; each is <name>_body plus
 a door, composed as <name> (door closed) and <name>_open. Pivots sit at the middle of the
 front wall's foot. The door alone: door_closed, door_open, clips door_opening and
-door_closing (12x15, pivot at its foot). A wooden double gate between pillars (gate_closed,
+door_closing (14x21, pivot at its foot). A wooden double gate between pillars (gate_closed,
 gate_open, clip gate_opening, 48x32). Fences in 16x16 cells, post in the middle: fence_h,
 fence_v, fence_post, fence_end_<l|r|t|b>, fence_corner_<tl|tr|bl|br>, fence_t_<up|down>,
 fence_cross, and a two-cell fence_gate_closed/open.""")

@@ -67,6 +67,13 @@ def wall_front(variant=""):
     if variant == "base":
         c.hline(0, 15, 15, "k")
         c.hline(0, 15, 14, "K")
+    if variant == "end_l":
+        # The wall's left end: a lit corner column and the outline.
+        c.vline(0, 0, 15, "k")
+        c.vline(1, 0, 15, "l")
+    if variant == "end_r":
+        c.vline(15, 0, 15, "k")
+        c.vline(14, 0, 15, "K")
     return c
 
 
@@ -357,7 +364,7 @@ def main():
     spr = SprFile("""
 Written by tools/art_world_dungeon.py. Tiles (16x16): floor_a/b/c (flagstones, cracked,
 mossy), wall_front, wall_front_crack, wall_front_moss, wall_front_base (the row on the
-floor), wall_top with its rims wall_top_<n|e|s|w>, outer corners wall_top_<nw|ne|sw|se>,
+floor), wall_front_end_l/_r (the face at a wall's left or right end), wall_top with its rims wall_top_<n|e|s|w>, outer corners wall_top_<nw|ne|sw|se>,
 inner corners wall_top_in_<nw|ne|sw|se>; doorway (32x32, a dark arch set in the wall).
 torch: clip (4 frames) of a wall torch, torch_out unlit. portal (32x40, pivot at its
 pedestal's foot): clip portal (6 frames, loops), portal_0 for a still picture.
@@ -370,7 +377,7 @@ tile) and the projectile arrow (points down, pivot at its tip); fire_puff and po
     for kind in "abc":
         spr.sprite(f"floor_{kind}", floor(kind))
     spr.sprite("wall_front", wall_front())
-    for v in ("crack", "moss", "base"):
+    for v in ("crack", "moss", "base", "end_l", "end_r"):
         spr.sprite(f"wall_front_{v}", wall_front(v))
     spr.sprite("wall_top", wall_top())
     for side in "nesw":
