@@ -30,7 +30,8 @@ def box(c, x, y, w, top_h, front_h, top=("n", "N"), front=("N", "m"), edge="n"):
     for j in range(front_h):
         for i in range(w - 2):
             c.set(x + 1 + i, y + 1 + top_h + j, front[0] if j < front_h - 1 else front[1])
-    c.hline(x, x + w - 1, y + top_h + 1, "k") if front_h > 1 else None
+    if front_h > 1:
+        c.hline(x, x + w - 1, y + top_h + 1, "k")
     return c
 
 
@@ -249,7 +250,6 @@ def shelf():
                 if wid > 2:
                     c.set(x + 2, yy, col)
             c.set(x, y + 7 - hgt, "k")
-            c.set(x + wid, y + 7 - hgt, ".") if False else None
             c.vline(x + wid, y + 7 - hgt, y + 6, "k")
             x += wid + 1
             i += 1
@@ -390,8 +390,9 @@ def cauldron(spr):
     for k in range(4):
         f = cauldron_base(liquid)
         for x, y in bubbles[k]:
-            f.set(x, y, "t" if y > 4 else ">" if False else "t")
-            f.set(x, y - 1, "k") if y < 5 else None
+            f.set(x, y, "t")
+            if y < 5:
+                f.set(x, y - 1, "k")
         f.set(11 + (k % 2), 7, "b")
         # The fire under the pot flickers.
         for x in range(8, 16):
@@ -428,7 +429,6 @@ def stove(spr):
                 c.set(x, 22, glow)
                 c.set(x, 21, "o" if glow != "r" else "r")
         c.hline(6, 17, 19, "k")
-        c.hline(5, 18, 21, "k") if False else None
         for x in range(6, 18, 3):
             c.vline(x, 19, 23, "k")  # the grate bars
         # Feet.

@@ -457,7 +457,6 @@ def flame(w, h, phase, scale=1.0, sparks=()):
                 hot = (1 - abs(rel)) * (0.35 + 0.65 * t)
                 ch = "r" if hot < 0.22 else ("o" if hot < 0.45 else ("y" if hot < 0.7 else "W"))
                 old = c.get(x, y)
-                order = ".roWy"
                 if old == "." or "roy W".find(ch) > "roy W".find(old):
                     c.set(x, y, ch)
 
