@@ -39,6 +39,12 @@ public:
     /// How many times Get has rendered a file since the process started (for tests of reuse).
     uint64_t RenderCount() const { return renderCount_; }
 
+    /// With stand-ins on, Get still reads and checks every file but returns a short tone
+    /// named after it instead of rendering the whole sound. Game tests that do not listen use
+    /// this to build the scene in milliseconds; the sound data tests check the real clips.
+    void SetStandIns(bool on) { standIns_ = on; }
+    bool StandIns() const { return standIns_; }
+
 private:
     struct Entry {
         SoundFileType type;
@@ -49,6 +55,7 @@ private:
 
     std::unordered_map<std::string, Entry> entries_;
     uint64_t renderCount_ = 0;
+    bool standIns_ = false;
 };
 
 }  // namespace game

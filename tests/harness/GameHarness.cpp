@@ -9,6 +9,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UISystem.h"
+#include "game/audio/SoundClipCache.h"
 #include "game/scenes/PlayerBaseScene.h"
 
 using namespace engine;
@@ -23,6 +24,8 @@ std::string GameHarness::DataDir() { return ISLEBORN_DATA_DIR; }
 GameHarness::GameHarness(const Options& options)
     : clock_(options.wallClockTicks ? options.wallClockTicks : WallClock::TicksFromDate(2026, 6, 1, 10)) {
     clock_.Install();
+    previousStandIns_ = SoundClipCache::Shared().StandIns();
+    SoundClipCache::Shared().SetStandIns(!options.realSounds);
     Random::Shared().Seed(options.seed);
     if (options.store) {
         store_ = options.store;
@@ -47,6 +50,7 @@ GameHarness::GameHarness(const Options& options)
 
 GameHarness::~GameHarness() {
     runtime_.reset();
+    SoundClipCache::Shared().SetStandIns(previousStandIns_);
     Storage::Use(nullptr);
     WallClock::SetSource(nullptr);
 }

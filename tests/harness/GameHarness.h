@@ -29,6 +29,9 @@ public:
         uint64_t wallClockTicks = 0;
         /// The saved game to play on; nullptr: a fresh memory store owned by the harness.
         engine::KeyValueStore* store = nullptr;
+        /// Render every sound for real (slow in debug builds); otherwise each sound file is
+        /// read and checked but plays a short stand-in tone under its own name.
+        bool realSounds = false;
     };
 
     GameHarness() : GameHarness(Options{}) {}
@@ -74,6 +77,7 @@ private:
     engine::PixelArtLibrary art_;
     GameContext context_;
     std::unique_ptr<engine::Runtime> runtime_;
+    bool previousStandIns_ = false;
 };
 
 }  // namespace game

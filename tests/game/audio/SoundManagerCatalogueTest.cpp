@@ -31,10 +31,17 @@ std::string Stem(const std::string& path) {
     return fs::path(path).stem().string();
 }
 
+/// These tests listen to the clips themselves, so the harness renders every sound for real.
+GameHarness::Options RealSounds() {
+    GameHarness::Options options;
+    options.realSounds = true;
+    return options;
+}
+
 }  // namespace
 
 TEST(SoundManagerCatalogue, TheGameSceneGivesEveryFieldTheClipsItsCatalogueEntryNames) {
-    GameHarness h;
+    GameHarness h(RealSounds());
     auto* manager = h.FindComponent<SoundManager>("_SoundManager");
     ASSERT_NE(manager, nullptr);
     EXPECT_NE(h.FindComponent<AudioSource>("_SoundManager"), nullptr);
@@ -144,11 +151,11 @@ TEST(SoundManagerCatalogue, RenderedClipsAreReusedUntilTheirFileChanges) {
 TEST(SoundManagerCatalogue, ASecondGameSceneReusesTheRenderedClips) {
     AudioClip firstHoe;
     {
-        GameHarness first;
+        GameHarness first(RealSounds());
         firstHoe = first.FindComponent<SoundManager>("_SoundManager")->hoe;
     }
     const uint64_t rendersBefore = SoundClipCache::Shared().RenderCount();
-    GameHarness second;
+    GameHarness second(RealSounds());
     EXPECT_TRUE(second.FindComponent<SoundManager>("_SoundManager")->hoe.SameSamplesAs(firstHoe));
     EXPECT_EQ(SoundClipCache::Shared().RenderCount(), rendersBefore);
 }
