@@ -1,5 +1,6 @@
-# Writes the inventory icons, data/sprites/items/<kind>.spr, from the drawings in
-# tools/art_items_*.py. Run it from the repo root after changing a drawing:
+# Writes the inventory icons, data/sprites/items/<kind>.spr and their index README.md, from
+# the drawings in tools/art_items_draw_*.py (helpers in tools/art_items_lib.py). Run it from
+# the repo root after changing a drawing:
 #
 #     python3 tools/art_items_gen.py                 writes data/sprites/items/
 #     python3 tools/art_items_gen.py --slots FILE    also writes FILE: every icon composed
@@ -15,6 +16,9 @@
 #   - outline: every empty pixel next to a drawn one (4-neighbour, or 8 with `outline=8`)
 #     becomes the dark outline `k`; characters listed in `thin` (fishing lines, sparkles)
 #     cast no outline.
+# Fish and dishes are drawn freely and then fitted: columns (rows) are taken out of their
+# middle until they leave a pixel all round for the outline. Any other icon that touches the
+# edge is reported, since its outline would be cut there.
 import os
 import sys
 
@@ -30,6 +34,30 @@ OUT_DIR = os.path.join("data", "sprites", "items")
 HEADER = """# Written by tools/art_items_gen.py from tools/art_items_draw_*.py: do not edit by hand.
 # Inventory icons, 16x16, pivot at the centre, a 1-px dark outline, light from the top-left.
 """
+
+
+INDEX_HEAD = """# Inventory icons
+
+Written by `tools/art_items_gen.py` (with this index): do not edit by hand. Each icon is a
+16x16 sprite `item/<kind>/<name>`, pivot at the centre, with a 1-px dark outline, drawn to
+read on `ui/slot` (the interface tints by rarity, so there are no rarity frames). Where a
+packaged texture of `../textures.json` already makes a good icon it is used instead; each
+kind below names those. To look at them all:
+
+    art_preview --scale 4 --only item/ data/sprites items.png
+"""
+
+
+def write_index():
+    out = [INDEX_HEAD]
+    for kind, (about, icons) in KINDS.items():
+        out.append(f"## `item/{kind}/`\n")
+        out.append(about + "\n")
+        for ic in icons:
+            out.append(f"- `{ic.name}`" + (f": {ic.note}" if ic.note else ""))
+        out.append("")
+    with open(os.path.join(OUT_DIR, "README.md"), "w") as f:
+        f.write("\n".join(out))
 
 
 def main(argv):
@@ -54,6 +82,7 @@ def main(argv):
             slotted.append(f"@compose slotted/{kind}/{ic.name} = ui/slot + item/{kind}/{ic.name} 1,1")
         with open(os.path.join(OUT_DIR, f"{kind}.spr"), "w") as f:
             f.write("\n".join(lines))
+    write_index()
     if len(argv) >= 3 and argv[1] == "--slots":
         with open(argv[2], "w") as f:
             f.write("\n".join(slotted) + "\n")
