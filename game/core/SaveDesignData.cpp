@@ -1,0 +1,229 @@
+#include "game/core/SaveDesignData.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+#include "engine/audio/AudioJsonReader.h"
+#include "engine/core/DataError.h"
+#include "engine/core/JsonFile.h"
+#include "game/core/SaveKeys.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+using Json = nlohmann::json;
+// A strict reader of one JSON object that names the file and JSON pointer in its errors.
+using Reader = AudioJsonReader;
+
+constexpr int64_t kMaxCount = 1000;
+constexpr int kBoxesPerTree = 9;
+constexpr int kBoxesPerTier = 3;
+
+struct DesignFile {
+    std::string path;
+    Json document;
+
+    explicit DesignFile(const std::string& filePath) : path(filePath), document(JsonFile::ParseFile(filePath)) {}
+    Reader Root() const { return Reader(document, path, ""); }
+};
+
+template <typename E>
+E ReadEnum(const Reader& reader, std::string_view key, const char* enumName) {
+    const std::string text = reader.RequiredString(key);
+    if (std::optional<E> value = EnumFromName<E>(text)) return *value;
+    reader.Fail(key, fmt::format("\"{}\" is not a member of {}", text, enumName));
+}
+
+/// A name that becomes a saved key on its own must be unique among all such names, the fixed
+/// keys and the enemy kinds (whose names are the kill counters' keys).
+class KeyNames {
+public:
+    KeyNames() {
+        for (const auto& [enemy, name] : EnumTraits<EnemyName>::members) taken_[std::string(name)] = "an enemy kind";
+        using namespace SaveKeys;
+        for (const char* key : {kIsPlayerNameExist, kPlayerName, kPlayerClassNum, kClassPicksAmount, kPlayerLevel,
+                                kPlayerCurrentXP, kPlayerTargetXP, kPlayerHealth, kDurabilityAmount, kCoins,
+                                kDungeonsClearedAmount, kProfessionBrewing, kProfessionCrafting, kProfessionFishing,
+                                kProfessionCooking, kFoodSkillSlot, kPotionSkillSlot, kRelicData, kStoneAmount,
+                                kWoodAmount, kKeysAmount, kArmoryUnlock, kPotionUnlock, kTavernUnlock,
+                                kGeneralStoreUnlock, kFishingHutUnlock, kPetEnergyAmount, kIsPetSkillsUnlocked,
+                                kEnchantmentTableState, kIsCrystalBonusActive, kActiveCrystalNum, kToggleSound,
+                                kToggleGuide, kLocalizeCurLanguage, kWaterCanAmount, kToolPick, kSeedPick,
+                                kLastTimeClicked}) {
+            taken_[key] = "the game itself";
+        }
+    }
+    void Claim(const Reader& reader, std::string_view key, const std::string& name) {
+        if (name.empty()) reader.Fail(key, "must not be empty: it becomes a saved-game key");
+        auto [it, added] = taken_.emplace(name, reader.File() + " " + reader.PathOf(key));
+        if (!added) reader.Fail(key, fmt::format("\"{}\" is already used as a saved-game key by {}", name, it->second));
+    }
+
+private:
+    std::map<std::string, std::string> taken_;
+};
+
+void LoadQuests(const std::string& dir, SaveDesignData& data, KeyNames& names) {
+    DesignFile file(dir + "/quests.json");
+    Reader root = file.Root();
+    root.AllowOnly({"quests", "destinations"});
+    std::set<std::string> questNames;
+    for (const auto& [value, path] : root.Array("quests", true)) {
+        Reader quest(*value, file.path, path);
+        quest.AllowOnly({"questName", "questCode", "stageCount"});
+        QuestRecord record;
+        record.questName = quest.RequiredString("questName");
+        if (record.questName.empty()) quest.Fail("questName", "must not be empty: it prefixes the quest's saved keys");
+        if (!questNames.insert(record.questName).second) {
+            quest.Fail("questName", fmt::format("\"{}\" names another quest too", record.questName));
+        }
+        record.questCode = static_cast<int>(quest.RequiredInteger("questCode", 0, kMaxCount));
+        record.isStateCompleteArr.assign(static_cast<size_t>(quest.RequiredInteger("stageCount", 1, 100)), false);
+        data.quests.push_back(std::move(record));
+    }
+    for (const auto& [value, path] : root.Array("destinations", true)) {
+        Reader destination(*value, file.path, path);
+        destination.AllowOnly({"destinationName"});
+        QuestDestinationRecord record;
+        record.destinationName = destination.RequiredString("destinationName");
+        names.Claim(destination, "destinationName", record.destinationName);
+        data.destinations.push_back(std::move(record));
+    }
+}
+
+void LoadFish(const std::string& dir, SaveDesignData& data, KeyNames& names) {
+    DesignFile file(dir + "/fish.json");
+    Reader root = file.Root();
+    root.AllowOnly({"fish"});
+    for (const auto& [value, path] : root.Array("fish", true)) {
+        Reader fish(*value, file.path, path);
+        fish.AllowOnly({"fishName", "itemCode"});
+        FishSO record;
+        record.fishName = fish.RequiredString("fishName");
+        names.Claim(fish, "fishName", record.fishName);
+        record.itemCode = static_cast<int>(fish.RequiredInteger("itemCode", 0, INT32_MAX));
+        data.fish.push_back(std::move(record));
+    }
+}
+
+void LoadTutorials(const std::string& dir, SaveDesignData& data, KeyNames& names) {
+    DesignFile file(dir + "/tutorials.json");
+    Reader root = file.Root();
+    root.AllowOnly({"tutorials"});
+    std::set<TutorialType> seen;
+    for (const auto& [value, path] : root.Array("tutorials", true)) {
+        Reader tutorial(*value, file.path, path);
+        tutorial.AllowOnly({"tutorialName", "tutorialType"});
+        TutorialSO record;
+        record.tutorialName = tutorial.RequiredString("tutorialName");
+        names.Claim(tutorial, "tutorialName", record.tutorialName);
+        record.tutorialType = ReadEnum<TutorialType>(tutorial, "tutorialType", "TutorialType");
+        if (!seen.insert(record.tutorialType).second) {
+            tutorial.Fail("tutorialType", fmt::format("a second tutorial of the kind {}", EnumName(record.tutorialType)));
+        }
+        data.tutorials.push_back(std::move(record));
+    }
+    for (const auto& [type, name] : EnumTraits<TutorialType>::members) {
+        if (!seen.count(type)) root.Fail("tutorials", fmt::format("there is no tutorial of the kind {}", name));
+    }
+}
+
+void LoadResidents(const std::string& dir, SaveDesignData& data) {
+    DesignFile file(dir + "/residents.json");
+    Reader root = file.Root();
+    root.AllowOnly({"residents"});
+    for (const auto& [value, path] : root.Array("residents", true)) {
+        Reader resident(*value, file.path, path);
+        resident.AllowOnly({"NPCNumber", "name"});
+        ReputationNPCSO record;
+        record.NPCNumber = static_cast<int>(resident.RequiredInteger("NPCNumber", 0, kMaxCount));
+        // The number keys the resident's saved values and its entry in the reputation tab.
+        if (record.NPCNumber != static_cast<int>(data.residents.size())) {
+            resident.Fail("NPCNumber", fmt::format("is {}, but the resident is entry {} of the list; they must be equal",
+                                                   record.NPCNumber, data.residents.size()));
+        }
+        resident.RequiredString("name");
+        data.residents.push_back(record);
+    }
+}
+
+void LoadTalents(const std::string& dir, SaveDesignData& data) {
+    DesignFile file(dir + "/talents.json");
+    Reader root = file.Root();
+    root.AllowOnly({"sectors"});
+    std::set<TalentsSectorType> seen;
+    for (const auto& [value, path] : root.Array("sectors", true)) {
+        Reader sector(*value, file.path, path);
+        sector.AllowOnly({"talentsSectorType", "boxes"});
+        TalentsSectorSO record;
+        record.talentsSectorType = ReadEnum<TalentsSectorType>(sector, "talentsSectorType", "TalentsSectorType");
+        if (!seen.insert(record.talentsSectorType).second) {
+            sector.Fail("talentsSectorType", fmt::format("a second {} tree", EnumName(record.talentsSectorType)));
+        }
+        std::vector<TalentBox>& boxes = record.talentsSectorType == TalentsSectorType::Range   ? data.rangeTalentsBox
+                                        : record.talentsSectorType == TalentsSectorType::Melee ? data.meleeTalentsBox
+                                                                                               : data.generalTalentsBox;
+        const auto entries = sector.Array("boxes", true);
+        if (entries.size() != kBoxesPerTree) {
+            sector.Fail("boxes", fmt::format("has {} boxes; a tree has {}", entries.size(), kBoxesPerTree));
+        }
+        for (size_t i = 0; i < entries.size(); ++i) {
+            Reader box(*entries[i].first, file.path, entries[i].second);
+            box.AllowOnly({"talentTier", "talentBonusType", "LevelReqToUnlock"});
+            TalentBox talent;
+            talent.talentSectorType = record.talentsSectorType;
+            talent.talentTier = ReadEnum<TalentTier>(box, "talentTier", "TalentTier");
+            const auto tier = static_cast<TalentTier>(static_cast<int>(i) / kBoxesPerTier);
+            if (talent.talentTier != tier) {
+                box.Fail("talentTier", fmt::format("box {} belongs to the tier {}", i, EnumName(tier)));
+            }
+            talent.bonusType = ReadEnum<TalentBonusType>(box, "talentBonusType", "TalentBonusType");
+            talent.LevelReqToUnlock = static_cast<int>(box.RequiredInteger("LevelReqToUnlock", 1, kMaxCount));
+            boxes.push_back(talent);
+        }
+        data.talentSectors.push_back(record);
+    }
+    for (const auto& [type, name] : EnumTraits<TalentsSectorType>::members) {
+        if (!seen.count(type)) root.Fail("sectors", fmt::format("there is no {} tree", name));
+    }
+}
+
+void LoadCrops(const std::string& dir, SaveDesignData& data) {
+    DesignFile file(dir + "/crops.json");
+    Reader root = file.Root();
+    root.AllowOnly({"plots"});
+    std::set<std::string> seen;
+    for (const auto& [value, path] : root.Array("plots", true)) {
+        Reader plot(*value, file.path, path);
+        plot.AllowOnly({"uniqueObjectString", "stageCompleteCount", "stageStartedCount"});
+        CropPlotRecord record;
+        record.uniqueObjectString = plot.RequiredString("uniqueObjectString");
+        if (record.uniqueObjectString.empty()) plot.Fail("uniqueObjectString", "must not be empty: it prefixes the plot's saved keys");
+        if (!seen.insert(record.uniqueObjectString).second) {
+            plot.Fail("uniqueObjectString", fmt::format("\"{}\" names another plot too", record.uniqueObjectString));
+        }
+        record.stageCompleteCount = static_cast<int>(plot.RequiredInteger("stageCompleteCount", 1, 16));
+        record.stageStartedCount = static_cast<int>(plot.RequiredInteger("stageStartedCount", 1, 16));
+        data.cropPlots.push_back(std::move(record));
+    }
+}
+
+}  // namespace
+
+SaveDesignData SaveDesignData::Load(const std::string& designDir) {
+    SaveDesignData data;
+    KeyNames names;
+    LoadQuests(designDir, data, names);
+    LoadFish(designDir, data, names);
+    LoadTutorials(designDir, data, names);
+    LoadResidents(designDir, data);
+    LoadTalents(designDir, data);
+    LoadCrops(designDir, data);
+    return data;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/crafting/ProfessionsManager.h"
+
+#include "engine/storage/Storage.h"
+#include "game/core/ManagerRegistration.h"
+#include "game/core/SaveKeys.h"
+
+using namespace engine;
+
+namespace game {
+
+ObjectRef<ProfessionsManager> ProfessionsManager::instance;
+
+void ProfessionsManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one ProfessionsManager in the scene");
+}
+
+void ProfessionsManager::Start() { LoadProfessionsLevelData(); }
+
+void ProfessionsManager::LoadProfessionsLevelData() {
+    KeyValueStore& store = Storage::Current();
+    brewingProfLevel = store.GetFloat(SaveKeys::kProfessionBrewing);
+    craftingProfLevel = store.GetFloat(SaveKeys::kProfessionCrafting);
+    fishingProfLevel = store.GetFloat(SaveKeys::kProfessionFishing);
+    cookingProfLevel = store.GetFloat(SaveKeys::kProfessionCooking);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/farming/WateringCanManager.h"
+
+#include "engine/storage/Storage.h"
+#include "game/core/ManagerRegistration.h"
+#include "game/core/SaveKeys.h"
+
+using namespace engine;
+
+namespace game {
+
+ObjectRef<WateringCanManager> WateringCanManager::instance;
+
+void WateringCanManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one WateringCanManager script exists in the scene!");
+}
+
+void WateringCanManager::Start() { LoadWaterCanAMount(); }
+
+void WateringCanManager::LoadWaterCanAMount() { curWaterAmount = Storage::Current().GetFloat(SaveKeys::kWaterCanAmount); }
+
+}  // namespace game

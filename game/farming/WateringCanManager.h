@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+
+namespace game {
+
+/// The watering can's water. At start it loads the water level (absent: 0, an empty can);
+/// filling and watering come with farming.
+class WateringCanManager : public engine::Component {
+public:
+    static engine::ObjectRef<WateringCanManager> instance;
+
+    /// Water per watering.
+    float waterCostForOneCast = 10.0f;
+    /// Capacity; back to 100 whenever the relic effect is removed.
+    float maxWaterAmount = 100.0f;
+    /// Water in the can.
+    float curWaterAmount = 0.0f;
+
+    void Awake() override;
+    void Start() override;
+
+    /// Reads "WaterCanAmount".
+    void LoadWaterCanAMount();
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "game/fishing/FishingManager.h"
+
+#include "game/core/ManagerRegistration.h"
+#include "game/core/SaveKeys.h"
+
+using namespace engine;
+
+namespace game {
+
+ObjectRef<FishingManager> FishingManager::instance;
+
+void FishingManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one FishingManager in the scene!");
+}
+
+void FishingManager::Start() { LoadFishingBookData(); }
+
+void FishingManager::LoadFishingBookData() {
+    for (FishSO& fish : allFishSOArr) fish.isFishFound = SaveKeys::ReadFlag(fish.fishName);
+}
+
+}  // namespace game

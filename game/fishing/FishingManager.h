@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+
+namespace game {
+
+/// A fish of the fishing book: its unique name (its saved key), its item and whether it was found.
+struct FishSO {
+    std::string fishName;
+    int itemCode = -1;
+    bool isFishFound = false;
+};
+
+/// Fishing and the fishing book's found flags. At start it loads which fish were found. Found on
+/// "_FishingManager".
+class FishingManager : public engine::Component {
+public:
+    static engine::ObjectRef<FishingManager> instance;
+
+    /// The fishing book's fish, in design order.
+    std::vector<FishSO> allFishSOArr;
+
+    void Awake() override;
+    void Start() override;
+
+    /// Loads each fish's found flag (key: its fishName).
+    void LoadFishingBookData();
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+#include "game/core/Enums.h"
+
+namespace game {
+
+/// A tutorial: its unique name (its saved key), its kind, and its run-time progress.
+struct TutorialSO {
+    std::string tutorialName;
+    TutorialType tutorialType = TutorialType::StartGame;
+    bool isStarted = false;
+    bool isCompleted = false;
+};
+
+/// The one-time tutorials. At start it loads which were completed; showing them comes with the
+/// tutorials themselves. Found on "_TutorialsManager".
+class TutorialDialogueManager : public engine::Component {
+public:
+    static engine::ObjectRef<TutorialDialogueManager> instance;
+
+    /// Every tutorial, one per TutorialType (the tutorials list's tutorialsListArr).
+    std::vector<TutorialSO> tutorialsListArr;
+
+    void Awake() override;
+    void Start() override;
+
+    /// Loads each tutorial's completion (key: its tutorialName, 1 = completed).
+    void LoadTutorialsData();
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+
+namespace game {
+
+class InventorySlot;
+
+/// The storage chest's slots. At start it loads the saved chest. Found on "_ChestStorageManager".
+class ChestStorageManager : public engine::Component {
+public:
+    static engine::ObjectRef<ChestStorageManager> instance;
+
+    /// The chest slots; a chest slot's slotNumber is its index here.
+    std::vector<engine::ObjectRef<InventorySlot>> inventorySlotsChestArr;
+
+    void Awake() override;
+    void Start() override;
+
+    /// Fills each chest slot from its saved code and quantity, by the inventory's rules: code -1,
+    /// a quantity of 0 or less, or a code the catalogue does not know leaves the slot empty.
+    void LoadChestStorageData();
+};
+
+}  // namespace game

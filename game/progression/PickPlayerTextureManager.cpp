@@ -1,0 +1,26 @@
+#include "game/progression/PickPlayerTextureManager.h"
+
+#include "engine/storage/Storage.h"
+#include "game/core/ManagerRegistration.h"
+#include "game/core/SaveKeys.h"
+
+using namespace engine;
+
+namespace game {
+
+ObjectRef<PickPlayerTextureManager> PickPlayerTextureManager::instance;
+
+void PickPlayerTextureManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one PickPlayerTextureManager script exists in the scene!");
+}
+
+void PickPlayerTextureManager::Start() { LoadPlayerClassData(); }
+
+void PickPlayerTextureManager::LoadPlayerClassData() {
+    KeyValueStore& store = Storage::Current();
+    classNum = store.GetInt(SaveKeys::kPlayerClassNum);
+    classPicksAmount = store.GetInt(SaveKeys::kClassPicksAmount);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+
+namespace game {
+
+/// The chosen character class and how often it was changed for coins. At start it loads both;
+/// applying the class's look comes with class selection.
+class PickPlayerTextureManager : public engine::Component {
+public:
+    static engine::ObjectRef<PickPlayerTextureManager> instance;
+
+    /// The current class, a ClassType value (absent: 0, BeastMaster).
+    int classNum = 0;
+    /// How many paid changes were made.
+    int classPicksAmount = 0;
+
+    void Awake() override;
+    void Start() override;
+
+    /// Loads classNum from "PlayerClassNum" and classPicksAmount from "ClassPicksAmount".
+    void LoadPlayerClassData();
+};
+
+}  // namespace game

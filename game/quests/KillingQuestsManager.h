@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+#include "game/core/Enums.h"
+
+namespace game {
+
+/// Kills counted for kill quests, one count per enemy kind. At start it fills one entry per
+/// EnemyName member (in member order), each 0, then loads each from the store. Found on
+/// "_QuestsManager".
+class KillingQuestsManager : public engine::Component {
+public:
+    static engine::ObjectRef<KillingQuestsManager> instance;
+
+    /// Ordered by the members' values, which is member order.
+    std::map<EnemyName, int32_t> enemyKillsTrackerDic;
+
+    void Awake() override;
+    void Start() override;
+
+    /// Fills the dictionary with every enemy kind and loads each count (key: the member name).
+    void LoadKillingQuestsInfoData();
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/core/Enums.h"
+#include "game/core/SingletonBase.h"
+
+namespace game {
+
+/// The one active relic. At start the active relic is NONE, then loaded from the store; the
+/// relic tab and the relics' effects come with relics.
+class RelicManager : public SingletonBase<RelicManager> {
+public:
+    RelicType CurrentActiveRelicType = RelicType::NONE;
+    RelicType CurrentSelectedRelicType = RelicType::NONE;
+
+    void Start() override;
+
+    /// Stores the active relic under "RelicData".
+    void SaveRelicData();
+    /// Loads the active relic (an absent value reads 0, Movement_Speed).
+    void LoadRelicData();
+    /// Stores NONE under "RelicData"; the live value is left alone.
+    void ResetRelicData();
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/DataError.h"
+#include "engine/core/JsonFile.h"
+#include "game/core/SaveDesignData.h"
+#include "harness/GameHarness.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace game {
+namespace {
+
+std::string RealDesignDir() { return GameHarness::DataDir() + "/design"; }
+
+TEST(SaveDesignData, RealDataHasEveryTutorialAndThreeFullTrees) {
+    SaveDesignData data = SaveDesignData::Load(RealDesignDir());
+    EXPECT_EQ(data.tutorials.size(), static_cast<size_t>(EnumCount<TutorialType>()));
+    ASSERT_EQ(data.talentSectors.size(), 3u);
+    for (const auto* boxes : {&data.rangeTalentsBox, &data.meleeTalentsBox, &data.generalTalentsBox}) {
+        ASSERT_EQ(boxes->size(), 9u);
+        EXPECT_EQ(boxes->at(0).talentTier, TalentTier::Level15);
+        EXPECT_EQ(boxes->at(8).talentTier, TalentTier::Level75);
+    }
+    EXPECT_EQ(data.meleeTalentsBox.at(0).talentSectorType, TalentsSectorType::Melee);
+    EXPECT_FALSE(data.quests.empty());
+    EXPECT_FALSE(data.destinations.empty());
+    EXPECT_FALSE(data.fish.empty());
+    EXPECT_GE(data.residents.size(), 5u);
+    EXPECT_FALSE(data.cropPlots.empty());
+}
+
+/// A copy of the real design folder in which one file is changed.
+class BrokenDesign : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("isleborn-design-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (const auto& entry : fs::directory_iterator(RealDesignDir())) fs::copy(entry.path(), dir_ / entry.path().filename());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Edit(const std::string& file, const std::function<void(Json&)>& change) {
+        Json json = engine::JsonFile::ParseFile((dir_ / file).string());
+        change(json);
+        std::ofstream(dir_ / file) << json.dump(2);
+    }
+    void WriteText(const std::string& file, const std::string& text) { std::ofstream(dir_ / file) << text; }
+
+    /// The message of the DataError that loading throws, or "" when it loads.
+    std::string LoadError() {
+        try {
+            SaveDesignData::Load(dir_.string());
+        } catch (const engine::DataError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(BrokenDesign, EachMistakeNamesItsFileAndPath) {
+    struct Case {
+        const char* file;
+        std::function<void(Json&)> change;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"quests.json", [](Json& j) { j["quests"][0].erase("questName"); }, "/quests/0/questName"},
+        {"quests.json", [](Json& j) { j["quests"][1]["stages"] = 3; }, "/quests/1/stages"},
+        {"quests.json", [](Json& j) { j["quests"][2]["stageCount"] = "four"; }, "/quests/2/stageCount"},
+        {"quests.json", [](Json& j) { j["destinations"][1]["destinationName"] = "Coins"; }, "/destinations/1/destinationName"},
+        {"fish.json", [](Json& j) { j["fish"][1]["fishName"] = j["fish"][0]["fishName"]; }, "/fish/1/fishName"},
+        {"fish.json", [](Json& j) { j["fish"][0]["fishName"] = "DeathKnight"; }, "/fish/0/fishName"},
+        {"tutorials.json", [](Json& j) { j["tutorials"].erase(13); }, "Campfire"},
+        {"tutorials.json", [](Json& j) { j["tutorials"][2]["tutorialType"] = "Cooking"; }, "/tutorials/2/tutorialType"},
+        {"tutorials.json", [](Json& j) { j["tutorials"][4]["tutorialName"] = "Fish_Carp"; }, "/tutorials/4/tutorialName"},
+        {"residents.json", [](Json& j) { j["residents"][2]["NPCNumber"] = 7; }, "/residents/2/NPCNumber"},
+        {"talents.json", [](Json& j) { j["sectors"][0]["boxes"].erase(8); }, "/sectors/0/boxes"},
+        {"talents.json", [](Json& j) { j["sectors"][1]["boxes"][4]["talentTier"] = "Level75"; }, "/sectors/1/boxes/4/talentTier"},
+        {"talents.json", [](Json& j) { j["sectors"][2]["talentsSectorType"] = "Range"; }, "/sectors/2/talentsSectorType"},
+        {"crops.json", [](Json& j) { j["plots"][0]["stageStartedCount"] = "five"; }, "/plots/0/stageStartedCount"},
+        {"crops.json", [](Json& j) { j["plots"][1]["uniqueObjectString"] = j["plots"][0]["uniqueObjectString"]; },
+         "/plots/1/uniqueObjectString"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Edit(c.file, c.change);
+        const std::string message = LoadError();
+        EXPECT_NE(message.find(c.file), std::string::npos) << message;
+        EXPECT_NE(message.find(c.where), std::string::npos) << c.file << " " << c.where << ": " << message;
+    }
+}
+
+TEST_F(BrokenDesign, SyntaxErrorAndMissingFileAreReported) {
+    WriteText("fish.json", "{ \"fish\": [ { \"fishName\": \"Fish_Carp\", } ] }");
+    std::string message = LoadError();
+    EXPECT_NE(message.find("fish.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("line 1"), std::string::npos) << message;
+
+    SetUp();
+    fs::remove(dir_ / "crops.json");
+    message = LoadError();
+    EXPECT_NE(message.find("crops.json"), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace game
