@@ -7,8 +7,10 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/audio/SoundManager.h"
 #include "game/companion/FoxAbilities.h"
 #include "game/core/GameManager.h"
+#include "game/core/LoadingBar.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
 #include "game/crafting/ProfessionsManager.h"
@@ -606,7 +608,7 @@ void SaveBasicInfo::OpenNewSaveConfirmTab() {
     } else {
         tab->SetActive(true);
     }
-    if (playRandomPopSound) playRandomPopSound();
+    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayRandomPopSound();
 }
 
 void SaveBasicInfo::CloseNewSaveConfirmTab() {
@@ -617,7 +619,7 @@ void SaveBasicInfo::CloseNewSaveConfirmTab() {
     } else {
         tab->SetActive(false);
     }
-    if (playRandomPopSound) playRandomPopSound();
+    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayRandomPopSound();
 }
 
 void SaveBasicInfo::StartNewSave() { StartSequence(NewSaveSequence()); }
@@ -628,7 +630,7 @@ Sequence SaveBasicInfo::NewSaveSequence() {
         splash->SetEnabled(true);
     }
     if (SceneObject* bar = loadingBarGO.Get()) bar->SetActive(true);
-    if (activateLoadingBar) activateLoadingBar(Localize("LoadingBar.DeletingSavedData"));
+    if (LoadingBar* bar = LoadingBar::instance.Get()) bar->ActivateLoadingBar(Localize("LoadingBar.DeletingSavedData"));
     ResetAllData();
     co_await Wait(3.0f);
     if (SceneObject* bar = loadingBarGO.Get()) bar->SetActive(false);

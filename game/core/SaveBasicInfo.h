@@ -32,7 +32,8 @@ public:
 
     /// Source of the player's health for "PlayerHealth".
     engine::ObjectRef<PlayerMovement> PlayerMovementScript;
-    /// Shown while the new-save sequence deletes the saved data.
+    /// Shown while the new-save sequence deletes the saved data; the LoadingBar manager on it
+    /// gets the text.
     engine::ObjectRef<engine::SceneObject> loadingBarGO;
     /// The full-screen cover enabled during the new-save sequence.
     engine::ObjectRef<engine::UIImage> splashImage;
@@ -45,13 +46,9 @@ public:
     /// Runs after every SaveData whose transaction committed (the launcher backs up the file
     /// here); never after a failed one, nor when SaveData ran inside someone else's batch.
     std::function<void()> onSaveComplete;
-    /// Starts the loading bar with an already localized text.
-    std::function<void(const std::string& text)> activateLoadingBar;
     /// Open and close a tab with the tab animation; empty: the tab is shown or hidden at once.
     std::function<void(engine::SceneObject& tab)> openTabAnimation;
     std::function<void(engine::SceneObject& tab)> closeTabAnimation;
-    /// Plays a random pop sound.
-    std::function<void()> playRandomPopSound;
 
     void Awake() override;
     void Start() override;

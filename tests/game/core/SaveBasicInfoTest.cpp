@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/companion/FoxAbilities.h"
 #include "game/core/GameManager.h"
+#include "game/core/LoadingBar.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/SaveSection.h"
@@ -543,8 +544,6 @@ TEST(SaveBasicInfo, NewGameQuestionOpensAndCancels) {
     GameHarness h;
     h.StepFrames(1);
     EXPECT_EQ(h.Find("NewGameConfirmTab"), nullptr) << "hidden at start";
-    int pops = 0;
-    SaveBasicInfo::instance->playRandomPopSound = [&] { ++pops; };
     SaveBasicInfo::instance->OpenNewSaveConfirmTab();
     ASSERT_NE(h.Find("NewGameConfirmTab"), nullptr);
     auto* question = h.FindComponent<Text>("NewGameQuestion");
@@ -553,18 +552,25 @@ TEST(SaveBasicInfo, NewGameQuestionOpensAndCancels) {
     EXPECT_NE(question->text, "NewSave.Question");
     ASSERT_TRUE(h.Click("NewGameCancelButton"));
     EXPECT_EQ(h.Find("NewGameConfirmTab"), nullptr);
-    EXPECT_EQ(pops, 2);
     EXPECT_EQ(h.Store().GetInt("PlayerLevel", -5), -5) << "cancelling resets nothing";
 }
 
 TEST(SaveBasicInfo, NewGameConfirmButtonStartsTheNewSave) {
     GameHarness h;
     h.StepFrames(1);
-    std::vector<std::string> barTexts;
-    SaveBasicInfo::instance->activateLoadingBar = [&](const std::string& text) { barTexts.push_back(text); };
+    LoadingBar* bar = LoadingBar::instance.Get();
+    if (!bar) {
+        SceneObject& object = h.Runtime().Scenes().ActiveScene()->CreateObject("LoadingBarForTest");
+        bar = &object.AddComponent<LoadingBar>();
+        bar->loadingText = &object.CreateChild("Text").AddComponent<Text>();
+    }
+    SceneObject& barObject = bar->sceneObject();
+    barObject.SetActive(false);
+    SaveBasicInfo::instance->loadingBarGO = &barObject;
     SaveBasicInfo::instance->OpenNewSaveConfirmTab();
     ASSERT_TRUE(h.Click("NewGameConfirmButton"));
-    EXPECT_EQ(barTexts, std::vector<std::string>{Localize("LoadingBar.DeletingSavedData")});
+    EXPECT_TRUE(barObject.ActiveSelf());
+    EXPECT_EQ(bar->loadingText->text, Localize("LoadingBar.DeletingSavedData"));
     EXPECT_EQ(h.Store().GetInt("PlayerLevel"), 1);
     EXPECT_EQ(h.Store().GetInt("ToggleSound"), 1);
 }
