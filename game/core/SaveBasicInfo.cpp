@@ -16,6 +16,7 @@
 #include "game/crafting/ProfessionsManager.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/farming/WateringCanManager.h"
+#include "game/feedback/AnimationsManager.h"
 #include "game/fishing/FishingManager.h"
 #include "game/guide/TutorialDialogueManager.h"
 #include "game/items/ChestStorageManager.h"
@@ -603,8 +604,8 @@ void SaveBasicInfo::OpenNewSaveConfirmTab() {
     for (auto& [text, key] : newGameConfirmTexts) {
         if (Text* label = text.Get()) label->text = Localize(key);
     }
-    if (openTabAnimation) {
-        openTabAnimation(*tab);
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        animations->Open(*tab);
     } else {
         tab->SetActive(true);
     }
@@ -614,8 +615,8 @@ void SaveBasicInfo::OpenNewSaveConfirmTab() {
 void SaveBasicInfo::CloseNewSaveConfirmTab() {
     SceneObject* tab = newGameConfirmTab.Get();
     if (!tab) return;
-    if (closeTabAnimation) {
-        closeTabAnimation(*tab);
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        animations->Close(tab);
     } else {
         tab->SetActive(false);
     }

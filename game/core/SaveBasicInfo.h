@@ -42,13 +42,9 @@ public:
     /// The panel's texts and their localization keys, localized each time the panel opens.
     std::vector<std::pair<engine::ObjectRef<engine::Text>, std::string>> newGameConfirmTexts;
 
-    // Hooks wired by the scene and the launcher; each may be left empty.
-    /// Runs after every SaveData whose transaction committed (the launcher backs up the file
+    /// Wired by the launcher, may be left empty: runs after every SaveData whose transaction committed (the launcher backs up the file
     /// here); never after a failed one, nor when SaveData ran inside someone else's batch.
     std::function<void()> onSaveComplete;
-    /// Open and close a tab with the tab animation; empty: the tab is shown or hidden at once.
-    std::function<void(engine::SceneObject& tab)> openTabAnimation;
-    std::function<void(engine::SceneObject& tab)> closeTabAnimation;
 
     void Awake() override;
     void Start() override;

@@ -545,12 +545,14 @@ TEST(SaveBasicInfo, NewGameQuestionOpensAndCancels) {
     h.StepFrames(1);
     EXPECT_EQ(h.Find("NewGameConfirmTab"), nullptr) << "hidden at start";
     SaveBasicInfo::instance->OpenNewSaveConfirmTab();
+    h.Step(0.5f);  // the open animation
     ASSERT_NE(h.Find("NewGameConfirmTab"), nullptr);
     auto* question = h.FindComponent<Text>("NewGameQuestion");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->text, Localize("NewSave.Question"));
     EXPECT_NE(question->text, "NewSave.Question");
     ASSERT_TRUE(h.Click("NewGameCancelButton"));
+    h.Step(0.5f);  // the close animation
     EXPECT_EQ(h.Find("NewGameConfirmTab"), nullptr);
     EXPECT_EQ(h.Store().GetInt("PlayerLevel", -5), -5) << "cancelling resets nothing";
 }
@@ -568,6 +570,7 @@ TEST(SaveBasicInfo, NewGameConfirmButtonStartsTheNewSave) {
     barObject.SetActive(false);
     SaveBasicInfo::instance->loadingBarGO = &barObject;
     SaveBasicInfo::instance->OpenNewSaveConfirmTab();
+    h.Step(0.5f);
     ASSERT_TRUE(h.Click("NewGameConfirmButton"));
     EXPECT_TRUE(barObject.ActiveSelf());
     EXPECT_EQ(bar->loadingText->text, Localize("LoadingBar.DeletingSavedData"));
