@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteStore.h"
+#include "engine/storage/Storage.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/SaveSection.h"
@@ -41,25 +43,21 @@ void SetGeneration(int generation) {
     XPManager::instance->level = generation;
 }
 
-/// The child: plays the game on the file store and saves over and over, each save one
-/// generation further, backing the file up after each complete save, and reports every
-/// finished save with a byte on `reportFd`. It only ends when killed (or after a long while).
+/// The child: saves the game over and over on the file store, each save one generation
+/// further, backing the file up after each complete save, and reports every finished save with
+/// a byte on `reportFd`. It only ends when killed (or after a long while). The game was built
+/// and started by the parent before the fork; the child plays it on from there.
 [[noreturn]] void SaveForever(const std::string& path, const std::string& backup, int reportFd) {
     Log::SetQuiet(true);
     std::unique_ptr<SqliteStore> store = SqliteStore::Open(path);
-    GameHarness::Options options;
-    options.store = store.get();
-    {
-        GameHarness h(options);
-        h.StepFrames(1);
-        SaveBasicInfo::instance->onSaveComplete = [&] { store->BackupTo(backup); };
-        int generation = CoinsManager::instance->coinsAmount;
-        for (int n = 0; n < 100000; ++n) {
-            SetGeneration(++generation);
-            SaveBasicInfo::instance->SaveData();
-            const char done = 1;
-            if (write(reportFd, &done, 1) != 1) break;
-        }
+    Storage::Use(store.get());
+    SaveBasicInfo::instance->onSaveComplete = [&] { store->BackupTo(backup); };
+    int generation = store->GetInt(SaveKeys::kCoins);
+    for (int n = 0; n < 100000; ++n) {
+        SetGeneration(++generation);
+        SaveBasicInfo::instance->SaveData();
+        const char done = 1;
+        if (write(reportFd, &done, 1) != 1) break;
     }
     _exit(0);
 }
@@ -90,6 +88,11 @@ TEST(SaveCrash, KilledWhileSavingLeavesOneWholeSave) {
     const std::string backup = (dir / "isleborn.db.backup").string();
     std::mt19937 rng(20260601);
     int lastGeneration = 0;
+    MemoryStore unused;
+    GameHarness::Options options;
+    options.store = &unused;
+    GameHarness h(options);
+    h.StepFrames(1);
 
     for (int run = 0; run < 30; ++run) {
         int report[2];
