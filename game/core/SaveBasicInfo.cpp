@@ -44,7 +44,9 @@ ObjectRef<SaveBasicInfo> SaveBasicInfo::instance;
 
 namespace {
 
-KeyValueStore& Store() { return Storage::Current(); }
+KeyValueStore& Store() {
+    return Storage::Current();
+}
 
 void WarnMissing(const char* manager) {
     Log::Warning("Saved game: there is no {} in the scene, so its values were skipped", manager);
@@ -67,15 +69,22 @@ T* OnHost(const char* hostName, const char* name) {
     return manager;
 }
 
-FishingManager* Fishing() { return OnHost<FishingManager>("_FishingManager", "FishingManager"); }
-PlayerSkillsManager* Skills() { return OnHost<PlayerSkillsManager>("_PlayerSkillsManager", "PlayerSkillsManager"); }
+FishingManager* Fishing() {
+    return OnHost<FishingManager>("_FishingManager", "FishingManager");
+}
+PlayerSkillsManager* Skills() {
+    return OnHost<PlayerSkillsManager>("_PlayerSkillsManager", "PlayerSkillsManager");
+}
 TutorialDialogueManager* Tutorials() {
     return OnHost<TutorialDialogueManager>("_TutorialsManager", "TutorialDialogueManager");
 }
-KillingQuestsManager* Kills() { return OnHost<KillingQuestsManager>("_QuestsManager", "KillingQuestsManager"); }
+KillingQuestsManager* Kills() {
+    return OnHost<KillingQuestsManager>("_QuestsManager", "KillingQuestsManager");
+}
 
 /// A slot is saved as empty (-1 and 0) when it has no item or no units.
-void WriteSlot(const ObjectRef<InventorySlot>& ref, const std::string& codeKey, const std::string& quantityKey) {
+void WriteSlot(const ObjectRef<InventorySlot>& ref, const std::string& codeKey,
+               const std::string& quantityKey) {
     const InventorySlot* slot = ref.Get();
     const bool empty = !slot || slot->itemCode == -1 || slot->itemQuantity <= 0;
     Store().SetInt(codeKey, empty ? -1 : slot->itemCode);
@@ -97,15 +106,19 @@ void ForEachUnlock(QuestsManager& quests, Visit visit) {
 template <typename Visit>
 void ForEachTalentBox(TalentsManager& talents, Visit visit) {
     for (size_t i = 0; i < talents.rangeTalentsBox.size(); ++i) {
-        for (std::vector<TalentBox>* boxes : {&talents.rangeTalentsBox, &talents.meleeTalentsBox, &talents.generalTalentsBox}) {
-            if (i < boxes->size()) visit(SaveKeys::TalentBox((*boxes)[i].talentSectorType, static_cast<int>(i)), (*boxes)[i]);
+        for (std::vector<TalentBox>* boxes :
+             {&talents.rangeTalentsBox, &talents.meleeTalentsBox, &talents.generalTalentsBox}) {
+            if (i < boxes->size())
+                visit(SaveKeys::TalentBox((*boxes)[i].talentSectorType, static_cast<int>(i)), (*boxes)[i]);
         }
     }
 }
 
 }  // namespace
 
-void SaveBasicInfo::Awake() { RegisterManager(instance, *this, DuplicateAction::RemoveObject, ""); }
+void SaveBasicInfo::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
+}
 
 void SaveBasicInfo::Start() {
     if (SceneObject* tab = newGameConfirmTab.Get()) tab->SetActive(false);
@@ -222,7 +235,8 @@ void SaveBasicInfo::SaveChestStorageData() {
         if (!chest) return;
         for (size_t i = 0; i < chest->inventorySlotsChestArr.size(); ++i) {
             const int n = static_cast<int>(i);
-            WriteSlot(chest->inventorySlotsChestArr[i], SaveKeys::ChestSlotNum(n), SaveKeys::ChestSlotNumQuantity(n));
+            WriteSlot(chest->inventorySlotsChestArr[i], SaveKeys::ChestSlotNum(n),
+                      SaveKeys::ChestSlotNumQuantity(n));
         }
     });
 }
@@ -233,10 +247,13 @@ void SaveBasicInfo::SaveQuestsProgressData() {
         if (!quests) return;
         for (const QuestRecord& quest : quests->allQuests) {
             for (size_t i = 0; i < quest.isStateCompleteArr.size(); ++i) {
-                SaveKeys::WriteFlag(SaveKeys::QuestStage(quest.questName, static_cast<int>(i)), quest.isStateCompleteArr[i]);
+                SaveKeys::WriteFlag(SaveKeys::QuestStage(quest.questName, static_cast<int>(i)),
+                                    quest.isStateCompleteArr[i]);
             }
         }
-        ForEachUnlock(*quests, [](const char* key, QuestUpgradeReward& unlock) { SaveKeys::WriteFlag(key, unlock.isUpgraded); });
+        ForEachUnlock(*quests, [](const char* key, QuestUpgradeReward& unlock) {
+            SaveKeys::WriteFlag(key, unlock.isUpgraded);
+        });
         for (const QuestDestinationRecord& destination : quests->destionationGameObjectArr) {
             SaveKeys::WriteFlag(destination.destinationName, destination.isDestinationReached);
         }
@@ -246,7 +263,9 @@ void SaveBasicInfo::SaveQuestsProgressData() {
 void SaveBasicInfo::SaveAllTalentBoxesData() {
     Group([] {
         if (TalentsManager* talents = Live<TalentsManager>("TalentsManager")) {
-            ForEachTalentBox(*talents, [](const std::string& key, TalentBox& box) { SaveKeys::WriteFlag(key, box.isUnlocked); });
+            ForEachTalentBox(*talents, [](const std::string& key, TalentBox& box) {
+                SaveKeys::WriteFlag(key, box.isUnlocked);
+            });
         }
     });
 }
@@ -256,9 +275,12 @@ void SaveBasicInfo::SaveTalentsTiersPickedData() {
         TalentsManager* talents = Live<TalentsManager>("TalentsManager");
         if (!talents) return;
         for (const TalentsSectorSO& sector : talents->sectorsSOArr) {
-            SaveKeys::WriteFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 1), sector.isTierOnePicked);
-            SaveKeys::WriteFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 2), sector.isTierTwoPicked);
-            SaveKeys::WriteFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 3), sector.isTierThreePicked);
+            SaveKeys::WriteFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 1),
+                                sector.isTierOnePicked);
+            SaveKeys::WriteFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 2),
+                                sector.isTierTwoPicked);
+            SaveKeys::WriteFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 3),
+                                sector.isTierThreePicked);
         }
     });
 }
@@ -275,7 +297,8 @@ void SaveBasicInfo::SavePlayerName() {
 void SaveBasicInfo::SaveFishingBookData() {
     Group([] {
         if (FishingManager* fishing = Fishing()) {
-            for (const FishSO& fish : fishing->allFishSOArr) SaveKeys::WriteFlag(fish.fishName, fish.isFishFound);
+            for (const FishSO& fish : fishing->allFishSOArr)
+                SaveKeys::WriteFlag(fish.fishName, fish.isFishFound);
         }
     });
 }
@@ -302,7 +325,8 @@ void SaveBasicInfo::SaveTutorialsData() {
 void SaveBasicInfo::SaveKillingQuestTrackerInfo() {
     Group([] {
         if (KillingQuestsManager* kills = Kills()) {
-            for (const auto& [enemy, count] : kills->enemyKillsTrackerDic) Store().SetInt(SaveKeys::EnemyKills(enemy), count);
+            for (const auto& [enemy, count] : kills->enemyKillsTrackerDic)
+                Store().SetInt(SaveKeys::EnemyKills(enemy), count);
         }
     });
 }
@@ -346,11 +370,13 @@ void SaveBasicInfo::SaveActiveCrystalNum() {
 }
 
 void SaveBasicInfo::SaveToggleSoundData() {
-    if (GameManager* game = Live<GameManager>("GameManager")) SaveKeys::WriteFlag(SaveKeys::kToggleSound, game->isSound);
+    if (GameManager* game = Live<GameManager>("GameManager"))
+        SaveKeys::WriteFlag(SaveKeys::kToggleSound, game->isSound);
 }
 
 void SaveBasicInfo::SaveToggleGuideData() {
-    if (GameManager* game = Live<GameManager>("GameManager")) SaveKeys::WriteFlag(SaveKeys::kToggleGuide, game->isGuide);
+    if (GameManager* game = Live<GameManager>("GameManager"))
+        SaveKeys::WriteFlag(SaveKeys::kToggleGuide, game->isGuide);
 }
 
 void SaveBasicInfo::SaveXPData() {
@@ -364,11 +390,13 @@ void SaveBasicInfo::SaveXPData() {
 }
 
 void SaveBasicInfo::SaveCoinsAmount() {
-    if (CoinsManager* coins = Live<CoinsManager>("CoinsManager")) Store().SetInt(SaveKeys::kCoins, coins->coinsAmount);
+    if (CoinsManager* coins = Live<CoinsManager>("CoinsManager"))
+        Store().SetInt(SaveKeys::kCoins, coins->coinsAmount);
 }
 
 void SaveBasicInfo::SavePetEnergyAmount() {
-    if (FoxAbilities* fox = Live<FoxAbilities>("FoxAbilities")) Store().SetInt(SaveKeys::kPetEnergyAmount, fox->curEnergyAmount);
+    if (FoxAbilities* fox = Live<FoxAbilities>("FoxAbilities"))
+        Store().SetInt(SaveKeys::kPetEnergyAmount, fox->curEnergyAmount);
 }
 
 void SaveBasicInfo::SaveIfPetSkillsUnlocked() {
@@ -404,11 +432,13 @@ void SaveBasicInfo::SaveWaterCanAmount() {
 }
 
 void SaveBasicInfo::SaveToolPick() {
-    if (FarmToolsManager* tools = Live<FarmToolsManager>("FarmToolsManager")) Store().SetInt(SaveKeys::kToolPick, tools->selectedTool);
+    if (FarmToolsManager* tools = Live<FarmToolsManager>("FarmToolsManager"))
+        Store().SetInt(SaveKeys::kToolPick, tools->selectedTool);
 }
 
 void SaveBasicInfo::SaveSeedPick() {
-    if (FarmToolsManager* tools = Live<FarmToolsManager>("FarmToolsManager")) Store().SetInt(SaveKeys::kSeedPick, tools->selectedSeed);
+    if (FarmToolsManager* tools = Live<FarmToolsManager>("FarmToolsManager"))
+        Store().SetInt(SaveKeys::kSeedPick, tools->selectedSeed);
 }
 
 void SaveBasicInfo::SaveReputationData() {
@@ -480,7 +510,8 @@ void SaveBasicInfo::ResetTalentsTiersData() {
         TalentsManager* talents = Live<TalentsManager>("TalentsManager");
         if (!talents) return;
         for (const TalentsSectorSO& sector : talents->sectorsSOArr) {
-            for (int tier = 1; tier <= 3; ++tier) Store().SetInt(SaveKeys::TalentTierPicked(sector.talentsSectorType, tier), 0);
+            for (int tier = 1; tier <= 3; ++tier)
+                Store().SetInt(SaveKeys::TalentTierPicked(sector.talentsSectorType, tier), 0);
         }
     });
 }
@@ -523,12 +554,15 @@ void SaveBasicInfo::ResetTutorialsData() {
 void SaveBasicInfo::ResetAllKillingQuestTrackerInfo() {
     Group([] {
         if (KillingQuestsManager* kills = Kills()) {
-            for (const auto& entry : kills->enemyKillsTrackerDic) Store().SetInt(SaveKeys::EnemyKills(entry.first), 0);
+            for (const auto& entry : kills->enemyKillsTrackerDic)
+                Store().SetInt(SaveKeys::EnemyKills(entry.first), 0);
         }
     });
 }
 
-void SaveBasicInfo::ResetDurabilityAmount() { Store().SetInt(SaveKeys::kDurabilityAmount, 100); }
+void SaveBasicInfo::ResetDurabilityAmount() {
+    Store().SetInt(SaveKeys::kDurabilityAmount, 100);
+}
 
 void SaveBasicInfo::ResetProfessionsLevelAmount() {
     Group([] {
@@ -539,15 +573,25 @@ void SaveBasicInfo::ResetProfessionsLevelAmount() {
     });
 }
 
-void SaveBasicInfo::ResetDungeonsClearedAmountInfo() { Store().SetInt(SaveKeys::kDungeonsClearedAmount, 0); }
+void SaveBasicInfo::ResetDungeonsClearedAmountInfo() {
+    Store().SetInt(SaveKeys::kDungeonsClearedAmount, 0);
+}
 
-void SaveBasicInfo::ResetToggleSoundData() { Store().SetInt(SaveKeys::kToggleSound, 1); }
+void SaveBasicInfo::ResetToggleSoundData() {
+    Store().SetInt(SaveKeys::kToggleSound, 1);
+}
 
-void SaveBasicInfo::ResetToggleGuideData() { Store().SetInt(SaveKeys::kToggleGuide, 1); }
+void SaveBasicInfo::ResetToggleGuideData() {
+    Store().SetInt(SaveKeys::kToggleGuide, 1);
+}
 
-void SaveBasicInfo::ResetPetEnergyAmount() { Store().SetInt(SaveKeys::kPetEnergyAmount, 100); }
+void SaveBasicInfo::ResetPetEnergyAmount() {
+    Store().SetInt(SaveKeys::kPetEnergyAmount, 100);
+}
 
-void SaveBasicInfo::ResetIsPetSkillUnlockedData() { Store().SetInt(SaveKeys::kIsPetSkillsUnlocked, 0); }
+void SaveBasicInfo::ResetIsPetSkillUnlockedData() {
+    Store().SetInt(SaveKeys::kIsPetSkillsUnlocked, 0);
+}
 
 void SaveBasicInfo::ResetPlayerClassNumData() {
     if (auto* classes = Live<PickPlayerTextureManager>("PickPlayerTextureManager")) {
@@ -555,13 +599,21 @@ void SaveBasicInfo::ResetPlayerClassNumData() {
     }
 }
 
-void SaveBasicInfo::ResetClassPicksAmount() { Store().SetInt(SaveKeys::kClassPicksAmount, 0); }
+void SaveBasicInfo::ResetClassPicksAmount() {
+    Store().SetInt(SaveKeys::kClassPicksAmount, 0);
+}
 
-void SaveBasicInfo::ResetWaterCanAmount() { Store().SetFloat(SaveKeys::kWaterCanAmount, 100.0f); }
+void SaveBasicInfo::ResetWaterCanAmount() {
+    Store().SetFloat(SaveKeys::kWaterCanAmount, 100.0f);
+}
 
-void SaveBasicInfo::ResetToolPick() { Store().SetInt(SaveKeys::kToolPick, -1); }
+void SaveBasicInfo::ResetToolPick() {
+    Store().SetInt(SaveKeys::kToolPick, -1);
+}
 
-void SaveBasicInfo::ResetSeedPick() { Store().SetInt(SaveKeys::kSeedPick, -1); }
+void SaveBasicInfo::ResetSeedPick() {
+    Store().SetInt(SaveKeys::kSeedPick, -1);
+}
 
 void SaveBasicInfo::ResetCropData() {
     Group([] {
@@ -569,8 +621,10 @@ void SaveBasicInfo::ResetCropData() {
         if (!tools) return;
         for (const CropPlotRecord& plot : tools->cropsObjectsArr) {
             Store().SetInt(SaveKeys::CropId(plot.uniqueObjectString), -1);
-            for (int n = 0; n < plot.stageCompleteCount; ++n) Store().SetInt(SaveKeys::CropStageComplete(plot.uniqueObjectString, n), 0);
-            for (int n = 0; n < plot.stageStartedCount; ++n) Store().SetInt(SaveKeys::CropStageStarted(plot.uniqueObjectString, n), 0);
+            for (int n = 0; n < plot.stageCompleteCount; ++n)
+                Store().SetInt(SaveKeys::CropStageComplete(plot.uniqueObjectString, n), 0);
+            for (int n = 0; n < plot.stageStartedCount; ++n)
+                Store().SetInt(SaveKeys::CropStageStarted(plot.uniqueObjectString, n), 0);
         }
     });
 }
@@ -591,10 +645,13 @@ void SaveBasicInfo::ResetEnchantmentTableState() {
         Store().SetInt(SaveKeys::kEnchantmentTableState, 0);
         Store().SetInt(SaveKeys::kIsCrystalBonusActive, 0);
     });
-    if (EnchantManager* enchant = Live<EnchantManager>("EnchantManager")) enchant->UpdateDecorationsObjectsState();
+    if (EnchantManager* enchant = Live<EnchantManager>("EnchantManager"))
+        enchant->UpdateDecorationsObjectsState();
 }
 
-void SaveBasicInfo::ResetActiveCrystalNum() { Store().SetInt(SaveKeys::kActiveCrystalNum, -1); }
+void SaveBasicInfo::ResetActiveCrystalNum() {
+    Store().SetInt(SaveKeys::kActiveCrystalNum, -1);
+}
 
 // ---- The new-game question and the new-save sequence -------------------------------------
 
@@ -623,7 +680,9 @@ void SaveBasicInfo::CloseNewSaveConfirmTab() {
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayRandomPopSound();
 }
 
-void SaveBasicInfo::StartNewSave() { StartSequence(NewSaveSequence()); }
+void SaveBasicInfo::StartNewSave() {
+    StartSequence(NewSaveSequence());
+}
 
 Sequence SaveBasicInfo::NewSaveSequence() {
     if (UIImage* splash = splashImage.Get()) {
@@ -631,7 +690,8 @@ Sequence SaveBasicInfo::NewSaveSequence() {
         splash->SetEnabled(true);
     }
     if (SceneObject* bar = loadingBarGO.Get()) bar->SetActive(true);
-    if (LoadingBar* bar = LoadingBar::instance.Get()) bar->ActivateLoadingBar(Localize("LoadingBar.DeletingSavedData"));
+    if (LoadingBar* bar = LoadingBar::instance.Get())
+        bar->ActivateLoadingBar(Localize("LoadingBar.DeletingSavedData"));
     ResetAllData();
     co_await Wait(3.0f);
     if (SceneObject* bar = loadingBarGO.Get()) bar->SetActive(false);

@@ -42,8 +42,9 @@ public:
     /// The panel's texts and their localization keys, localized each time the panel opens.
     std::vector<std::pair<engine::ObjectRef<engine::Text>, std::string>> newGameConfirmTexts;
 
-    /// Wired by the launcher, may be left empty: runs after every SaveData whose transaction committed (the launcher backs up the file
-    /// here); never after a failed one, nor when SaveData ran inside someone else's batch.
+    /// Wired by the launcher, may be left empty: runs after every SaveData whose transaction committed (the
+    /// launcher backs up the file here); never after a failed one, nor when SaveData ran inside someone
+    /// else's batch.
     std::function<void()> onSaveComplete;
 
     void Awake() override;

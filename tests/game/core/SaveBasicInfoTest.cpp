@@ -32,8 +32,8 @@
 #include "game/quests/KillingQuestsManager.h"
 #include "game/quests/QuestsManager.h"
 #include "game/residents/ReputationManager.h"
-#include "game/upkeep/EnchantManager.h"
 #include "game/ui/MultiLanguage.h"
+#include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
 #include "harness/GameHarness.h"
 #include "tests/game/core/RecordingStore.h"
@@ -51,8 +51,12 @@ GameHarness::Options On(KeyValueStore& store) {
     return options;
 }
 
-InventorySlot& BagSlot(int i) { return *InventoryManager::instance->allInventorySlots.at(i).Get(); }
-InventorySlot& ChestSlot(int i) { return *ChestStorageManager::instance->inventorySlotsChestArr.at(i).Get(); }
+InventorySlot& BagSlot(int i) {
+    return *InventoryManager::instance->allInventorySlots.at(i).Get();
+}
+InventorySlot& ChestSlot(int i) {
+    return *ChestStorageManager::instance->inventorySlotsChestArr.at(i).Get();
+}
 
 void PutItem(InventorySlot& slot, int code, int quantity) {
     slot.itemCode = code;
@@ -117,7 +121,8 @@ public:
         for (int i = 0; i < static_cast<int>(InventoryManager::instance->allInventorySlots.size()); ++i) {
             Add("Inventory", {SaveKeys::SlotNum(i), SaveKeys::SlotNumQuantity(i)});
         }
-        for (int i = 0; i < static_cast<int>(ChestStorageManager::instance->inventorySlotsChestArr.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(ChestStorageManager::instance->inventorySlotsChestArr.size());
+             ++i) {
             Add("Chest", {SaveKeys::ChestSlotNum(i), SaveKeys::ChestSlotNumQuantity(i)});
         }
         for (const QuestRecord& quest : QuestsManager::instance->allQuests) {
@@ -132,25 +137,30 @@ public:
             Add("Kills", {SaveKeys::EnemyKills(enemy)});
         }
         TalentsManager& talents = *TalentsManager::instance;
-        for (const auto* boxes : {&talents.rangeTalentsBox, &talents.meleeTalentsBox, &talents.generalTalentsBox}) {
+        for (const auto* boxes :
+             {&talents.rangeTalentsBox, &talents.meleeTalentsBox, &talents.generalTalentsBox}) {
             for (int i = 0; i < static_cast<int>(boxes->size()); ++i) {
                 Add("TalentBoxes", {SaveKeys::TalentBox(boxes->at(i).talentSectorType, i)});
             }
         }
         for (const TalentsSectorSO& sector : talents.sectorsSOArr) {
-            for (int tier = 1; tier <= 3; ++tier) Add("TalentTiers", {SaveKeys::TalentTierPicked(sector.talentsSectorType, tier)});
+            for (int tier = 1; tier <= 3; ++tier)
+                Add("TalentTiers", {SaveKeys::TalentTierPicked(sector.talentsSectorType, tier)});
         }
         for (const FishSO& fish : FishingManager::instance->allFishSOArr) Add("Fish", {fish.fishName});
         for (const TutorialSO& tutorial : TutorialDialogueManager::instance->tutorialsListArr) {
             Add("Tutorials", {tutorial.tutorialName});
         }
         for (const ReputationNPCSO& resident : ReputationManager::instance->repNPCSOArr) {
-            Add("Reputation", {SaveKeys::ResidentHearts(resident.NPCNumber), SaveKeys::ResidentRepBar(resident.NPCNumber)});
+            Add("Reputation",
+                {SaveKeys::ResidentHearts(resident.NPCNumber), SaveKeys::ResidentRepBar(resident.NPCNumber)});
         }
         for (const CropPlotRecord& plot : FarmToolsManager::instance->cropsObjectsArr) {
             Add("Crops", {SaveKeys::CropId(plot.uniqueObjectString)});
-            for (int n = 0; n < plot.stageCompleteCount; ++n) Add("Crops", {SaveKeys::CropStageComplete(plot.uniqueObjectString, n)});
-            for (int n = 0; n < plot.stageStartedCount; ++n) Add("Crops", {SaveKeys::CropStageStarted(plot.uniqueObjectString, n)});
+            for (int n = 0; n < plot.stageCompleteCount; ++n)
+                Add("Crops", {SaveKeys::CropStageComplete(plot.uniqueObjectString, n)});
+            for (int n = 0; n < plot.stageStartedCount; ++n)
+                Add("Crops", {SaveKeys::CropStageStarted(plot.uniqueObjectString, n)});
         }
     }
 
@@ -196,7 +206,8 @@ TEST(SaveBasicInfo, FirstStartReadsEveryAbsentValue) {
     EXPECT_EQ(EnchantManager::instance->curPickedCrystalNum, 0);
     EXPECT_EQ(RelicManager::Get()->CurrentActiveRelicType, RelicType::Movement_Speed);
     EXPECT_EQ(PickPlayerTextureManager::instance->classNum, 0);
-    EXPECT_EQ(KillingQuestsManager::instance->enemyKillsTrackerDic.size(), static_cast<size_t>(EnumCount<EnemyName>()));
+    EXPECT_EQ(KillingQuestsManager::instance->enemyKillsTrackerDic.size(),
+              static_cast<size_t>(EnumCount<EnemyName>()));
     for (const auto& slot : InventoryManager::instance->allInventorySlots) EXPECT_TRUE(slot->isEmpty);
 }
 
@@ -315,19 +326,54 @@ TEST(SaveBasicInfo, SaveDataWritesTheGroupsInOrder) {
     h.StepFrames(1);
     store.writes.clear();
     SaveBasicInfo::instance->SaveData();
-    const std::vector<std::string> expected = {
-        "Inventory", "QuestStages", "ArmoryUnlockGameObject", "PotionUnlockGameObject", "TavernUnlockGameObject",
-        "GeneralStoreUnlockGameObject", "FishingHutUnlockGameObject", "Destinations", "Chest", "TalentBoxes",
-        "TalentTiers", "isPlayerNameExist", "PlayerName", "Fish", "FoodItemSlotNum_ForFoodSkill",
-        "PotionItemSlotNum_ForPotionSkill", "Tutorials", "Kills", "DurabilityAmount", "professionBrewingAmount",
-        "professionCraftingAmount", "professionFishingAmount", "professionCookingAmount", "dungeonsClearedAmount",
-        "EnchantmentTableState", "IsCrystalBonusActive", "ActiveCrystalNum", "ToggleSound", "ToggleGuide",
-        "PlayerLevel", "PlayerCurrentXP", "PlayertargetXP", "Coins", "PetEnergyAmount", "IsPetSkillsUnlocked",
-        "PlayerClassNum", "PlayerHealth", "ClassPicksAmount", "WaterCanAmount", "ToolPick", "SeedPick", "Reputation",
-        "RelicData"};
+    const std::vector<std::string> expected = {"Inventory",
+                                               "QuestStages",
+                                               "ArmoryUnlockGameObject",
+                                               "PotionUnlockGameObject",
+                                               "TavernUnlockGameObject",
+                                               "GeneralStoreUnlockGameObject",
+                                               "FishingHutUnlockGameObject",
+                                               "Destinations",
+                                               "Chest",
+                                               "TalentBoxes",
+                                               "TalentTiers",
+                                               "isPlayerNameExist",
+                                               "PlayerName",
+                                               "Fish",
+                                               "FoodItemSlotNum_ForFoodSkill",
+                                               "PotionItemSlotNum_ForPotionSkill",
+                                               "Tutorials",
+                                               "Kills",
+                                               "DurabilityAmount",
+                                               "professionBrewingAmount",
+                                               "professionCraftingAmount",
+                                               "professionFishingAmount",
+                                               "professionCookingAmount",
+                                               "dungeonsClearedAmount",
+                                               "EnchantmentTableState",
+                                               "IsCrystalBonusActive",
+                                               "ActiveCrystalNum",
+                                               "ToggleSound",
+                                               "ToggleGuide",
+                                               "PlayerLevel",
+                                               "PlayerCurrentXP",
+                                               "PlayertargetXP",
+                                               "Coins",
+                                               "PetEnergyAmount",
+                                               "IsPetSkillsUnlocked",
+                                               "PlayerClassNum",
+                                               "PlayerHealth",
+                                               "ClassPicksAmount",
+                                               "WaterCanAmount",
+                                               "ToolPick",
+                                               "SeedPick",
+                                               "Reputation",
+                                               "RelicData"};
     EXPECT_EQ(KeyGroups().Runs(store.writes), expected);
     // Every slot is written, not only the filled ones.
-    EXPECT_EQ(std::count(store.writes.begin(), store.writes.end(), SaveKeys::SlotNumQuantity(kInventorySlotCount - 1)), 1);
+    EXPECT_EQ(std::count(store.writes.begin(), store.writes.end(),
+                         SaveKeys::SlotNumQuantity(kInventorySlotCount - 1)),
+              1);
 }
 
 TEST(SaveBasicInfo, ResetAllDataWritesTheGroupsInOrder) {
@@ -336,15 +382,50 @@ TEST(SaveBasicInfo, ResetAllDataWritesTheGroupsInOrder) {
     h.StepFrames(1);
     store.writes.clear();
     SaveBasicInfo::instance->ResetAllData();
-    const std::vector<std::string> expected = {
-        "Inventory", "QuestStages", "ArmoryUnlockGameObject", "PotionUnlockGameObject", "TavernUnlockGameObject",
-        "GeneralStoreUnlockGameObject", "FishingHutUnlockGameObject", "Destinations", "EnchantmentTableState",
-        "IsCrystalBonusActive", "ActiveCrystalNum", "FoodItemSlotNum_ForFoodSkill", "PotionItemSlotNum_ForPotionSkill",
-        "Chest", "TalentTiers", "TalentBoxes", "isPlayerNameExist", "PlayerName", "Fish", "Tutorials", "Kills",
-        "DurabilityAmount", "professionBrewingAmount", "professionCraftingAmount", "professionCookingAmount",
-        "professionFishingAmount", "dungeonsClearedAmount", "ToggleSound", "ToggleGuide", "PetEnergyAmount",
-        "IsPetSkillsUnlocked", "PlayerClassNum", "ClassPicksAmount", "WaterCanAmount", "ToolPick", "SeedPick", "Crops",
-        "Reputation", "RelicData", "PlayerHealth", "PlayerLevel", "PlayerCurrentXP", "PlayertargetXP", "Coins"};
+    const std::vector<std::string> expected = {"Inventory",
+                                               "QuestStages",
+                                               "ArmoryUnlockGameObject",
+                                               "PotionUnlockGameObject",
+                                               "TavernUnlockGameObject",
+                                               "GeneralStoreUnlockGameObject",
+                                               "FishingHutUnlockGameObject",
+                                               "Destinations",
+                                               "EnchantmentTableState",
+                                               "IsCrystalBonusActive",
+                                               "ActiveCrystalNum",
+                                               "FoodItemSlotNum_ForFoodSkill",
+                                               "PotionItemSlotNum_ForPotionSkill",
+                                               "Chest",
+                                               "TalentTiers",
+                                               "TalentBoxes",
+                                               "isPlayerNameExist",
+                                               "PlayerName",
+                                               "Fish",
+                                               "Tutorials",
+                                               "Kills",
+                                               "DurabilityAmount",
+                                               "professionBrewingAmount",
+                                               "professionCraftingAmount",
+                                               "professionCookingAmount",
+                                               "professionFishingAmount",
+                                               "dungeonsClearedAmount",
+                                               "ToggleSound",
+                                               "ToggleGuide",
+                                               "PetEnergyAmount",
+                                               "IsPetSkillsUnlocked",
+                                               "PlayerClassNum",
+                                               "ClassPicksAmount",
+                                               "WaterCanAmount",
+                                               "ToolPick",
+                                               "SeedPick",
+                                               "Crops",
+                                               "Reputation",
+                                               "RelicData",
+                                               "PlayerHealth",
+                                               "PlayerLevel",
+                                               "PlayerCurrentXP",
+                                               "PlayertargetXP",
+                                               "Coins"};
     EXPECT_EQ(KeyGroups().Runs(store.writes), expected);
 }
 
@@ -369,18 +450,44 @@ TEST(SaveBasicInfo, ResetAllDataWritesANewGamesValues) {
     const QuestsManager& quests = *QuestsManager::instance;
     const std::string plot = FarmToolsManager::instance->cropsObjectsArr.at(0).uniqueObjectString;
     const std::vector<std::pair<std::string, int>> ints = {
-        {"slotNum0", -1}, {"slotNumQuantity0", 0}, {"slotNumChestStorage2", -1}, {"slotNumQuantityChestStorage2", 0},
-        {SaveKeys::QuestStage(quests.allQuests.at(0).questName, 1), 0}, {"TavernUnlockGameObject", 0},
-        {quests.destionationGameObjectArr.at(1).destinationName, 0}, {"EnchantmentTableState", 0},
-        {"IsCrystalBonusActive", 0}, {"ActiveCrystalNum", -1}, {"FoodItemSlotNum_ForFoodSkill", -1},
-        {"PotionItemSlotNum_ForPotionSkill", -1}, {"Generaltier_2", 0}, {"Melee4", 0}, {"isPlayerNameExist", 0},
+        {"slotNum0", -1},
+        {"slotNumQuantity0", 0},
+        {"slotNumChestStorage2", -1},
+        {"slotNumQuantityChestStorage2", 0},
+        {SaveKeys::QuestStage(quests.allQuests.at(0).questName, 1), 0},
+        {"TavernUnlockGameObject", 0},
+        {quests.destionationGameObjectArr.at(1).destinationName, 0},
+        {"EnchantmentTableState", 0},
+        {"IsCrystalBonusActive", 0},
+        {"ActiveCrystalNum", -1},
+        {"FoodItemSlotNum_ForFoodSkill", -1},
+        {"PotionItemSlotNum_ForPotionSkill", -1},
+        {"Generaltier_2", 0},
+        {"Melee4", 0},
+        {"isPlayerNameExist", 0},
         {FishingManager::instance->allFishSOArr.at(2).fishName, 0},
-        {TutorialDialogueManager::instance->tutorialsListArr.at(3).tutorialName, 0}, {"DeathKnight", 0},
-        {"DurabilityAmount", 100}, {"dungeonsClearedAmount", 0}, {"ToggleSound", 1}, {"ToggleGuide", 1},
-        {"PetEnergyAmount", 100}, {"IsPetSkillsUnlocked", 0}, {"PlayerClassNum", 2}, {"ClassPicksAmount", 0},
-        {"ToolPick", -1}, {"SeedPick", -1}, {plot + "ID", -1}, {plot + "1Complete", 0}, {plot + "4Started", 0},
-        {"4heartsAmount", 0}, {"4repBarAmount", 0}, {"RelicData", 7}, {"PlayerLevel", 1}, {"PlayerCurrentXP", 0},
-        {"PlayertargetXP", 100}, {"Coins", 0}};
+        {TutorialDialogueManager::instance->tutorialsListArr.at(3).tutorialName, 0},
+        {"DeathKnight", 0},
+        {"DurabilityAmount", 100},
+        {"dungeonsClearedAmount", 0},
+        {"ToggleSound", 1},
+        {"ToggleGuide", 1},
+        {"PetEnergyAmount", 100},
+        {"IsPetSkillsUnlocked", 0},
+        {"PlayerClassNum", 2},
+        {"ClassPicksAmount", 0},
+        {"ToolPick", -1},
+        {"SeedPick", -1},
+        {plot + "ID", -1},
+        {plot + "1Complete", 0},
+        {plot + "4Started", 0},
+        {"4heartsAmount", 0},
+        {"4repBarAmount", 0},
+        {"RelicData", 7},
+        {"PlayerLevel", 1},
+        {"PlayerCurrentXP", 0},
+        {"PlayertargetXP", 100},
+        {"Coins", 0}};
     for (const auto& [key, value] : ints) {
         EXPECT_TRUE(store.HasKey(key)) << key;
         EXPECT_EQ(store.GetInt(key, 12345), value) << key;

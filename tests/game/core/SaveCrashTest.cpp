@@ -32,7 +32,8 @@ namespace {
 constexpr int kItemCode = 5;
 
 void SetGeneration(int generation) {
-    for (auto* slots : {&InventoryManager::instance->allInventorySlots, &ChestStorageManager::instance->inventorySlotsChestArr}) {
+    for (auto* slots : {&InventoryManager::instance->allInventorySlots,
+                        &ChestStorageManager::instance->inventorySlotsChestArr}) {
         for (const auto& ref : *slots) {
             ref->itemCode = kItemCode;
             ref->itemQuantity = generation;
@@ -73,7 +74,8 @@ int CheckOneWholeSave(const std::string& path) {
         EXPECT_EQ(store->GetInt(SaveKeys::SlotNumQuantity(i)), generation) << path << " slot " << i;
     }
     for (int i = 0; i < kChestSlotCount; ++i) {
-        EXPECT_EQ(store->GetInt(SaveKeys::ChestSlotNumQuantity(i)), generation) << path << " chest slot " << i;
+        EXPECT_EQ(store->GetInt(SaveKeys::ChestSlotNumQuantity(i)), generation)
+            << path << " chest slot " << i;
     }
     return generation;
 }
