@@ -11,7 +11,8 @@ namespace game {
 ObjectRef<FoxAbilities> FoxAbilities::instance;
 
 void FoxAbilities::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one FoxAbilities script exists in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one FoxAbilities script exists in the scene!");
 }
 
 void FoxAbilities::Start() {
@@ -19,8 +20,12 @@ void FoxAbilities::Start() {
     LoadIsPetSkillsUnlockedData();
 }
 
-void FoxAbilities::LoadPetEnergyAmount() { curEnergyAmount = Storage::Current().GetInt(SaveKeys::kPetEnergyAmount); }
+void FoxAbilities::LoadPetEnergyAmount() {
+    curEnergyAmount = Storage::Current().GetInt(SaveKeys::kPetEnergyAmount);
+}
 
-void FoxAbilities::LoadIsPetSkillsUnlockedData() { isPetSkillsUnlocked = SaveKeys::ReadFlag(SaveKeys::kIsPetSkillsUnlocked); }
+void FoxAbilities::LoadIsPetSkillsUnlockedData() {
+    isPetSkillsUnlocked = SaveKeys::ReadFlag(SaveKeys::kIsPetSkillsUnlocked);
+}
 
 }  // namespace game

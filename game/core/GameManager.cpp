@@ -9,7 +9,9 @@ namespace game {
 
 ObjectRef<GameManager> GameManager::instance;
 
-void GameManager::Awake() { RegisterManager(instance, *this, DuplicateAction::RemoveObject, ""); }
+void GameManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
+}
 
 void GameManager::Start() {
     // ---- Before the options: hiding the panels, the menu flags and starting the start sequence. ----
@@ -20,9 +22,13 @@ void GameManager::Start() {
     // ---- After the options: applying them, the ambient particles, the controls icon. ----
 }
 
-void GameManager::LoadToggleSoundData() { isSound = SaveKeys::ReadFlag(SaveKeys::kToggleSound); }
+void GameManager::LoadToggleSoundData() {
+    isSound = SaveKeys::ReadFlag(SaveKeys::kToggleSound);
+}
 
-void GameManager::LoadToggleGuideData() { isGuide = SaveKeys::ReadFlag(SaveKeys::kToggleGuide); }
+void GameManager::LoadToggleGuideData() {
+    isGuide = SaveKeys::ReadFlag(SaveKeys::kToggleGuide);
+}
 
 void GameManager::ResetToggleSettings() {
     isSound = true;

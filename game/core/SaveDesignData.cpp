@@ -27,7 +27,8 @@ struct DesignFile {
     std::string path;
     Json document;
 
-    explicit DesignFile(const std::string& filePath) : path(filePath), document(JsonFile::ParseFile(filePath)) {}
+    explicit DesignFile(const std::string& filePath)
+        : path(filePath), document(JsonFile::ParseFile(filePath)) {}
     Reader Root() const { return Reader(document, path, ""); }
 };
 
@@ -43,16 +44,46 @@ E ReadEnum(const Reader& reader, std::string_view key, const char* enumName) {
 class KeyNames {
 public:
     KeyNames() {
-        for (const auto& [enemy, name] : EnumTraits<EnemyName>::members) taken_[std::string(name)] = "an enemy kind";
+        for (const auto& [enemy, name] : EnumTraits<EnemyName>::members)
+            taken_[std::string(name)] = "an enemy kind";
         using namespace SaveKeys;
-        for (const char* key : {kIsPlayerNameExist, kPlayerName, kPlayerClassNum, kClassPicksAmount, kPlayerLevel,
-                                kPlayerCurrentXP, kPlayerTargetXP, kPlayerHealth, kDurabilityAmount, kCoins,
-                                kDungeonsClearedAmount, kProfessionBrewing, kProfessionCrafting, kProfessionFishing,
-                                kProfessionCooking, kFoodSkillSlot, kPotionSkillSlot, kRelicData, kStoneAmount,
-                                kWoodAmount, kKeysAmount, kArmoryUnlock, kPotionUnlock, kTavernUnlock,
-                                kGeneralStoreUnlock, kFishingHutUnlock, kPetEnergyAmount, kIsPetSkillsUnlocked,
-                                kEnchantmentTableState, kIsCrystalBonusActive, kActiveCrystalNum, kToggleSound,
-                                kToggleGuide, kLocalizeCurLanguage, kWaterCanAmount, kToolPick, kSeedPick,
+        for (const char* key : {kIsPlayerNameExist,
+                                kPlayerName,
+                                kPlayerClassNum,
+                                kClassPicksAmount,
+                                kPlayerLevel,
+                                kPlayerCurrentXP,
+                                kPlayerTargetXP,
+                                kPlayerHealth,
+                                kDurabilityAmount,
+                                kCoins,
+                                kDungeonsClearedAmount,
+                                kProfessionBrewing,
+                                kProfessionCrafting,
+                                kProfessionFishing,
+                                kProfessionCooking,
+                                kFoodSkillSlot,
+                                kPotionSkillSlot,
+                                kRelicData,
+                                kStoneAmount,
+                                kWoodAmount,
+                                kKeysAmount,
+                                kArmoryUnlock,
+                                kPotionUnlock,
+                                kTavernUnlock,
+                                kGeneralStoreUnlock,
+                                kFishingHutUnlock,
+                                kPetEnergyAmount,
+                                kIsPetSkillsUnlocked,
+                                kEnchantmentTableState,
+                                kIsCrystalBonusActive,
+                                kActiveCrystalNum,
+                                kToggleSound,
+                                kToggleGuide,
+                                kLocalizeCurLanguage,
+                                kWaterCanAmount,
+                                kToolPick,
+                                kSeedPick,
                                 kLastTimeClicked}) {
             taken_[key] = "the game itself";
         }
@@ -60,7 +91,9 @@ public:
     void Claim(const Reader& reader, std::string_view key, const std::string& name) {
         if (name.empty()) reader.Fail(key, "must not be empty: it becomes a saved-game key");
         auto [it, added] = taken_.emplace(name, reader.File() + " " + reader.PathOf(key));
-        if (!added) reader.Fail(key, fmt::format("\"{}\" is already used as a saved-game key by {}", name, it->second));
+        if (!added)
+            reader.Fail(key,
+                        fmt::format("\"{}\" is already used as a saved-game key by {}", name, it->second));
     }
 
 private:
@@ -77,12 +110,14 @@ void LoadQuests(const std::string& dir, SaveDesignData& data, KeyNames& names) {
         quest.AllowOnly({"questName", "questCode", "stageCount"});
         QuestRecord record;
         record.questName = quest.RequiredString("questName");
-        if (record.questName.empty()) quest.Fail("questName", "must not be empty: it prefixes the quest's saved keys");
+        if (record.questName.empty())
+            quest.Fail("questName", "must not be empty: it prefixes the quest's saved keys");
         if (!questNames.insert(record.questName).second) {
             quest.Fail("questName", fmt::format("\"{}\" names another quest too", record.questName));
         }
         record.questCode = static_cast<int>(quest.RequiredInteger("questCode", 0, kMaxCount));
-        record.isStateCompleteArr.assign(static_cast<size_t>(quest.RequiredInteger("stageCount", 1, 100)), false);
+        record.isStateCompleteArr.assign(static_cast<size_t>(quest.RequiredInteger("stageCount", 1, 100)),
+                                         false);
         data.quests.push_back(std::move(record));
     }
     for (const auto& [value, path] : root.Array("destinations", true)) {
@@ -123,12 +158,14 @@ void LoadTutorials(const std::string& dir, SaveDesignData& data, KeyNames& names
         names.Claim(tutorial, "tutorialName", record.tutorialName);
         record.tutorialType = ReadEnum<TutorialType>(tutorial, "tutorialType", "TutorialType");
         if (!seen.insert(record.tutorialType).second) {
-            tutorial.Fail("tutorialType", fmt::format("a second tutorial of the kind {}", EnumName(record.tutorialType)));
+            tutorial.Fail("tutorialType",
+                          fmt::format("a second tutorial of the kind {}", EnumName(record.tutorialType)));
         }
         data.tutorials.push_back(std::move(record));
     }
     for (const auto& [type, name] : EnumTraits<TutorialType>::members) {
-        if (!seen.count(type)) root.Fail("tutorials", fmt::format("there is no tutorial of the kind {}", name));
+        if (!seen.count(type))
+            root.Fail("tutorials", fmt::format("there is no tutorial of the kind {}", name));
     }
 }
 
@@ -143,8 +180,9 @@ void LoadResidents(const std::string& dir, SaveDesignData& data) {
         record.NPCNumber = static_cast<int>(resident.RequiredInteger("NPCNumber", 0, kMaxCount));
         // The number keys the resident's saved values and its entry in the reputation tab.
         if (record.NPCNumber != static_cast<int>(data.residents.size())) {
-            resident.Fail("NPCNumber", fmt::format("is {}, but the resident is entry {} of the list; they must be equal",
-                                                   record.NPCNumber, data.residents.size()));
+            resident.Fail("NPCNumber",
+                          fmt::format("is {}, but the resident is entry {} of the list; they must be equal",
+                                      record.NPCNumber, data.residents.size()));
         }
         resident.RequiredString("name");
         data.residents.push_back(record);
@@ -160,13 +198,16 @@ void LoadTalents(const std::string& dir, SaveDesignData& data) {
         Reader sector(*value, file.path, path);
         sector.AllowOnly({"talentsSectorType", "boxes"});
         TalentsSectorSO record;
-        record.talentsSectorType = ReadEnum<TalentsSectorType>(sector, "talentsSectorType", "TalentsSectorType");
+        record.talentsSectorType =
+            ReadEnum<TalentsSectorType>(sector, "talentsSectorType", "TalentsSectorType");
         if (!seen.insert(record.talentsSectorType).second) {
-            sector.Fail("talentsSectorType", fmt::format("a second {} tree", EnumName(record.talentsSectorType)));
+            sector.Fail("talentsSectorType",
+                        fmt::format("a second {} tree", EnumName(record.talentsSectorType)));
         }
-        std::vector<TalentBox>& boxes = record.talentsSectorType == TalentsSectorType::Range   ? data.rangeTalentsBox
-                                        : record.talentsSectorType == TalentsSectorType::Melee ? data.meleeTalentsBox
-                                                                                               : data.generalTalentsBox;
+        std::vector<TalentBox>& boxes =
+            record.talentsSectorType == TalentsSectorType::Range   ? data.rangeTalentsBox
+            : record.talentsSectorType == TalentsSectorType::Melee ? data.meleeTalentsBox
+                                                                   : data.generalTalentsBox;
         const auto entries = sector.Array("boxes", true);
         if (entries.size() != kBoxesPerTree) {
             sector.Fail("boxes", fmt::format("has {} boxes; a tree has {}", entries.size(), kBoxesPerTree));
@@ -202,9 +243,11 @@ void LoadCrops(const std::string& dir, SaveDesignData& data) {
         plot.AllowOnly({"uniqueObjectString", "stageCompleteCount", "stageStartedCount"});
         CropPlotRecord record;
         record.uniqueObjectString = plot.RequiredString("uniqueObjectString");
-        if (record.uniqueObjectString.empty()) plot.Fail("uniqueObjectString", "must not be empty: it prefixes the plot's saved keys");
+        if (record.uniqueObjectString.empty())
+            plot.Fail("uniqueObjectString", "must not be empty: it prefixes the plot's saved keys");
         if (!seen.insert(record.uniqueObjectString).second) {
-            plot.Fail("uniqueObjectString", fmt::format("\"{}\" names another plot too", record.uniqueObjectString));
+            plot.Fail("uniqueObjectString",
+                      fmt::format("\"{}\" names another plot too", record.uniqueObjectString));
         }
         record.stageCompleteCount = static_cast<int>(plot.RequiredInteger("stageCompleteCount", 1, 16));
         record.stageStartedCount = static_cast<int>(plot.RequiredInteger("stageStartedCount", 1, 16));

@@ -67,11 +67,17 @@ inline constexpr const char* kSeedPick = "SeedPick";
 /// Wall-clock timers: "LastTimeClicked" alone is the dungeon cooldown; with a suffix, a timer's.
 inline constexpr const char* kLastTimeClicked = "LastTimeClicked";
 
-inline std::string Number(int value) { return std::to_string(value); }
+inline std::string Number(int value) {
+    return std::to_string(value);
+}
 
 /// Bag slot i: its item code and its quantity.
-inline std::string SlotNum(int i) { return "slotNum" + Number(i); }
-inline std::string SlotNumQuantity(int i) { return "slotNumQuantity" + Number(i); }
+inline std::string SlotNum(int i) {
+    return "slotNum" + Number(i);
+}
+inline std::string SlotNumQuantity(int i) {
+    return "slotNumQuantity" + Number(i);
+}
 
 /// Chest slot i: the bag's prefixes with the InventoryType member between them and the index.
 inline std::string ChestSlotNum(int i) {
@@ -82,34 +88,58 @@ inline std::string ChestSlotNumQuantity(int i) {
 }
 
 /// Stage i of a quest is complete.
-inline std::string QuestStage(const std::string& questName, int i) { return questName + Number(i); }
+inline std::string QuestStage(const std::string& questName, int i) {
+    return questName + Number(i);
+}
 
 /// Kills of one enemy kind: the member name alone ("DeathKnight").
-inline std::string EnemyKills(EnemyName enemy) { return std::string(EnumName(enemy)); }
+inline std::string EnemyKills(EnemyName enemy) {
+    return std::string(EnumName(enemy));
+}
 
 /// Talent box i of a tree: the tree's member name and the index ("Range0").
-inline std::string TalentBox(TalentsSectorType sector, int i) { return std::string(EnumName(sector)) + Number(i); }
+inline std::string TalentBox(TalentsSectorType sector, int i) {
+    return std::string(EnumName(sector)) + Number(i);
+}
 /// Whether tier 1, 2 or 3 of a tree has been picked ("Rangetier_1").
 inline std::string TalentTierPicked(TalentsSectorType sector, int tier) {
     return std::string(EnumName(sector)) + "tier_" + Number(tier);
 }
 
 /// A resident's full hearts and the progress of the current heart ("4heartsAmount").
-inline std::string ResidentHearts(int npcNumber) { return Number(npcNumber) + "heartsAmount"; }
-inline std::string ResidentRepBar(int npcNumber) { return Number(npcNumber) + "repBarAmount"; }
+inline std::string ResidentHearts(int npcNumber) {
+    return Number(npcNumber) + "heartsAmount";
+}
+inline std::string ResidentRepBar(int npcNumber) {
+    return Number(npcNumber) + "repBarAmount";
+}
 
 /// A crop plot's crop id and its stage flags, u being its timer's unique string.
-inline std::string CropId(const std::string& u) { return u + "ID"; }
-inline std::string CropStageComplete(const std::string& u, int n) { return u + Number(n) + "Complete"; }
-inline std::string CropStageStarted(const std::string& u, int n) { return u + Number(n) + "Started"; }
+inline std::string CropId(const std::string& u) {
+    return u + "ID";
+}
+inline std::string CropStageComplete(const std::string& u, int n) {
+    return u + Number(n) + "Complete";
+}
+inline std::string CropStageStarted(const std::string& u, int n) {
+    return u + Number(n) + "Started";
+}
 
 /// The instant a wall-clock timer last started (decimal ticks).
-inline std::string LastTimeClicked(const std::string& u) { return kLastTimeClicked + u; }
+inline std::string LastTimeClicked(const std::string& u) {
+    return kLastTimeClicked + u;
+}
 /// An animal pen's or greenhouse plant's given-item flag.
-inline std::string ItemGiven(const std::string& u) { return u + "isItemGiven"; }
+inline std::string ItemGiven(const std::string& u) {
+    return u + "isItemGiven";
+}
 
 /// Flags are stored as 1 or 0 and read as true only when the stored value is exactly 1.
-inline bool ReadFlag(const std::string& key) { return engine::Storage::Current().GetInt(key) == 1; }
-inline void WriteFlag(const std::string& key, bool value) { engine::Storage::Current().SetInt(key, value ? 1 : 0); }
+inline bool ReadFlag(const std::string& key) {
+    return engine::Storage::Current().GetInt(key) == 1;
+}
+inline void WriteFlag(const std::string& key, bool value) {
+    engine::Storage::Current().SetInt(key, value ? 1 : 0);
+}
 
 }  // namespace game::SaveKeys

@@ -60,7 +60,9 @@ std::vector<ObjectRef<InventorySlot>> MakeSlots(SceneObject& host, int count, In
 
 // ---- The new-game question ----------------------------------------------------------------
 
-const Sprite* UiSprite(const char* name) { return &Runtime::Current().System<RenderSystem>().Atlas().Get(name); }
+const Sprite* UiSprite(const char* name) {
+    return &Runtime::Current().System<RenderSystem>().Atlas().Get(name);
+}
 
 SceneObject& MakeRect(SceneObject& parent, const char* name, Vec2 position, Vec2 size) {
     SceneObject& object = parent.CreateChild(name);
@@ -85,7 +87,8 @@ void SkinImage(UIImage& image, const char* sprite) {
     image.pixelsPerUnitMultiplier = 0.25f;  // the 16-px skin drawn at four times its size
 }
 
-Button& MakeButton(SceneObject& parent, const char* name, Vec2 position, const char* key, SaveBasicInfo& save) {
+Button& MakeButton(SceneObject& parent, const char* name, Vec2 position, const char* key,
+                   SaveBasicInfo& save) {
     SceneObject& object = MakeRect(parent, name, position, {200, 60});
     auto& image = object.AddComponent<UIImage>();
     SkinImage(image, "ui/button_normal");
@@ -105,13 +108,15 @@ SceneObject& BuildNewGameConfirmTab(SceneObject& canvas, SaveBasicInfo& save) {
 
     SceneObject& panel = MakeRect(tab, "NewGameConfirmPanel", {0, 0}, {600, 280});
     SkinImage(panel.AddComponent<UIImage>(), "ui/panel");
-    Text& question = MakeText(panel, "NewGameQuestion", {0, 40}, {520, 130}, 26, Color::FromBytes(58, 38, 28));
+    Text& question =
+        MakeText(panel, "NewGameQuestion", {0, 40}, {520, 130}, 26, Color::FromBytes(58, 38, 28));
     save.newGameConfirmTexts.emplace_back(question, "NewSave.Question");
 
     ObjectRef<SaveBasicInfo> ref(save);
-    MakeButton(panel, "NewGameConfirmButton", {-120, -82}, "NewSave.Confirm", save).onClick.AddListener([ref] {
-        if (SaveBasicInfo* s = ref.Get()) s->StartNewSave();
-    });
+    MakeButton(panel, "NewGameConfirmButton", {-120, -82}, "NewSave.Confirm", save)
+        .onClick.AddListener([ref] {
+            if (SaveBasicInfo* s = ref.Get()) s->StartNewSave();
+        });
     MakeButton(panel, "NewGameCancelButton", {120, -82}, "NewSave.Cancel", save).onClick.AddListener([ref] {
         if (SaveBasicInfo* s = ref.Get()) s->CloseNewSaveConfirmTab();
     });
@@ -148,7 +153,8 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
     questsHost.AddComponent<KillingQuestsManager>();
     questsHost.AddComponent<EnchantManager>();
 
-    scene.CreateObject("_FishingManager").AddComponent<FishingManager>().allFishSOArr = std::move(design.fish);
+    scene.CreateObject("_FishingManager").AddComponent<FishingManager>().allFishSOArr =
+        std::move(design.fish);
     scene.CreateObject("_TutorialsManager").AddComponent<TutorialDialogueManager>().tutorialsListArr =
         std::move(design.tutorials);
     scene.CreateObject("_PlayerStatsManager").AddComponent<PlayerStatsManager>();
@@ -157,8 +163,10 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
     scene.CreateObject("_ProfessionsManager").AddComponent<ProfessionsManager>();
     scene.CreateObject("_RelicManager").AddComponent<RelicManager>();
     scene.CreateObject("_FoxAbilities").AddComponent<FoxAbilities>();
-    scene.CreateObject("_ReputationManager").AddComponent<ReputationManager>().repNPCSOArr = std::move(design.residents);
-    scene.CreateObject("_FarmToolsManager").AddComponent<FarmToolsManager>().cropsObjectsArr = std::move(design.cropPlots);
+    scene.CreateObject("_ReputationManager").AddComponent<ReputationManager>().repNPCSOArr =
+        std::move(design.residents);
+    scene.CreateObject("_FarmToolsManager").AddComponent<FarmToolsManager>().cropsObjectsArr =
+        std::move(design.cropPlots);
     scene.CreateObject("_WateringCanManager").AddComponent<WateringCanManager>();
     scene.CreateObject("_GameManager").AddComponent<GameManager>();
 

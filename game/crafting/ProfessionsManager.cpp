@@ -11,10 +11,13 @@ namespace game {
 ObjectRef<ProfessionsManager> ProfessionsManager::instance;
 
 void ProfessionsManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one ProfessionsManager in the scene");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one ProfessionsManager in the scene");
 }
 
-void ProfessionsManager::Start() { LoadProfessionsLevelData(); }
+void ProfessionsManager::Start() {
+    LoadProfessionsLevelData();
+}
 
 void ProfessionsManager::LoadProfessionsLevelData() {
     KeyValueStore& store = Storage::Current();

@@ -11,7 +11,8 @@ namespace game {
 ObjectRef<FarmToolsManager> FarmToolsManager::instance;
 
 void FarmToolsManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one FarmToolsManager script exists in the sccene");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one FarmToolsManager script exists in the sccene");
 }
 
 void FarmToolsManager::Start() {
@@ -19,8 +20,12 @@ void FarmToolsManager::Start() {
     LoadSeedPick();
 }
 
-void FarmToolsManager::LoadToolPick() { selectedTool = Storage::Current().GetInt(SaveKeys::kToolPick); }
+void FarmToolsManager::LoadToolPick() {
+    selectedTool = Storage::Current().GetInt(SaveKeys::kToolPick);
+}
 
-void FarmToolsManager::LoadSeedPick() { selectedSeed = Storage::Current().GetInt(SaveKeys::kSeedPick); }
+void FarmToolsManager::LoadSeedPick() {
+    selectedSeed = Storage::Current().GetInt(SaveKeys::kSeedPick);
+}
 
 }  // namespace game

@@ -11,11 +11,16 @@ namespace game {
 ObjectRef<WateringCanManager> WateringCanManager::instance;
 
 void WateringCanManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one WateringCanManager script exists in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one WateringCanManager script exists in the scene!");
 }
 
-void WateringCanManager::Start() { LoadWaterCanAMount(); }
+void WateringCanManager::Start() {
+    LoadWaterCanAMount();
+}
 
-void WateringCanManager::LoadWaterCanAMount() { curWaterAmount = Storage::Current().GetFloat(SaveKeys::kWaterCanAmount); }
+void WateringCanManager::LoadWaterCanAMount() {
+    curWaterAmount = Storage::Current().GetFloat(SaveKeys::kWaterCanAmount);
+}
 
 }  // namespace game

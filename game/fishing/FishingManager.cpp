@@ -10,10 +10,13 @@ namespace game {
 ObjectRef<FishingManager> FishingManager::instance;
 
 void FishingManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one FishingManager in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one FishingManager in the scene!");
 }
 
-void FishingManager::Start() { LoadFishingBookData(); }
+void FishingManager::Start() {
+    LoadFishingBookData();
+}
 
 void FishingManager::LoadFishingBookData() {
     for (FishSO& fish : allFishSOArr) fish.isFishFound = SaveKeys::ReadFlag(fish.fishName);

@@ -10,13 +10,17 @@ namespace game {
 ObjectRef<TutorialDialogueManager> TutorialDialogueManager::instance;
 
 void TutorialDialogueManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one TutorialDialogueManager exists in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one TutorialDialogueManager exists in the scene!");
 }
 
-void TutorialDialogueManager::Start() { LoadTutorialsData(); }
+void TutorialDialogueManager::Start() {
+    LoadTutorialsData();
+}
 
 void TutorialDialogueManager::LoadTutorialsData() {
-    for (TutorialSO& tutorial : tutorialsListArr) tutorial.isCompleted = SaveKeys::ReadFlag(tutorial.tutorialName);
+    for (TutorialSO& tutorial : tutorialsListArr)
+        tutorial.isCompleted = SaveKeys::ReadFlag(tutorial.tutorialName);
 }
 
 }  // namespace game

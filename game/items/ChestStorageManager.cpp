@@ -13,10 +13,13 @@ namespace game {
 ObjectRef<ChestStorageManager> ChestStorageManager::instance;
 
 void ChestStorageManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one ChestStorageManager exists in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one ChestStorageManager exists in the scene!");
 }
 
-void ChestStorageManager::Start() { LoadChestStorageData(); }
+void ChestStorageManager::Start() {
+    LoadChestStorageData();
+}
 
 void ChestStorageManager::LoadChestStorageData() {
     KeyValueStore& store = Storage::Current();

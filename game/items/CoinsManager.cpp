@@ -10,10 +10,16 @@ namespace game {
 
 ObjectRef<CoinsManager> CoinsManager::instance;
 
-void CoinsManager::Awake() { RegisterManager(instance, *this, DuplicateAction::RemoveObject, ""); }
+void CoinsManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
+}
 
-void CoinsManager::Start() { GetCoinsData(); }
+void CoinsManager::Start() {
+    GetCoinsData();
+}
 
-void CoinsManager::GetCoinsData() { coinsAmount = Storage::Current().GetInt(SaveKeys::kCoins); }
+void CoinsManager::GetCoinsData() {
+    coinsAmount = Storage::Current().GetInt(SaveKeys::kCoins);
+}
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace game {
 ObjectRef<InventoryManager> InventoryManager::instance;
 
 void InventoryManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one Inventory Manager exists in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one Inventory Manager exists in the scene!");
 }
 
 void InventoryManager::Start() {
@@ -47,6 +48,8 @@ bool InventoryManager::AddNewSavedItem(InventorySlot& slot, int itemCode, int it
     return true;
 }
 
-bool InventoryManager::IsKnownItemCode(int itemCode) const { return itemLookup ? itemLookup(itemCode) : itemCode >= 0; }
+bool InventoryManager::IsKnownItemCode(int itemCode) const {
+    return itemLookup ? itemLookup(itemCode) : itemCode >= 0;
+}
 
 }  // namespace game

@@ -11,10 +11,13 @@ namespace game {
 ObjectRef<PlayerMovement> PlayerMovement::instance;
 
 void PlayerMovement::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one PlayerMovement in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one PlayerMovement in the scene!");
 }
 
-void PlayerMovement::Start() { GetPlayerHealthData(); }
+void PlayerMovement::Start() {
+    GetPlayerHealthData();
+}
 
 void PlayerMovement::GetPlayerHealthData() {
     playerHealth = Storage::Current().GetFloat(SaveKeys::kPlayerHealth);

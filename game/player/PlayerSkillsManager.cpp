@@ -10,9 +10,13 @@ namespace game {
 
 ObjectRef<PlayerSkillsManager> PlayerSkillsManager::instance;
 
-void PlayerSkillsManager::Awake() { RegisterManager(instance, *this, DuplicateAction::RemoveObject, ""); }
+void PlayerSkillsManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
+}
 
-void PlayerSkillsManager::Start() { LoadFoodAndPotionSelectedItems(); }
+void PlayerSkillsManager::Start() {
+    LoadFoodAndPotionSelectedItems();
+}
 
 void PlayerSkillsManager::LoadFoodAndPotionSelectedItems() {
     KeyValueStore& store = Storage::Current();

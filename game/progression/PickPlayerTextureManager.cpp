@@ -15,7 +15,9 @@ void PickPlayerTextureManager::Awake() {
                     "More than one PickPlayerTextureManager script exists in the scene!");
 }
 
-void PickPlayerTextureManager::Start() { LoadPlayerClassData(); }
+void PickPlayerTextureManager::Start() {
+    LoadPlayerClassData();
+}
 
 void PickPlayerTextureManager::LoadPlayerClassData() {
     KeyValueStore& store = Storage::Current();

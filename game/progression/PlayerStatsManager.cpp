@@ -10,7 +10,9 @@ namespace game {
 
 ObjectRef<PlayerStatsManager> PlayerStatsManager::instance;
 
-void PlayerStatsManager::Awake() { RegisterManager(instance, *this, DuplicateAction::RemoveObject, ""); }
+void PlayerStatsManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
+}
 
 void PlayerStatsManager::Start() {
     LoadPlayerNameData();

@@ -9,7 +9,9 @@ namespace game {
 
 ObjectRef<TalentsManager> TalentsManager::instance;
 
-void TalentsManager::Awake() { RegisterManager(instance, *this, DuplicateAction::RemoveObject, ""); }
+void TalentsManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
+}
 
 void TalentsManager::Start() {
     LoadAllTalentBoxesData();
@@ -18,7 +20,9 @@ void TalentsManager::Start() {
 
 void TalentsManager::LoadAllTalentBoxesData() {
     auto load = [](std::vector<TalentBox>& boxes, size_t i) {
-        if (i < boxes.size()) boxes[i].isUnlocked = SaveKeys::ReadFlag(SaveKeys::TalentBox(boxes[i].talentSectorType, static_cast<int>(i)));
+        if (i < boxes.size())
+            boxes[i].isUnlocked =
+                SaveKeys::ReadFlag(SaveKeys::TalentBox(boxes[i].talentSectorType, static_cast<int>(i)));
     };
     for (size_t i = 0; i < rangeTalentsBox.size(); ++i) {
         load(rangeTalentsBox, i);
@@ -31,7 +35,8 @@ void TalentsManager::LoadTalentsTiersPickedData() {
     for (TalentsSectorSO& sector : sectorsSOArr) {
         sector.isTierOnePicked = SaveKeys::ReadFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 1));
         sector.isTierTwoPicked = SaveKeys::ReadFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 2));
-        sector.isTierThreePicked = SaveKeys::ReadFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 3));
+        sector.isTierThreePicked =
+            SaveKeys::ReadFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 3));
     }
 }
 

@@ -10,9 +10,13 @@ namespace game {
 
 ObjectRef<XPManager> XPManager::instance;
 
-void XPManager::Awake() { RegisterManager(instance, *this, DuplicateAction::RemoveObject, ""); }
+void XPManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
+}
 
-void XPManager::Start() { GetXPData(); }
+void XPManager::Start() {
+    GetXPData();
+}
 
 void XPManager::GetXPData() {
     KeyValueStore& store = Storage::Current();

@@ -10,14 +10,19 @@ namespace game {
 
 ObjectRef<KillingQuestsManager> KillingQuestsManager::instance;
 
-void KillingQuestsManager::Awake() { RegisterManager(instance, *this, DuplicateAction::RemoveObject, ""); }
+void KillingQuestsManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
+}
 
-void KillingQuestsManager::Start() { LoadKillingQuestsInfoData(); }
+void KillingQuestsManager::Start() {
+    LoadKillingQuestsInfoData();
+}
 
 void KillingQuestsManager::LoadKillingQuestsInfoData() {
     enemyKillsTrackerDic.clear();
     for (const auto& [enemy, name] : EnumTraits<EnemyName>::members) enemyKillsTrackerDic[enemy] = 0;
-    for (auto& [enemy, kills] : enemyKillsTrackerDic) kills = Storage::Current().GetInt(SaveKeys::EnemyKills(enemy));
+    for (auto& [enemy, kills] : enemyKillsTrackerDic)
+        kills = Storage::Current().GetInt(SaveKeys::EnemyKills(enemy));
 }
 
 }  // namespace game

@@ -9,14 +9,19 @@ namespace game {
 
 ObjectRef<QuestsManager> QuestsManager::instance;
 
-void QuestsManager::Awake() { RegisterManager(instance, *this, DuplicateAction::RemoveObject, ""); }
+void QuestsManager::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
+}
 
-void QuestsManager::Start() { LoadQuestsProgressData(); }
+void QuestsManager::Start() {
+    LoadQuestsProgressData();
+}
 
 void QuestsManager::LoadQuestsProgressData() {
     for (QuestRecord& quest : allQuests) {
         for (size_t i = 0; i < quest.isStateCompleteArr.size(); ++i) {
-            quest.isStateCompleteArr[i] = SaveKeys::ReadFlag(SaveKeys::QuestStage(quest.questName, static_cast<int>(i)));
+            quest.isStateCompleteArr[i] =
+                SaveKeys::ReadFlag(SaveKeys::QuestStage(quest.questName, static_cast<int>(i)));
         }
     }
     gameObjectToUnlockArmory.isUpgraded = SaveKeys::ReadFlag(SaveKeys::kArmoryUnlock);

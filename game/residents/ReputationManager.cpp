@@ -11,10 +11,13 @@ namespace game {
 ObjectRef<ReputationManager> ReputationManager::instance;
 
 void ReputationManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one ReputationManager exists in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one ReputationManager exists in the scene!");
 }
 
-void ReputationManager::Start() { LoadReputationData(); }
+void ReputationManager::Start() {
+    LoadReputationData();
+}
 
 void ReputationManager::LoadReputationData() {
     KeyValueStore& store = Storage::Current();

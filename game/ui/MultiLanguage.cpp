@@ -16,10 +16,13 @@ ObjectRef<MultiLanguage> MultiLanguage::instance;
 void MultiLanguage::Awake() {
     // The localization service needs no settings record of its own to be loaded here, so a
     // duplicate has nothing to start before it goes.
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one MultiLanguage script exists in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one MultiLanguage script exists in the scene!");
 }
 
-void MultiLanguage::Start() { InitDefaultLanguage(); }
+void MultiLanguage::Start() {
+    InitDefaultLanguage();
+}
 
 void MultiLanguage::InitDefaultLanguage() {
     if (Localization::Languages().empty() && !localeDir.empty()) {

@@ -12,7 +12,8 @@ namespace game {
 ObjectRef<EnchantManager> EnchantManager::instance;
 
 void EnchantManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one EnchantManager exists in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one EnchantManager exists in the scene!");
 }
 
 void EnchantManager::Start() {
@@ -26,7 +27,9 @@ void EnchantManager::LoadEnchantmentTableState() {
     isCrystalActive = SaveKeys::ReadFlag(SaveKeys::kIsCrystalBonusActive);
 }
 
-void EnchantManager::LoadActiveCrystalNum() { curPickedCrystalNum = Storage::Current().GetInt(SaveKeys::kActiveCrystalNum); }
+void EnchantManager::LoadActiveCrystalNum() {
+    curPickedCrystalNum = Storage::Current().GetInt(SaveKeys::kActiveCrystalNum);
+}
 
 void EnchantManager::UpdateDecorationsObjectsState() {
     if (SceneObject* unlocked = enchantUnlockedItems.Get()) unlocked->SetActive(isEnchant);

@@ -12,7 +12,9 @@ void RelicManager::Start() {
     LoadRelicData();
 }
 
-void RelicManager::SaveRelicData() { Storage::Current().SetInt(SaveKeys::kRelicData, ToInt(CurrentActiveRelicType)); }
+void RelicManager::SaveRelicData() {
+    Storage::Current().SetInt(SaveKeys::kRelicData, ToInt(CurrentActiveRelicType));
+}
 
 void RelicManager::LoadRelicData() {
     // A value outside the enumeration (a damaged or foreign save) means no relic.
@@ -21,6 +23,8 @@ void RelicManager::LoadRelicData() {
     CurrentActiveRelicType = known ? static_cast<RelicType>(stored) : RelicType::NONE;
 }
 
-void RelicManager::ResetRelicData() { Storage::Current().SetInt(SaveKeys::kRelicData, ToInt(RelicType::NONE)); }
+void RelicManager::ResetRelicData() {
+    Storage::Current().SetInt(SaveKeys::kRelicData, ToInt(RelicType::NONE));
+}
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFile.h"
@@ -18,7 +18,9 @@ using Json = nlohmann::json;
 namespace game {
 namespace {
 
-std::string RealDesignDir() { return GameHarness::DataDir() + "/design"; }
+std::string RealDesignDir() {
+    return GameHarness::DataDir() + "/design";
+}
 
 TEST(SaveDesignData, RealDataHasEveryTutorialAndThreeFullTrees) {
     SaveDesignData data = SaveDesignData::Load(RealDesignDir());
@@ -44,7 +46,8 @@ protected:
         dir_ = fs::temp_directory_path() / ("isleborn-design-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        for (const auto& entry : fs::directory_iterator(RealDesignDir())) fs::copy(entry.path(), dir_ / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(RealDesignDir()))
+            fs::copy(entry.path(), dir_ / entry.path().filename());
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -78,18 +81,26 @@ TEST_F(BrokenDesign, EachMistakeNamesItsFileAndPath) {
         {"quests.json", [](Json& j) { j["quests"][0].erase("questName"); }, "/quests/0/questName"},
         {"quests.json", [](Json& j) { j["quests"][1]["stages"] = 3; }, "/quests/1/stages"},
         {"quests.json", [](Json& j) { j["quests"][2]["stageCount"] = "four"; }, "/quests/2/stageCount"},
-        {"quests.json", [](Json& j) { j["destinations"][1]["destinationName"] = "Coins"; }, "/destinations/1/destinationName"},
-        {"fish.json", [](Json& j) { j["fish"][1]["fishName"] = j["fish"][0]["fishName"]; }, "/fish/1/fishName"},
+        {"quests.json", [](Json& j) { j["destinations"][1]["destinationName"] = "Coins"; },
+         "/destinations/1/destinationName"},
+        {"fish.json", [](Json& j) { j["fish"][1]["fishName"] = j["fish"][0]["fishName"]; },
+         "/fish/1/fishName"},
         {"fish.json", [](Json& j) { j["fish"][0]["fishName"] = "DeathKnight"; }, "/fish/0/fishName"},
         {"tutorials.json", [](Json& j) { j["tutorials"].erase(13); }, "Campfire"},
-        {"tutorials.json", [](Json& j) { j["tutorials"][2]["tutorialType"] = "Cooking"; }, "/tutorials/2/tutorialType"},
-        {"tutorials.json", [](Json& j) { j["tutorials"][4]["tutorialName"] = "Fish_Carp"; }, "/tutorials/4/tutorialName"},
+        {"tutorials.json", [](Json& j) { j["tutorials"][2]["tutorialType"] = "Cooking"; },
+         "/tutorials/2/tutorialType"},
+        {"tutorials.json", [](Json& j) { j["tutorials"][4]["tutorialName"] = "Fish_Carp"; },
+         "/tutorials/4/tutorialName"},
         {"residents.json", [](Json& j) { j["residents"][2]["NPCNumber"] = 7; }, "/residents/2/NPCNumber"},
         {"talents.json", [](Json& j) { j["sectors"][0]["boxes"].erase(8); }, "/sectors/0/boxes"},
-        {"talents.json", [](Json& j) { j["sectors"][1]["boxes"][4]["talentTier"] = "Level75"; }, "/sectors/1/boxes/4/talentTier"},
-        {"talents.json", [](Json& j) { j["sectors"][2]["talentsSectorType"] = "Range"; }, "/sectors/2/talentsSectorType"},
-        {"crops.json", [](Json& j) { j["plots"][0]["stageStartedCount"] = "five"; }, "/plots/0/stageStartedCount"},
-        {"crops.json", [](Json& j) { j["plots"][1]["uniqueObjectString"] = j["plots"][0]["uniqueObjectString"]; },
+        {"talents.json", [](Json& j) { j["sectors"][1]["boxes"][4]["talentTier"] = "Level75"; },
+         "/sectors/1/boxes/4/talentTier"},
+        {"talents.json", [](Json& j) { j["sectors"][2]["talentsSectorType"] = "Range"; },
+         "/sectors/2/talentsSectorType"},
+        {"crops.json", [](Json& j) { j["plots"][0]["stageStartedCount"] = "five"; },
+         "/plots/0/stageStartedCount"},
+        {"crops.json",
+         [](Json& j) { j["plots"][1]["uniqueObjectString"] = j["plots"][0]["uniqueObjectString"]; },
          "/plots/1/uniqueObjectString"},
     };
     for (const Case& c : cases) {
