@@ -4,6 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "game/audio/AudioSection.h"
 #include "game/core/SaveSection.h"
+#include "game/core/StartupSection.h"
+#include "game/items/ItemsSection.h"
+#include "game/player/PlayerSection.h"
 #include "game/feedback/FeedbackSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 
@@ -31,7 +34,11 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     // their interface pieces within each canvas.
     BuildAudioSection(builder);
     BuildSaveSection(builder);
+    BuildPlayerSection(builder);
+    BuildItemsSection(builder);
+    // Alerts and the splash over the panels; the start-up's intro and saving overlay over them.
     BuildFeedbackSection(builder);
+    BuildStartupSection(builder);
 }
 
 }  // namespace
