@@ -1,7 +1,16 @@
 #include "game/core/GameManager.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/IntroPreStart.h"
+#include "game/core/LoadingBar.h"
 #include "game/core/ManagerRegistration.h"
+#include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
+#include "game/feedback/AnimationsManager.h"
+#include "game/progression/PlayerStatsManager.h"
 
 using namespace engine;
 
@@ -9,31 +18,175 @@ namespace game {
 
 ObjectRef<GameManager> GameManager::instance;
 
+namespace {
+
+void Hide(const ObjectRef<SceneObject>& object) {
+    if (SceneObject* o = object.Get()) o->SetActive(false);
+}
+
+void Show(const ObjectRef<SceneObject>& object) {
+    if (SceneObject* o = object.Get()) o->SetActive(true);
+}
+
+}  // namespace
+
 void GameManager::Awake() {
     RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
 }
 
 void GameManager::Start() {
-    // ---- Before the options: hiding the panels, the menu flags and starting the start sequence. ----
+    Hide(repairToolTabGO);
+    Hide(translationMistakeGO);
+    if (!introPreStart) introPreStart = GetComponent<IntroPreStart>();
+
+    isOptionsTab = true;
+    isButtonsMenu = true;
+    HideStartPanels();
+
+    StartGame();
+
+    Hide(allButtonsParent);
+    isButtonsMenuAnimCd = false;
+    // A game always begins on the home island.
+    Hide(desertObjects);
+    Hide(snowpeaksObjects);
 
     LoadToggleSoundData();
     LoadToggleGuideData();
+    UpdateSoundState();
+    UpdateGuideState();
 
-    // ---- After the options: applying them, the ambient particles, the controls icon. ----
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        animations->UpdateZoneParticles(ZoneParticles::Island);
+        animations->onSplashFadeDone = [self = ObjectRef<GameManager>(this)] {
+            if (GameManager* game = self.Get()) game->InitPlayerStatsFirstLoad();
+        };
+        animations->onTabButtonsHidden = [self = ObjectRef<GameManager>(this)] {
+            if (GameManager* game = self.Get()) game->DisableButtonsParent();
+        };
+    }
+    if (onGameStarted) onGameStarted();
 }
 
-void GameManager::LoadToggleSoundData() {
-    isSound = SaveKeys::ReadFlag(SaveKeys::kToggleSound);
+void GameManager::HideStartPanels() {
+    for (const ObjectRef<SceneObject>* panel :
+         {&optionsParentGO, &LoadingParentGO, &contactTab, &thankYouTab, &languageTab, &toggleTutorialsQuestionTabGO,
+          &controllerControllsTab, &controllsTab}) {
+        Hide(*panel);
+    }
 }
 
-void GameManager::LoadToggleGuideData() {
-    isGuide = SaveKeys::ReadFlag(SaveKeys::kToggleGuide);
+// ---- Start sequence ----------------------------------------------------------------------
+
+void GameManager::StartGame() { StartSequence(StartSequenceRun()); }
+
+Sequence GameManager::StartSequenceRun() {
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) animations->EnableSplashImage();
+    PlayerStatsManager* stats = PlayerStatsManager::instance.Get();
+    if (stats && stats->IsNewGame()) {
+        if (IntroPreStart* intro = introPreStart.Get()) intro->EnableIntroTab();
+        StartSequence(IntroStarter());
+        if (SoundManager* sounds = SoundManager::instance.Get()) {
+            sounds->PlayScribbleSound();
+            sounds->PlayBirdsBgSound();
+        }
+        co_await Wait(12.0f);
+    }
+    if (IntroPreStart* intro = introPreStart.Get()) intro->DiableIntroTab();
+    // The island's music begins with the location's first fade (the music manager's own work).
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        animations->FadeSplashImage(true, 3.0f, 0.0f, true);
+    }
+    if (PlayerStatsManager* s = PlayerStatsManager::instance.Get()) s->CheckForNewGamePlayerNewInputReq();
 }
+
+Sequence GameManager::IntroStarter() {
+    if (IntroPreStart* intro = introPreStart.Get()) intro->ShowIntroText();
+    co_await Wait(1.0f);
+}
+
+void GameManager::InitPlayerStatsFirstLoad() { StartSequence(PlayerStatsWarmUp()); }
+
+Sequence GameManager::PlayerStatsWarmUp() {
+    if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->OpenTabBeforeGameStartInit();
+    co_await Wait(0.5f);
+    if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->CloseAllTabsAfterWarmUp();
+}
+
+// ---- Save points -------------------------------------------------------------------------
+
+void GameManager::ShowSavingOverlay(const std::string& text) {
+    Show(LoadingParentGO);
+    if (LoadingBar* bar = LoadingBar::instance.Get()) bar->ActivateLoadingBar(text);
+}
+
+void GameManager::SaveGame() { StartSequence(SaveAndContinue()); }
+
+Sequence GameManager::SaveAndContinue() {
+    ShowSavingOverlay(Localize("Alerts.SavingGame") + ". . .");
+    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveData();
+    co_await Wait(3.0f);
+    Hide(LoadingParentGO);
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        animations->ShowQuestAlertText(Localize("Alerts.SaveGameComplete"));
+    }
+    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->DiscoverFishSound();
+}
+
+void GameManager::QuitGame() { StartSequence(SaveAndQuit()); }
+
+Sequence GameManager::SaveAndQuit() {
+    ShowSavingOverlay(Localize("LoadingBar.SavingGameData"));
+    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveData();
+    co_await Wait(3.0f);
+    if (quitApplication) quitApplication();
+}
+
+// ---- Regions and panels ------------------------------------------------------------------
+
+void GameManager::EnableDesertObjects() { Show(desertObjects); }
+void GameManager::DisableDesertObjects() { Hide(desertObjects); }
+
+void GameManager::ToggleSnowpeaksObjects(bool isActive) {
+    if (SceneObject* snow = snowpeaksObjects.Get()) snow->SetActive(isActive);
+}
+
+void GameManager::DisableButtonsParent() { Hide(allButtonsParent); }
+
+void GameManager::CloseToggleButtons() {
+    Hide(allButtonsParent);
+    isButtonsMenu = false;
+}
+
+// ---- Options -----------------------------------------------------------------------------
+
+void GameManager::LoadToggleSoundData() { isSound = SaveKeys::ReadFlag(SaveKeys::kToggleSound); }
+
+void GameManager::LoadToggleGuideData() { isGuide = SaveKeys::ReadFlag(SaveKeys::kToggleGuide); }
 
 void GameManager::ResetToggleSettings() {
     isSound = true;
     isGuide = true;
-    // Applying both (listener volume, guide button, the two switches) belongs to the options code.
+    UpdateSoundState();
+    UpdateGuideState();
+}
+
+void GameManager::UpdateSoundState() { AudioListener::SetVolume(isSound ? 1.0f : 0.0f); }
+
+void GameManager::UpdateGuideState() {
+    if (SceneObject* guide = guideButtonGO.Get()) guide->SetActive(isGuide);
+}
+
+void GameManager::ToggleAudio(bool soundOn) {
+    isSound = soundOn;
+    UpdateSoundState();
+    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveToggleSoundData();
+}
+
+void GameManager::ToggleGuide(bool guideOn) {
+    isGuide = guideOn;
+    UpdateGuideState();
+    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveToggleGuideData();
 }
 
 }  // namespace game

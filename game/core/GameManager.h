@@ -1,9 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
+
+class IntroPreStart;
 
 /// The game scene's top-level manager. So far only its two saved options; the start sequence,
 /// saving and quitting, and the menus are added below in this class.
@@ -28,8 +37,70 @@ public:
     void Awake() override;
     void Start() override;
 
-    // ---- Start sequence, save and quit, menus and options ----------------------------------
-    // (The start-up issue adds its fields and operations here.)
+    // ---- Scene objects (set by the start-up section) -------------------------------------
+    engine::ObjectRef<IntroPreStart> introPreStart;
+    /// Full-screen overlay holding the LoadingBar; shown while saving.
+    engine::ObjectRef<engine::SceneObject> LoadingParentGO;
+    /// Shown once at the start of a new game; closed by its own button.
+    engine::ObjectRef<engine::SceneObject> thankYouTab;
+    engine::ObjectRef<engine::SceneObject> desertObjects;
+    engine::ObjectRef<engine::SceneObject> snowpeaksObjects;
+    engine::ObjectRef<engine::SceneObject> repairToolTabGO;
+    engine::ObjectRef<engine::SceneObject> translationMistakeGO;
+    engine::ObjectRef<engine::SceneObject> optionsParentGO;
+    engine::ObjectRef<engine::SceneObject> contactTab;
+    engine::ObjectRef<engine::SceneObject> languageTab;
+    engine::ObjectRef<engine::SceneObject> toggleTutorialsQuestionTabGO;
+    engine::ObjectRef<engine::SceneObject> controllerControllsTab;
+    engine::ObjectRef<engine::SceneObject> controllsTab;
+    engine::ObjectRef<engine::SceneObject> allButtonsParent;
+    engine::ObjectRef<engine::SceneObject> guideButtonGO;
+
+    // ---- Menu state ---------------------------------------------------------------------
+    bool isOptionsTab = true;
+    bool isButtonsMenu = true;
+    bool isButtonsMenuAnimCd = false;
+
+    // ---- Start, save and quit -----------------------------------------------------------
+    /// The start sequence: intro on a new game, music, splash fade, welcome or new character.
+    void StartGame();
+    /// Save and continue: the saving overlay, the whole save, 3 s, then "Alerts.SaveGameComplete".
+    void SaveGame();
+    /// Save and quit: the saving overlay, the whole save, 3 s, then the application ends.
+    void QuitGame();
+    /// The character panel's warm-up after the splash fade: initialised unseen, then closed.
+    void InitPlayerStatsFirstLoad();
+    /// Called once the start sequence has begun; the launcher uses it to show a start-up notice.
+    std::function<void()> onGameStarted;
+    /// Ends the application; the launcher sets it to the engine's quit (tests record it instead).
+    std::function<void()> quitApplication;
+
+    // ---- Regions, panels and options ----------------------------------------------------
+    void EnableDesertObjects();
+    void DisableDesertObjects();
+    void ToggleSnowpeaksObjects(bool isActive);
+    /// Hides the row of panel buttons (the end of the tab buttons' exit animation).
+    void DisableButtonsParent();
+    /// Hides the row of panel buttons and clears isButtonsMenu (closing all panels does this).
+    void CloseToggleButtons();
+    /// Applies isSound: the listener volume is 1 when on, 0 when off.
+    void UpdateSoundState();
+    /// Applies isGuide: the guide button shows or hides.
+    void UpdateGuideState();
+    /// The sound switch: on or off, stored at once.
+    void ToggleAudio(bool soundOn);
+    /// The guide switch: on or off, stored at once.
+    void ToggleGuide(bool guideOn);
+    bool ReturnIsTutorialsEnabled() const { return isGuide; }
+
+private:
+    engine::Sequence StartSequenceRun();
+    engine::Sequence IntroStarter();
+    engine::Sequence SaveAndContinue();
+    engine::Sequence SaveAndQuit();
+    engine::Sequence PlayerStatsWarmUp();
+    void ShowSavingOverlay(const std::string& text);
+    void HideStartPanels();
 };
 
 }  // namespace game

@@ -1,0 +1,73 @@
+#include "game/ui/UiFactory.h"
+
+#include "engine/app/Runtime.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/ui/LocalizedText.h"
+
+using namespace engine;
+
+namespace game {
+
+const engine::Sprite* UiFactory::Sprite(const char* name) {
+    return &Runtime::Current().System<RenderSystem>().Atlas().Get(name);
+}
+
+SceneObject& UiFactory::Rect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+    SceneObject& object = parent.CreateChild(name);
+    RectTransform& rect = object.AddRectTransform();
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+SceneObject& UiFactory::Fill(SceneObject& parent, const std::string& name) {
+    SceneObject& object = parent.CreateChild(name);
+    object.AddRectTransform().StretchToParent();
+    return object;
+}
+
+UIImage& UiFactory::SkinImage(SceneObject& object, const char* sprite) {
+    auto& image = object.AddComponent<UIImage>();
+    image.sprite = Sprite(sprite);
+    image.type = ImageType::Sliced;
+    image.pixelsPerUnitMultiplier = 0.25f;
+    return image;
+}
+
+UIImage& UiFactory::ColourImage(SceneObject& object, Color colour) {
+    auto& image = object.AddComponent<UIImage>();
+    image.color = colour;
+    return image;
+}
+
+LocalizedText& UiFactory::Label(SceneObject& parent, const std::string& name, const std::string& key, Vec2 anchor,
+                                Vec2 position, Vec2 size, int fontSize, Color colour) {
+    SceneObject& object = Rect(parent, name, anchor, position, size);
+    auto& text = object.AddComponent<Text>();
+    text.fontSize = fontSize;
+    text.color = colour;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+    auto& localized = object.AddComponent<LocalizedText>();
+    localized.key = key;
+    return localized;
+}
+
+engine::Button& UiFactory::Button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 anchor,
+                                  Vec2 position, Vec2 size, std::function<void()> onClick) {
+    SceneObject& object = Rect(parent, name, anchor, position, size);
+    UIImage& image = SkinImage(object, "ui/button_normal");
+    auto& button = object.AddComponent<engine::Button>();
+    button.targetGraphic = &image;
+    if (onClick) button.onClick.AddListener(std::move(onClick));
+    Label(object, "Label", key, {0.5f, 0.5f}, {0, 0}, size, 22, kInk);
+    return button;
+}
+
+}  // namespace game

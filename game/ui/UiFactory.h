@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Sprite;
+class Text;
+class UIImage;
+}  // namespace engine
+
+namespace game {
+
+class LocalizedText;
+
+/// Builds the game's interface pieces in its one look: the 16-px skin drawn at four times its
+/// size, dark brown text on light panels and cream text on dark ones. Positions are anchored
+/// positions in canvas units (reference 1280x720, origin bottom-left).
+class UiFactory {
+public:
+    static constexpr engine::Color kInk = engine::Color::FromBytes(58, 38, 28);
+    static constexpr engine::Color kCream = engine::Color::FromBytes(255, 244, 214);
+
+    /// The atlas sprite of this name (the magenta "missing" sprite if there is none).
+    static const engine::Sprite* Sprite(const char* name);
+    /// A child rectangle anchored (and pivoted) at `anchor` of its parent.
+    static engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                                     engine::Vec2 position, engine::Vec2 size);
+    /// A child that fills its parent.
+    static engine::SceneObject& Fill(engine::SceneObject& parent, const std::string& name);
+    /// A 9-slice skin image (panel, button, slot...) on `object`.
+    static engine::UIImage& SkinImage(engine::SceneObject& object, const char* sprite);
+    /// A plain coloured rectangle (dims, backdrops) on `object`.
+    static engine::UIImage& ColourImage(engine::SceneObject& object, engine::Color colour);
+    /// A label that shows the translation of `key`; it never blocks clicks.
+    static LocalizedText& Label(engine::SceneObject& parent, const std::string& name, const std::string& key,
+                                engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, int fontSize,
+                                engine::Color colour);
+    /// A skinned button with a translated label that calls `onClick`.
+    static engine::Button& Button(engine::SceneObject& parent, const std::string& name, const std::string& key,
+                                  engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                  std::function<void()> onClick);
+};
+
+}  // namespace game
