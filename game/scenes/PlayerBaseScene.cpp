@@ -30,14 +30,15 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     SceneObject& canvas = MakeCanvas(scene, "Canvas", 0);
     SceneObject& overlay = MakeCanvas(scene, "OverlayCanvas", 10);
     PlayerBaseBuilder builder{scene, context, world, canvas, overlay};
-    // Each subsystem adds its managers, objects and panels; the order is the drawing order of
-    // their interface pieces within each canvas.
+    // Each subsystem adds its managers, objects and panels. The order is the drawing order of
+    // their interface pieces within each canvas, and the order in which their managers start:
+    // sound and feedback first, so that the game's start can already play and show alerts.
     BuildAudioSection(builder);
+    BuildFeedbackSection(builder);
     BuildSaveSection(builder);
     BuildPlayerSection(builder);
     BuildItemsSection(builder);
-    // Alerts and the splash over the panels; the start-up's intro and saving overlay over them.
-    BuildFeedbackSection(builder);
+    // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }
 

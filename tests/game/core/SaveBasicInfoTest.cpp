@@ -647,8 +647,17 @@ TEST(SaveBasicInfo, FailedSaveKeepsThePreviousSaveWholeAndSkipsTheHook) {
 
 // ---- The new-game question ----------------------------------------------------------------
 
+/// A saved game with a character, so that the start goes straight to play (a first start's
+/// intro covers the screen, and the new-game question is asked from a running game).
+void StoreACharacter(MemoryStore& store) {
+    store.SetInt("isPlayerNameExist", 1);
+    store.SetString("PlayerName", "Mira");
+}
+
 TEST(SaveBasicInfo, NewGameQuestionOpensAndCancels) {
-    GameHarness h;
+    MemoryStore store;
+    StoreACharacter(store);
+    GameHarness h(On(store));
     h.StepFrames(1);
     EXPECT_EQ(h.Find("NewGameConfirmTab"), nullptr) << "hidden at start";
     SaveBasicInfo::instance->OpenNewSaveConfirmTab();
@@ -665,7 +674,9 @@ TEST(SaveBasicInfo, NewGameQuestionOpensAndCancels) {
 }
 
 TEST(SaveBasicInfo, NewGameConfirmButtonStartsTheNewSave) {
-    GameHarness h;
+    MemoryStore store;
+    StoreACharacter(store);
+    GameHarness h(On(store));
     h.StepFrames(1);
     LoadingBar* bar = LoadingBar::instance.Get();
     if (!bar) {
