@@ -52,7 +52,13 @@ protected:
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(source, nullptr);
         ASSERT_EQ(SoundManager::instance.Get(), manager);
+        // The game's first frame starts its intro (with its sounds) and applies the stored sound
+        // option, which is off on a first start; each test begins from silence at full volume.
+        h.StepFrames(1);
         for (AudioSource* other : h.Runtime().Scenes().FindObjectsOfType<AudioSource>(true)) other->Stop();
+        AudioListener::SetVolume(1.0f);
+        std::vector<float> ramp(2 * 1024);
+        Mixer().Render(ramp.data(), 1024);  // past the listener's 10 ms volume ramp
         int tag = 1;
         for (const SoundManagerClipField& field : SoundManager::ClipFields()) {
             if (field.clip) {
