@@ -84,6 +84,31 @@ int WriteContactSheet(const std::string& dataDir, const std::string& path) {
     return 0;
 }
 
+constexpr const char* kSaveFile = "isleborn.db";
+constexpr const char* kBackupFile = "isleborn.db.backup";
+
+/// Opens the saved game. A damaged file is set aside by the store (never deleted); the last
+/// complete save point's backup then takes its place, and the player is told either way.
+std::unique_ptr<SqliteStore> OpenSavedGame(const std::string& saveDir, std::string& noticeKey) {
+    const std::string path = saveDir + "/" + kSaveFile;
+    const std::string backup = saveDir + "/" + kBackupFile;
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(path);
+    if (store->OpenNotice().empty()) return store;
+    if (!store->IsPersistent()) {
+        noticeKey = "Alerts.SaveNotWritable";
+        return store;
+    }
+    store.reset();
+    if (std::filesystem::exists(backup) && SqliteStore::RestoreFrom(backup, path)) {
+        Log::Warning("The saved game {} was damaged; the last complete save point {} was restored", path, backup);
+        noticeKey = "Alerts.SaveRestoredFromBackup";
+    } else {
+        Log::Warning("The saved game {} was damaged and there is no usable backup; a new game starts", path);
+        noticeKey = "Alerts.SaveDamagedNewGame";
+    }
+    return SqliteStore::Open(path);
+}
+
 }  // namespace
 
 int Launcher::RunLoaded() {
@@ -116,7 +141,8 @@ int Launcher::RunLoaded() {
                      Localization::CurrentLanguage());
     }
 
-    std::unique_ptr<SqliteStore> store = SqliteStore::Open(saveDir + "/isleborn.db");
+    std::string noticeKey;
+    std::unique_ptr<SqliteStore> store = OpenSavedGame(saveDir, noticeKey);
     Storage::Use(store.get());
 
     Runtime runtime;
@@ -131,9 +157,15 @@ int Launcher::RunLoaded() {
     app.AddDrawPass([&render](RenderDevice& device) { render.DrawWorld(device); });
     app.AddDrawPass([&ui](RenderDevice& device) { ui.Draw(device); });
 
-    DemoSceneSettings demo{options_.dataDir, options_.platform, &art, store->OpenNotice()};
+    DemoSceneSettings demo{options_.dataDir, options_.platform, &art, noticeKey};
     RegisterDemoScene(runtime.Scenes(), app, demo);
     game::GameContext context{options_.dataDir, options_.platform, &art};
+    // After every complete save the file is copied whole, so a damaged file can be replaced by
+    // the last complete save point.
+    context.onSaveComplete = [&store, backup = saveDir + "/" + kBackupFile] {
+        if (!store->BackupTo(backup)) Log::Warning("Could not back up the saved game to {}", backup);
+    };
+    context.startupNoticeKey = noticeKey;
     game::RegisterPlayerBaseScene(runtime.Scenes(), context);
     runtime.Scenes().LoadSceneNow(options_.scene);
 

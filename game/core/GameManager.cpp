@@ -98,6 +98,12 @@ Sequence GameManager::StartSequenceRun() {
         animations->FadeSplashImage(true, 3.0f, 0.0f, true);
     }
     if (PlayerStatsManager* s = PlayerStatsManager::instance.Get()) s->CheckForNewGamePlayerNewInputReq();
+    if (!startupNoticeKey.empty()) {
+        co_await Wait(3.0f);  // once the splash has gone
+        if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+            animations->ShowQuestAlertText(Localize(startupNoticeKey));
+        }
+    }
 }
 
 Sequence GameManager::IntroStarter() {

@@ -70,8 +70,11 @@ public:
     void QuitGame();
     /// The character panel's warm-up after the splash fade: initialised unseen, then closed.
     void InitPlayerStatsFirstLoad();
-    /// Called once the start sequence has begun; the launcher uses it to show a start-up notice.
+    /// Called once the start sequence has begun.
     std::function<void()> onGameStarted;
+    /// A text key shown as a quest alert once the splash has faded (e.g. the saved game was
+    /// damaged and restored from its backup); empty for none.
+    std::string startupNoticeKey;
     /// Ends the application; the launcher sets it to the engine's quit (tests record it instead).
     std::function<void()> quitApplication;
 

@@ -180,6 +180,7 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
     auto& save = scene.CreateObject("_SaveBasicInfo").AddComponent<SaveBasicInfo>();
     save.PlayerMovementScript = &movement;
     save.newGameConfirmTab = &BuildNewGameConfirmTab(builder.canvas, save);
+    save.onSaveComplete = builder.context.onSaveComplete;
 }
 
 }  // namespace game

@@ -201,6 +201,7 @@ void BuildStartupSection(PlayerBaseBuilder& builder) {
     BuildIntro(builder.overlayCanvas, intro);
     SceneObject& saving = BuildSavingOverlay(builder.overlayCanvas);
     game->LoadingParentGO = &saving;
+    game->startupNoticeKey = builder.context.startupNoticeKey;
     game->quitApplication = [] {
         if (Application::HasCurrent()) Application::Quit();
     };

@@ -41,5 +41,18 @@ if [ "$status" -ne 0 ]; then fail "damaged save: the game exited $status: $outpu
 if ! ls "$save"/isleborn.db.damaged-* >/dev/null 2>&1; then fail "damaged save: the damaged file was not kept aside"; fi
 if ! grep -q "isleborn.db" <<<"$output"; then fail "damaged save: the message does not name the file: $output"; fi
 
+# With a backup of the last complete save point, a damaged saved game is replaced by it.
+save="$work/save-restored"
+mkdir -p "$save"
+"$game" --headless --frames 2 --data-dir "$data" --save-dir "$save" >/dev/null 2>&1
+cp "$save/isleborn.db" "$save/isleborn.db.backup"
+head -c 4096 /dev/urandom > "$save/isleborn.db"
+rm -f "$save/isleborn.db-wal" "$save/isleborn.db-shm"
+output="$("$game" --headless --frames 5 --data-dir "$data" --save-dir "$save" 2>&1)"
+status=$?
+if [ "$status" -ne 0 ]; then fail "restore: the game exited $status: $output"; fi
+if ! grep -q "restored" <<<"$output"; then fail "restore: the backup was not restored: $output"; fi
+if ! ls "$save"/isleborn.db.damaged-* >/dev/null 2>&1; then fail "restore: the damaged file was not kept aside"; fi
+
 if [ "$failures" -eq 0 ]; then echo "bad data: every case handled"; fi
 exit "$failures"
