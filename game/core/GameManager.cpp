@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
+#include "game/audio/MusicManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/IntroPreStart.h"
 #include "game/core/LoadingBar.h"
@@ -93,7 +94,10 @@ Sequence GameManager::StartSequenceRun() {
         co_await Wait(12.0f);
     }
     if (IntroPreStart* intro = introPreStart.Get()) intro->DiableIntroTab();
-    // The island's music begins with the location's first fade (the music manager's own work).
+    if (MusicManager* music = MusicManager::instance.Get()) {
+        music->UpdateMusicLocation(MusicLocation::Island);
+        music->FadeInMusic(music->ReturnRandomClipByType(MusicType::Music), 5.0f);
+    }
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
         animations->FadeSplashImage(true, 3.0f, 0.0f, true);
     }
