@@ -18,6 +18,6 @@ struct LaunchOptions {
     int windowHeight = 720;
     bool fullscreen = false;
     std::string contactSheetPath;
-    /// The first scene: the engine demo until the game scene is complete, or "PlayerBase".
-    std::string scene = "Demo";
+    /// The first scene: the game ("PlayerBase"), or the engine demo ("Demo").
+    std::string scene = "PlayerBase";
 };

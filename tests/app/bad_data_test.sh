@@ -13,12 +13,12 @@ fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
 # Copies the data folder, applies a change to the copy, runs the game and checks the result.
 expect_error() {
-  local name="$1" file="$2" change="$3" fragment="$4"
+  local name="$1" file="$2" change="$3" fragment="$4" scene="${5:-Demo}"
   local copy="$work/$name"
   cp -r "$data" "$copy"
   eval "$change"
   local output status
-  output="$("$game" --headless --frames 5 --data-dir "$copy" --save-dir "$work/save-$name" 2>&1)"
+  output="$("$game" --headless --frames 5 --scene "$scene" --data-dir "$copy" --save-dir "$work/save-$name" 2>&1)"
   status=$?
   if [ "$status" -eq 0 ]; then fail "$name: the game exited 0"; fi
   if [ "$status" -ge 128 ]; then fail "$name: the game crashed (status $status)"; fi
@@ -30,6 +30,8 @@ expect_error map "demo.tmj" 'echo "{ not json" > "$copy/maps/demo.tmj"' "line"
 expect_error locale "Thai.json" 'printf "{\"Demo\": {\"Greeting\": 5}}" > "$copy/locale/Thai.json"' "Greeting"
 expect_error sprite "skin.spr" 'sed -i "0,/^@sprite panel/{s/^@sprite panel.*/&\nZZZZ/}" "$copy/sprites/ui/skin.spr"' "line"
 expect_error animator "demo_walker.json" 'sed -i "s/\"Greater\"/\"Bigger\"/" "$copy/animators/demo_walker.json"' "mode"
+expect_error quests "quests.json" 'echo "{ \"quests\": [" > "$copy/design/quests.json"' "line" PlayerBase
+expect_error sounds "catalogue.json" 'echo "[]" > "$copy/sounds/catalogue.json"' "catalogue" PlayerBase
 
 # A damaged saved game is set aside, never deleted, and the game starts on a fresh one.
 save="$work/save-damaged"
