@@ -1,24 +1,245 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/sequence/Sequence.h"
+#include "game/core/Enums.h"
+#include "game/player/PlayerControlls.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Rigidbody2D;
+class SceneObject;
+class SpriteRenderer;
+struct Sprite;
+}  // namespace engine
 
 namespace game {
 
-/// The player character, on the scene object "Player" (tag "Player"). So far only its health,
-/// which it loads at start; movement, actions and input come with the player's own issues.
-class PlayerMovement : public engine::Component {
+class OnScreenJoystick;
+
+/// The player character's controller, on the scene object "Player" (tag "Player"): it moves
+/// the character's physics body, runs its timed actions (melee and range attacks, dash, wood
+/// cutting, mining, fishing, standing still while crafting), writes the animation parameters,
+/// fires the range projectile, uses the quick food and potion, plays the step sounds, holds
+/// the health value and runs the death sequence.
+///
+/// Input: the "Gameplay" actions of its PlayerControlls (gamepad buttons, once per press), the
+/// held keys Space/E/R/F/G (every frame while down; the actions refuse while their cooldown or
+/// another action runs, so holding a key repeats the action as soon as it is allowed), Escape
+/// and Q on release while the splash image is not showing, and the movement direction from the
+/// axes "Horizontal"/"Vertical" (PC, or a phone with a gamepad active) or the on-screen
+/// joystick (a phone without one).
+///
+/// At most one timed action runs at a time, except that a dash may start during another one
+/// and then waits for it before it moves.
+class PlayerMovement : public engine::Component, public PlayerControlls::IGameplayActions {
 public:
     static engine::ObjectRef<PlayerMovement> instance;
 
+    PlayerMovement();
+    ~PlayerMovement() override;
+
+    // ---- Input ----------------------------------------------------------------------------
+    /// The input actions; given by the scene builder when the character is created (also for a
+    /// duplicate). May be null in tests that build a bare character.
+    std::unique_ptr<PlayerControlls> controls;
+    /// A gamepad scheme is active (set by GamepadCursor on scheme changes).
+    bool isControllerEnabled = false;
+    engine::ObjectRef<engine::SceneObject> joystickGO, pcSkillsGO, mobileSkillsGO;
+    engine::ObjectRef<OnScreenJoystick> joystick;
+    /// Selects the movement source; set at start from the platform.
+    Platform curPlatformBuild = Platform::PC;
+
+    // ---- Speeds (factors times the physics step give world units per second) ----------------
+    float walkSpeed = 135.0f;
+    float dashSpeed = 220.0f;
+    /// Seconds a dash lasts.
+    float dashLength = 0.3f;
+    float activeSpeed = 135.0f;
+    float projSpeed = 5.0f;
+    /// Where the character is placed at every start (world units); the position is not saved.
+    engine::Vec2 playerStartingPosition;
+
+    // ---- Components (taken at start from the character) ------------------------------------
+    engine::ObjectRef<engine::Rigidbody2D> rb;
+    engine::ObjectRef<engine::Animator> myAnim;
+    engine::ObjectRef<engine::SpriteRenderer> sr;
+
+    // ---- Timed actions ---------------------------------------------------------------------
+    float attackTime = 0.41f, attackCounter = 0.41f;
+    float rangeAttackTime = 0.3f, rangeAttackCounter = 0.3f;
+    float woodCuttingTime = 0.45f, woodCuttingCounter = 0.45f;
+    float miningTime = 0.45f, miningCounter = 0.45f;
+    float fishingTime = 3.0f, fishingCounter = 3.0f;
+    float dashCounter = 0.0f;
+    bool miniGameCompleted = false;
+    bool isAttacking = false, isShooting = false, isDashing = false, isWoodCutting = false, isMining = false,
+         isFishing = false;
+    /// Set and cleared by crafting stations and the fish oven.
+    bool isCrafting = false;
+    /// Eating or drinking plays its animation; it blocks nothing.
+    float eatAnimationTime = 1.0f;
+
+    // ---- Health ----------------------------------------------------------------------------
     /// Current health; the maximum is the health bar's.
     float playerHealth = 0.0f;
+    /// True from a fatal hit until the death sequence has brought the character back.
+    bool isDying = false;
 
+    // ---- Projectiles -----------------------------------------------------------------------
+    engine::ObjectTemplate arrow, fireBall, iceShard, lightningBolt;
+
+    // ---- Facing and movement ---------------------------------------------------------------
+    /// The facing vector: a velocity (world units per second), not a unit vector; it aims
+    /// projectiles and decides the fishing direction.
+    float lastMoveX = 0.0f, lastMoveY = 0.0f;
+    /// The last raw axis values.
+    float moveX = 0.0f, moveY = 0.0f;
+    bool walkingBoosTalent = false;
+    float walkingSpeedBonusCD = 0.0f;
+
+    // ---- Fishing ---------------------------------------------------------------------------
+    engine::ObjectRef<engine::SceneObject> fishingButtonGO;
+    FishingDirectionType fishingDirectionTypeTracker = FishingDirectionType::FishingDown;
+
+    // ---- On-screen buttons (pressed with a punch animation) --------------------------------
+    engine::ObjectRef<engine::SceneObject> foodButtonGO, potionButtonGO, rangeButtonGO, meleeButtonGO, dashButtonGO;
+    engine::ObjectRef<engine::SceneObject> foodButtonGOPC, potionButtonGOPC, rangeButtonGOPC, meleeButtonGOPC,
+        dashButtonGOPC;
+
+    // ---- Sounds ----------------------------------------------------------------------------
+    /// The character's own source for its steps, and the step variants (one drawn per step).
+    engine::ObjectRef<engine::AudioSource> stepOnGrassSound, stepOnFloorSound;
+    std::vector<engine::AudioClip> stepGrassClips, stepSandClips, stepFloorClips;
+    /// False inside house interiors (floor steps), true outside.
+    bool isWalkOnGrass = true;
+    /// Answers whether the ground under a world point is sand (beach steps); unset: grass.
+    std::function<bool(engine::Vec2)> isOnSand;
+
+    // ---- Links to managers that other parts of the game provide ---------------------------
+    // Each is wired by the section of the manager that answers; unwired, the character acts
+    // as in a fresh game (no talents, no relic, no bonus running, tutorials done elsewhere).
+
+    /// TalentsManager.IsSpecificTalentActive(sector, bonus).
+    std::function<bool(TalentsSectorType, TalentBonusType)> isSpecificTalentActive;
+    /// The talent numbers the character uses (TalentsManager's fields).
+    float talentWalkingSpeedBonus = 40.0f;
+    float talentWalkingSpeedBonusDuration = 3.0f;
+    float talentProjSpeed = 2.0f;
+    float talentSpeedAmountToAddWhileDashing = 40.0f;
+    /// TutorialDialogueManager.InitDialogueInfo for a tutorial that is not completed yet.
+    std::function<void(TutorialType)> startTutorialIfNotCompleted;
+    /// UIManager.CloseAllTabs, GameManager.ToggleOptiosnMenu, QuestsTrackerManager.OpenTab:
+    /// what Escape and Q do.
+    std::function<void()> closeAllTabs, toggleOptionsMenu, openQuestTracker;
+    /// What the quick food and potion checks need to know of an item.
+    struct ConsumableInfo {
+        int levelRequirement = 0;
+        ConsumableBonusType consumableBonusType = ConsumableBonusType::None;
+        const engine::Sprite* sprite = nullptr;
+        std::string nameKey;
+    };
+    /// The catalogue entry of an item code; unset or empty: the checks that need it pass.
+    std::function<std::optional<ConsumableInfo>(int itemCode)> consumableInfo;
+    /// ConsBonusesManager.IsMaxConsBuffsActive and "a bonus of this type runs".
+    std::function<bool()> isMaxConsBuffsActive;
+    std::function<bool(ConsumableBonusType)> isConsBonusActive;
+    /// PlayerStatsManager.IsPassiveBuffActive(FishCollectUnlock).
+    std::function<bool(PassiveBuffType)> isPassiveBuffActive;
+    /// FishingManager.ReduceBaitItemFromInventory and FishingManager.StartFishingMiniGame.
+    std::function<void()> reduceBaitItemFromInventory, startFishingMiniGame;
+    /// DungeonManager.LeaveDungeon; unset: the character is put back at its starting position.
+    std::function<void()> leaveDungeon;
+    /// DungeonCd.TriggerDungeonCd.
+    std::function<void()> triggerDungeonCd;
+    /// RelicManager.IsRelicFeatureUnlocked.
+    std::function<bool()> isRelicFeatureUnlocked;
+
+    // ---- Lifecycle -------------------------------------------------------------------------
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
 
+    // ---- Operations ------------------------------------------------------------------------
+    /// Starts a melee attack unless its cooldown or any action (dash and crafting included) runs.
+    void PlayerAttack();
+    /// Fires a projectile along the facing vector unless its cooldown or an action other than
+    /// crafting runs.
+    void PlayerRangeAttack();
+    /// Starts a dash unless its cooldown or a dash runs; during another action it waits.
+    void PlayerDash();
+    /// Uses the chosen quick food or potion (checks, alerts, consumption, cooldown).
+    void UseFood();
+    void UsePotion();
+    /// A chop or a mining swing (trees and rocks call them); refused while any action runs.
+    void WoodCutting();
+    void Mining();
+    /// The fishing button: pole, bait, the bait spent, the fishing sequence.
+    void FishingButton();
+    void EnableFishingButton();
+    void DisableFishingButton();
+    void MiniGameStarted() { miniGameCompleted = false; }
+    void MiniGameCompleted() { miniGameCompleted = true; }
+    void ResetMiniGameBool() { miniGameCompleted = false; }
+    /// One step sound (the walk animation's step events call it).
+    void StepSound();
+    /// Relics: adds to both speeds, or resets them to 135 and 220.
+    void UpdatePlayerSpeed(float speedIncrease, bool isAdd);
+    /// The death sequence: alert, sound, splash; home after 1.1 s; 3 s later health 25 and
+    /// durability 15 lower.
+    void PlayerDeath();
+    void UpdateIsControllerEnabled(bool isControllerActive) { isControllerEnabled = isControllerActive; }
+    /// Shows the on-screen joystick and mobile skill bar on Android and iOS, the PC skill bar on
+    /// PC; other values change nothing.
+    void CheckForMobileOrPcInput(Platform platform);
     /// Loads "PlayerHealth"; a stored 0.0, like an absent value, becomes 50.
     void GetPlayerHealthData();
+
+    /// The movement input this frame: axes or on-screen joystick, by platform and scheme.
+    engine::Vec2 MovementInput() const;
+    /// True when the axes are the movement source.
+    bool AxesAreSource() const;
+    /// Any timed action flag is set (dash and crafting included).
+    bool IsAnyActionRunning() const;
+
+    // ---- IGameplayActions --------------------------------------------------------------------
+    void OnMeleeAttack(const engine::InputActionContext&) override { PlayerAttack(); }
+    void OnRangeAttack(const engine::InputActionContext&) override { PlayerRangeAttack(); }
+    void OnDash(const engine::InputActionContext&) override { PlayerDash(); }
+    void OnEatFood(const engine::InputActionContext&) override { UseFood(); }
+    void OnDrinkPotion(const engine::InputActionContext&) override { UsePotion(); }
+
+private:
+    void UseConsumable(bool isFood);
+    void PollKeys();
+    bool IsSplashShowing() const;
+    bool FacingAllowsFishing();
+    void SetAnimBool(const char* name, bool value);
+    void PressButtons(const engine::ObjectRef<engine::SceneObject>& mobile,
+                      const engine::ObjectRef<engine::SceneObject>& pc);
+    void StartTutorial(TutorialType type);
+    bool TalentActive(TalentsSectorType sector, TalentBonusType bonus) const;
+    void RefreshHealthBar();
+    engine::Sequence FishingSequence();
+    engine::Sequence DeathSequence();
+    engine::Sequence EatAnimation(const char* parameter);
+
+    uint64_t stepListener_ = 0;
 };
 
 }  // namespace game

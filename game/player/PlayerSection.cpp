@@ -1,9 +1,403 @@
 #include "game/player/PlayerSection.h"
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/DataError.h"
+#include "engine/core/JsonFile.h"
+#include "engine/input/InputActionLoader.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/audio/SoundClipCache.h"
+#include "game/core/SaveKeys.h"
+#include "game/items/CoinsManager.h"
+#include "game/items/MagnetAttractor.h"
+#include "game/player/CameraController.h"
+#include "game/player/CameraShake.h"
+#include "game/player/GamepadCursor.h"
+#include "game/player/HealthBar.h"
+#include "game/player/MoveByTouch.h"
+#include "game/player/OnScreenJoystick.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/Projectile.h"
 #include "game/scenes/PlayerBaseBuilder.h"
+#include "game/ui/LocalizedText.h"
+#include "game/ui/UiFactory.h"
+#include "game/world/IslandMap.h"
+
+using namespace engine;
 
 namespace game {
+namespace {
 
-void BuildPlayerSection(PlayerBaseBuilder& builder) { (void)builder; }
+// ---- Look ----------------------------------------------------------------------------------
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Color kDeepWater = Color::FromBytes(0x1d, 0x5a, 0x8e);
+// Orthographic half-heights per platform: a little more of the island on a PC screen.
+constexpr float kCameraSizePC = 5.8f;
+constexpr float kCameraSizeMobile = 5.25f;
+
+const char* ClassFolder(int classNum) {
+    switch (classNum) {
+        case 1: return "swashbuckler";
+        case 2: return "sorcerer";
+        case 3: return "bard";
+        default: return "beastmaster";
+    }
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DataError(path, "", "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The character's animator controller: the file is drawn for the beast master; every other
+/// class has the same clips under its own folder.
+std::shared_ptr<const AnimatorController> PlayerController(const std::string& dataDir, int classNum) {
+    const std::string path = dataDir + "/animators/player.json";
+    std::string text = ReadText(path);
+    const std::string from = "player/beastmaster/";
+    const std::string to = std::string("player/") + ClassFolder(classNum) + "/";
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return AnimatorController::Parse(text, path);
+}
+
+/// The step sounds the sound catalogue lists for components, by name.
+std::vector<AudioClip> ComponentSounds(const nlohmann::json& catalogue, const std::string& dataDir,
+                                       const std::string& path, const char* name) {
+    std::vector<AudioClip> clips;
+    if (!catalogue.contains("components")) throw DataError(path, "/components", "the list is missing");
+    for (const auto& entry : catalogue["components"]) {
+        if (entry.value("name", "") != name) continue;
+        for (const auto& file : entry.value("files", nlohmann::json::array())) {
+            clips.push_back(SoundClipCache::Shared().Get(dataDir + "/" + file.get<std::string>(), SoundFileType::Effect));
+        }
+        return clips;
+    }
+    throw DataError(path, "/components", std::string("no sound named ") + name);
+}
+
+// ---- The character -------------------------------------------------------------------------
+
+ObjectTemplate ProjectileTemplate(const char* name, Color tint) {
+    ObjectTemplate recipe;
+    recipe.name = name;
+    recipe.build = [tint](SceneObject& root) {
+        root.SetTag("Projectile");
+        auto& sprite = root.AddComponent<SpriteRenderer>();
+        sprite.SetSprite("player/tools/arrow");
+        sprite.color = tint;
+        root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+        root.AddComponent<CircleCollider2D>(0.15f).SetTrigger(true);
+        root.AddComponent<Projectile>();
+    };
+    return recipe;
+}
+
+ParticleSystem& BuildHitParticles(SceneObject& player) {
+    auto& hits = player.CreateChild("HitParticles").AddComponent<ParticleSystem>();
+    hits.playOnAwake = false;
+    hits.looping = false;
+    hits.duration = 0.3f;
+    hits.rateOverTime = 0.0f;
+    hits.bursts = {{0.0f, 10, 1, 0.0f}};
+    hits.shape = ParticleShape::Circle;
+    hits.shapeRadius = 0.2f;
+    hits.shapeOffset = {0.0f, 0.6f};
+    hits.startLifetime = {0.25f, 0.45f};
+    hits.startSpeed = {1.5f, 3.0f};
+    hits.radial = true;
+    hits.startSize = {0.08f, 0.14f};
+    hits.startColor = Color::FromBytes(214, 48, 49);
+    hits.colorOverLifetimeEnd = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    hits.sortingLayer = SortingLayer::Overhead;
+    return hits;
+}
+
+void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::string& dataDir, IslandMap& island) {
+    const int classNum = Storage::Current().GetInt(SaveKeys::kPlayerClassNum);
+    auto& sprite = player.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(std::string("player/") + ClassFolder(classNum) + "/idle_down_0");
+    player.AddComponent<Animator>(PlayerController(dataDir, classNum));
+    auto& body = player.AddComponent<Rigidbody2D>();
+    body.SetFixedRotation(true);
+    // A small circle at the feet, so the character can walk close in front of walls and trees.
+    player.AddComponent<CircleCollider2D>(0.22f).SetOffset({0.0f, 0.2f});
+    auto& steps = player.AddComponent<AudioSource>();
+
+    SceneObject& magnetObject = player.CreateChild("Magnet");
+    magnetObject.AddComponent<CircleCollider2D>(2.5f);
+    auto& magnet = magnetObject.AddComponent<MagnetAttractor>();
+    magnet.magnetSpeed = 6.0f;
+    magnet.attractionDelay = 0.3f;
+
+    movement.controls = PlayerControlls::Load(dataDir);
+    movement.playerStartingPosition = island.PlayerStart();
+    player.transform().SetPosition({movement.playerStartingPosition.x, movement.playerStartingPosition.y, 0.0f});
+    movement.stepOnGrassSound = &steps;
+    movement.stepOnFloorSound = &steps;
+    const std::string cataloguePath = dataDir + "/sounds/catalogue.json";
+    const nlohmann::json catalogue = JsonFile::ParseFile(cataloguePath);
+    movement.stepGrassClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepGrass");
+    movement.stepSandClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepSand");
+    movement.stepFloorClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepStone");
+    movement.isOnSand = [ref = ObjectRef<IslandMap>(island)](Vec2 at) {
+        const IslandMap* map = ref.Get();
+        return map && map->IsSandAt(at);
+    };
+    movement.arrow = ProjectileTemplate("Arrow", Color::White());
+    movement.fireBall = ProjectileTemplate("FireBall", Color::FromBytes(255, 140, 60));
+    movement.iceShard = ProjectileTemplate("IceShard", Color::FromBytes(140, 220, 255));
+    movement.lightningBolt = ProjectileTemplate("LightningBolt", Color::FromBytes(255, 236, 110));
+}
+
+void BuildCamera(Scene& scene, SceneObject& player, Platform platform) {
+    SceneObject& rig = scene.CreateObject("Main Camera");
+    const Vec3 at = player.transform().Position();
+    rig.transform().SetPosition({at.x, at.y, CameraController::kDepth});
+    auto& follow = rig.AddComponent<CameraController>();
+    follow.target = &player;
+    follow.platform = platform;
+    SceneObject& shaker = rig.CreateChild("CameraShake");
+    shaker.SetTag("MainCamera");
+    auto& camera = shaker.AddComponent<Camera>();
+    camera.orthographicSize = platform == Platform::PC ? kCameraSizePC : kCameraSizeMobile;
+    camera.integerScale = true;
+    camera.backgroundColor = kDeepWater;
+    shaker.AddComponent<CameraShake>();
+}
+
+// ---- Interface ------------------------------------------------------------------------------
+
+Text& AddText(SceneObject& object, int size, TextAnchor alignment, Color colour = UiFactory::kCream) {
+    auto& text = object.AddComponent<Text>();
+    text.fontSize = size;
+    text.alignment = alignment;
+    text.color = colour;
+    text.raycastTarget = false;
+    return text;
+}
+
+UIImage& Icon(SceneObject& parent, const char* name, const char* sprite, Vec2 position, Vec2 size) {
+    auto& image = UiFactory::Rect(parent, name, kCentre, position, size).AddComponent<UIImage>();
+    image.sprite = UiFactory::Sprite(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+/// The health bar under the character's name: a heart, the red fill in its frame, the numbers.
+void BuildHealthBar(SceneObject& canvas, PlayerMovement& movement) {
+    SceneObject& panel = UiFactory::Rect(canvas, "HealthPanel", {0, 1}, {16, -68}, {320, 44});
+    UiFactory::SkinImage(panel, "ui/dark_panel").raycastTarget = false;
+    Icon(panel, "HeartIcon", "icon/heart", {-136, 0}, {30, 30});
+    SceneObject& frame = UiFactory::Rect(panel, "HealthBarFrame", kCentre, {20, 0}, {260, 26});
+    UiFactory::SkinImage(frame, "ui/bar_frame").raycastTarget = false;
+    SceneObject& fillObject = UiFactory::Rect(frame, "HealthBar", kCentre, {0, 0}, {248, 16});
+    auto& fill = fillObject.AddComponent<UIImage>();
+    fill.sprite = UiFactory::Sprite("ui/bar_fill_health");
+    fill.type = ImageType::Filled;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    auto& bar = fillObject.AddComponent<HealthBar>();
+    bar.healthBar = &fill;
+    bar.playerScript = &movement;
+    SceneObject& label = UiFactory::Rect(frame, "HPStatsText", kCentre, {0, 1}, {248, 26});
+    Text& text = AddText(label, 18, TextAnchor::MiddleCenter);
+    bar.HPStatsText = &text;
+}
+
+void BuildCoinCounter(Scene& scene, SceneObject& canvas) {
+    SceneObject& panel = UiFactory::Rect(canvas, "CoinsPanel", {0, 1}, {16, -120}, {170, 44});
+    UiFactory::SkinImage(panel, "ui/dark_panel").raycastTarget = false;
+    Icon(panel, "CoinIcon", "icon/coin", {-56, 0}, {30, 30});
+    SceneObject& label = UiFactory::Rect(panel, "CoinsAmountText", kCentre, {18, 0}, {110, 36});
+    Text& text = AddText(label, 22, TextAnchor::MiddleLeft, Color::FromBytes(255, 214, 92));
+    text.text = "0";
+    if (SceneObject* host = scene.Find("_CoinsManager")) {
+        if (auto* coins = host->GetComponent<CoinsManager>()) {
+            coins->coinsAmountText = &text;
+            coins->addCoinsUISprite = UiFactory::Sprite("icon/coin");
+        }
+    }
+}
+
+/// A square skill button: the slot, its icon and, on PC, the key that also triggers it.
+SceneObject& SkillButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
+                         const char* icon, const char* keyHint, std::function<void()> onClick) {
+    SceneObject& object = UiFactory::Rect(parent, name, anchor, position, {size, size});
+    UIImage& slot = UiFactory::SkinImage(object, "ui/slot");
+    auto& button = object.AddComponent<Button>();
+    button.targetGraphic = &slot;
+    button.onClick.AddListener(std::move(onClick));
+    Icon(object, "Icon", icon, {0, 0}, {size * 0.62f, size * 0.62f});
+    if (keyHint) {
+        SceneObject& hint = UiFactory::Rect(object, "Key", {1, 0}, {-4, 4}, {size - 8, 22});
+        hint.rectTransform()->pivot = {1, 0};
+        Text& text = AddText(hint, 15, TextAnchor::LowerRight);
+        hint.AddComponent<LocalizedText>().key = keyHint;
+    }
+    return object;
+}
+
+using Operation = void (PlayerMovement::*)();
+
+std::function<void()> Call(PlayerMovement& movement, Operation operation) {
+    return [ref = ObjectRef<PlayerMovement>(movement), operation] {
+        if (PlayerMovement* m = ref.Get()) (m->*operation)();
+    };
+}
+
+struct SkillDef {
+    const char* name;
+    const char* icon;
+    const char* key;
+    Operation operation;
+    ObjectRef<SceneObject> PlayerMovement::*mobileField;
+    ObjectRef<SceneObject> PlayerMovement::*pcField;
+};
+
+const SkillDef kSkills[] = {
+    {"Melee", "item/melee/cutlass", "Controls.KeyMelee", &PlayerMovement::PlayerAttack, &PlayerMovement::meleeButtonGO,
+     &PlayerMovement::meleeButtonGOPC},
+    {"Range", "item/range/bow_wood", "Controls.KeyRange", &PlayerMovement::PlayerRangeAttack,
+     &PlayerMovement::rangeButtonGO, &PlayerMovement::rangeButtonGOPC},
+    {"Dash", "item/material/feather", "Controls.KeyDash", &PlayerMovement::PlayerDash, &PlayerMovement::dashButtonGO,
+     &PlayerMovement::dashButtonGOPC},
+    {"Food", "item/food/pie", "Controls.KeyFood", &PlayerMovement::UseFood, &PlayerMovement::foodButtonGO,
+     &PlayerMovement::foodButtonGOPC},
+    {"Potion", "item/potion/health_small", "Controls.KeyPotion", &PlayerMovement::UsePotion,
+     &PlayerMovement::potionButtonGO, &PlayerMovement::potionButtonGOPC},
+};
+
+/// The PC skill bar: five slots in a row at the bottom centre, each with its key.
+SceneObject& BuildPCSkills(SceneObject& canvas, PlayerMovement& movement) {
+    SceneObject& bar = UiFactory::Rect(canvas, "PCSkills", {0.5f, 0}, {0, 14}, {5 * 84 + 24, 100});
+    UiFactory::SkinImage(bar, "ui/dark_panel").color = {1, 1, 1, 0.85f};
+    for (int i = 0; i < 5; ++i) {
+        const SkillDef& skill = kSkills[i];
+        SceneObject& button = SkillButton(bar, std::string(skill.name) + "ButtonPC", kCentre, {-168.0f + 84.0f * i, 0},
+                                          76, skill.icon, skill.key, Call(movement, skill.operation));
+        movement.*(skill.pcField) = &button;
+    }
+    return bar;
+}
+
+/// The mobile skill bar: a big attack button in the bottom-right corner and the other four in
+/// an arc around it, in thumb's reach.
+SceneObject& BuildMobileSkills(SceneObject& canvas, PlayerMovement& movement) {
+    SceneObject& cluster = UiFactory::Rect(canvas, "MobileSkills", {1, 0}, {-20, 20}, {360, 340});
+    cluster.rectTransform()->pivot = {1, 0};
+    const Vec2 positions[] = {{110, -100}, {-10, -110}, {120, 20}, {-40, 10}, {40, 110}};
+    const float sizes[] = {130, 96, 96, 84, 84};
+    for (int i = 0; i < 5; ++i) {
+        const SkillDef& skill = kSkills[i];
+        SceneObject& button = SkillButton(cluster, std::string(skill.name) + "Button", kCentre, positions[i], sizes[i],
+                                          skill.icon, nullptr, Call(movement, skill.operation));
+        movement.*(skill.mobileField) = &button;
+    }
+    return cluster;
+}
+
+SceneObject& BuildJoystick(SceneObject& canvas, PlayerMovement& movement) {
+    SceneObject& base = UiFactory::Rect(canvas, "Joystick", {0, 0}, {150, 150}, {240, 240});
+    auto& image = base.AddComponent<UIImage>();
+    image.sprite = UiFactory::Sprite("ui/joystick_base");
+    image.color = {1, 1, 1, 0.8f};
+    SceneObject& knob = UiFactory::Rect(base, "Knob", kCentre, {0, 0}, {104, 104});
+    auto& knobImage = knob.AddComponent<UIImage>();
+    knobImage.sprite = UiFactory::Sprite("ui/joystick_knob");
+    knobImage.raycastTarget = false;
+    auto& stick = base.AddComponent<OnScreenJoystick>();
+    stick.knob = &knob;
+    movement.joystick = &stick;
+    return base;
+}
+
+SceneObject& BuildFishingButton(SceneObject& canvas, PlayerMovement& movement) {
+    SceneObject& button = SkillButton(canvas, "FishingButton", {1, 0}, {-170, 380}, 96, "icon/fishing", nullptr,
+                                      Call(movement, &PlayerMovement::FishingButton));
+    button.rectTransform()->pivot = kCentre;
+    return button;
+}
+
+void BuildGamepadCursor(Scene& scene, SceneObject& overlay, const std::string& dataDir, Platform platform) {
+    SceneObject& cursor = UiFactory::Rect(overlay, "GamepadCursorImage", kCentre, {0, 0}, {36, 36});
+    cursor.rectTransform()->pivot = {0, 1};  // the arrow's tip is the pointer
+    auto& image = cursor.AddComponent<UIImage>();
+    image.sprite = UiFactory::Sprite("ui/cursor");
+    image.raycastTarget = false;
+    cursor.SetActive(false);
+
+    SceneObject& host = scene.CreateObject("_GamepadCursor");
+    auto& input = host.AddComponent<PlayerInput>();
+    input.SetActions(InputActionLoader::FromFile(dataDir + PlayerControlls::kRelativePath));
+    input.defaultControlScheme = platform == Platform::PC ? "Keyboard&Mouse" : "Touch";
+    auto& gamepadCursor = host.AddComponent<GamepadCursor>();
+    gamepadCursor.playerInput = &input;
+    gamepadCursor.cursorTransform = &cursor;
+    gamepadCursor.canvas = overlay.GetComponent<Canvas>();
+    gamepadCursor.canvasRectTransform = &overlay;
+    // The game starts as keyboard and mouse play: the system cursor shows, the gamepad's is
+    // hidden, and the first mouse use changes nothing.
+    gamepadCursor.previousControlsScheme = "Keyboard&Mouse";
+}
+
+}  // namespace
+
+void BuildPlayerSection(PlayerBaseBuilder& builder) {
+    Scene& scene = builder.scene;
+    const std::string& dataDir = builder.context.dataDir;
+    const Platform platform = EnumFromName<Platform>(builder.context.platform).value_or(Platform::PC);
+
+    IslandMap& island = IslandMap::Build(builder.world, "HomeIsland", IslandMap::Load(dataDir + "/maps/home_island.tmj"));
+
+    SceneObject* player = builder.world.FindChild("Player");
+    if (!player) {
+        player = &builder.world.CreateChild("Player");
+        player->SetTag("Player");
+    }
+    PlayerMovement* movement = player->GetComponent<PlayerMovement>();
+    if (!movement) movement = &player->AddComponent<PlayerMovement>();
+    BuildCharacter(*player, *movement, dataDir, island);
+    BuildCamera(scene, *player, platform);
+
+    BuildHealthBar(builder.canvas, *movement);
+    ParticleSystem& hitParticles = BuildHitParticles(*player);
+    if (auto* bar = builder.canvas.GetComponentInChildren<HealthBar>(true)) bar->hitParticles = &hitParticles;
+    BuildCoinCounter(scene, builder.canvas);
+
+    movement->pcSkillsGO = &BuildPCSkills(builder.canvas, *movement);
+    movement->mobileSkillsGO = &BuildMobileSkills(builder.canvas, *movement);
+    movement->joystickGO = &BuildJoystick(builder.canvas, *movement);
+    movement->fishingButtonGO = &BuildFishingButton(builder.canvas, *movement);
+    movement->curPlatformBuild = platform;
+    movement->CheckForMobileOrPcInput(platform);
+    if (platform != Platform::PC) scene.CreateObject("TouchPoint").AddComponent<MoveByTouch>();
+
+    BuildGamepadCursor(scene, builder.overlayCanvas, dataDir, platform);
+}
 
 }  // namespace game

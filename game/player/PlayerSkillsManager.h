@@ -1,27 +1,76 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 
 namespace game {
 
-/// The combat skills and the quick food and potion buttons. At start it loads which inventory
-/// slots the two quick buttons use; cooldowns and the buttons come with the skills themselves.
-/// Found on "_PlayerSkillsManager".
+/// The combat skills' cooldowns and the quick food and potion buttons. At start it loads which
+/// inventory slots the two quick buttons use. Found on "_PlayerSkillsManager".
+///
+/// Each skill has a flag that is true while its cooldown runs (`isMeleeAttack`, `isRangeAttack`,
+/// `isDash`, `isFood`, `isPotion`); Trigger...CD sets it and counts the cooldown down in game
+/// seconds, clearing the flag when it runs out. The cooldown lengths are scene values here;
+/// the stat- and talent-based formulas replace them through `cooldownFor`.
 class PlayerSkillsManager : public engine::Component {
 public:
     static engine::ObjectRef<PlayerSkillsManager> instance;
+
+    enum class Skill { Melee, Range, Dash, Food, Potion, Count };
 
     /// Indices into InventoryManager::allInventorySlots of the chosen quick food and potion;
     /// -1 = none. An absent value reads 0, the first slot.
     int selectedFoodItemSlotNum = -1;
     int selectedPotionItemSlotNum = -1;
 
+    // ---- Cooldowns (true while the skill waits) -------------------------------------------
+    bool isMeleeAttack = false;
+    bool isRangeAttack = false;
+    bool isDash = false;
+    bool isFood = false;
+    bool isPotion = false;
+
+    /// Base cooldowns in game seconds.
+    float meleeAttackCD = 0.6f;
+    float rangeAttackCD = 0.9f;
+    float dashCD = 1.5f;
+    float foodCD = 5.0f;
+    float potionCD = 5.0f;
+    /// When set, gives the cooldown of a skill in seconds (stats, talents and bonuses);
+    /// unset, the base values above apply.
+    std::function<float(Skill)> cooldownFor;
+
+    // ---- Quick items ------------------------------------------------------------------
+    /// Consumes one unit of the chosen quick food (potion) and applies it. Wired by the
+    /// inventory; unset, nothing is consumed.
+    std::function<void(int slotNum)> useFoodItem;
+    std::function<void(int slotNum)> usePotionItem;
+
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     /// Loads both choices.
     void LoadFoodAndPotionSelectedItems();
+
+    void TriggerMeleeAttackCD() { Trigger(Skill::Melee); }
+    void TriggerRangeAttackCD() { Trigger(Skill::Range); }
+    void TriggerDashCD() { Trigger(Skill::Dash); }
+    void TriggerFoodCD() { Trigger(Skill::Food); }
+    void TriggerPotionCD() { Trigger(Skill::Potion); }
+    /// Seconds left of a skill's cooldown (0 when ready).
+    float RemainingCD(Skill skill) const { return remaining_[static_cast<int>(skill)]; }
+
+    void UseSelectedFoodItem();
+    void UseSelectedPotionItem();
+
+private:
+    void Trigger(Skill skill);
+    bool& Flag(Skill skill);
+
+    float remaining_[static_cast<int>(Skill::Count)] = {};
 };
 
 }  // namespace game
