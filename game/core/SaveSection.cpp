@@ -129,9 +129,9 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
     Scene& scene = builder.scene;
     SaveDesignData design = SaveDesignData::Load(builder.context.dataDir + "/design");
 
-    SceneObject& inventoryHost = scene.CreateObject("_InventoryManager");
-    auto& inventory = inventoryHost.AddComponent<InventoryManager>();
-    inventory.allInventorySlots = MakeSlots(inventoryHost, kInventorySlotCount, InventoryType::MainInventory);
+    // The inventory's slots are built with its panel (the items section), numbered as
+    // InventoryLayout says.
+    scene.CreateObject("_InventoryManager").AddComponent<InventoryManager>();
 
     SceneObject& chestHost = scene.CreateObject("_ChestStorageManager");
     auto& chest = chestHost.AddComponent<ChestStorageManager>();

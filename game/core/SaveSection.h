@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/items/InventoryLayout.h"
+
 namespace game {
 
 struct PlayerBaseBuilder;
 
-/// Slots of the bag and of the storage chest until the inventory defines its rows.
-inline constexpr int kInventorySlotCount = 36;
+/// Slots of the inventory (every row, numbered as InventoryLayout says) and of the storage chest.
+inline constexpr int kInventorySlotCount = InventoryLayout::kSlotCount;
 inline constexpr int kChestSlotCount = 24;
 
 /// Adds to "PlayerBase" the saved game (SaveBasicInfo on "_SaveBasicInfo"), the managers whose

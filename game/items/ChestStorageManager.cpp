@@ -1,6 +1,7 @@
 #include "game/items/ChestStorageManager.h"
 
 #include "engine/storage/Storage.h"
+#include "game/core/SaveBasicInfo.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
 #include "game/items/InventoryManager.h"
@@ -34,6 +35,12 @@ void ChestStorageManager::LoadChestStorageData() {
         // an inventory in the scene there is no catalogue to trust, so the slot stays empty.
         if (inventory) inventory->AddNewSavedItem(*slot, code, quantity);
     }
+}
+
+void ChestStorageManager::ReduceItemAmount(InventorySlot& slot, int amount) {
+    slot.SetQuantity(slot.itemQuantity - amount);
+    if (slot.itemQuantity <= 0) slot.ResetItemSettings();
+    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveChestStorageData();
 }
 
 }  // namespace game

@@ -23,6 +23,9 @@ public:
     /// Fills each chest slot from its saved code and quantity, by the inventory's rules: code -1,
     /// a quantity of 0 or less, or a code the catalogue does not know leaves the slot empty.
     void LoadChestStorageData();
+    /// Takes `amount` units from a chest slot (the bag took them); at 0 or below the slot is
+    /// emptied. Saves the chest.
+    void ReduceItemAmount(InventorySlot& slot, int amount);
 };
 
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneObject.h"
-#include "game/items/PickUp.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/Item.h"
+#include "game/items/ItemDropped.h"
 
 using namespace engine;
 
@@ -26,7 +28,7 @@ void MagnetAttractor::FixedUpdate() {
     const Vec3 at = transform().Position();
     for (Collider2D* collider : Physics2D::OverlapCircleAll({at.x, at.y}, magnetRange)) {
         SceneObject& object = collider->sceneObject();
-        if (!object.CompareTag(pickableTag) || !object.GetComponent<PickUp>()) continue;
+        if (!object.CompareTag(pickableTag) || !object.GetComponent<Item>()) continue;
         StartSequence(AttractWithDelay(ObjectRef<SceneObject>(object)));
     }
 }
@@ -39,15 +41,12 @@ Sequence MagnetAttractor::AttractWithDelay(ObjectRef<SceneObject> item) {
 }
 
 void MagnetAttractor::Attract(SceneObject& item) {
-    PickUp* pickUp = item.GetComponent<PickUp>();
+    Item* pickUp = item.GetComponent<Item>();
     if (!pickUp) return;
-    auto release = [pickUp] {
-        pickUp->IsMovingToMagnet = false;
-        pickUp->RestartBob();
-    };
-    if (!pickUp->HasRoomInBag()) return release();
-    pickUp->IsMovingToMagnet = true;
-    pickUp->StopBob();
+    auto release = [pickUp] { pickUp->StopMoving(); };
+    const InventoryManager* inventory = InventoryManager::instance.Get();
+    if (!inventory || !inventory->IsFreeSlotAvailableByItemCode(*pickUp)) return release();
+    pickUp->MoveTowardsMagnet();
     const Vec3 magnet = transform().Position();
     const Vec3 from = item.transform().Position();
     const Vec2 d{magnet.x - from.x, magnet.y - from.y};

@@ -17,7 +17,7 @@ namespace game {
 /// child of "Player" with a circle collider (made a trigger; its radius is the pull range).
 ///
 /// Every physics step it finds the colliders within `magnetRange` and, for each one tagged
-/// `pickableTag` with a PickUp, schedules one movement step `attractionDelay` seconds later,
+/// `pickableTag` with an Item, schedules one movement step `attractionDelay` seconds later,
 /// unless the item was dropped by the player (ItemDropped). So an item in range moves once
 /// per physics step after the delay; steps scheduled while it was in range still run after
 /// it leaves. Many pending steps for one item are normal.
@@ -37,8 +37,8 @@ public:
 
     /// Waits attractionDelay, then moves the item one step unless it is gone or was dropped.
     engine::Sequence AttractWithDelay(engine::ObjectRef<engine::SceneObject> item);
-    /// One movement step of `item` towards the magnet (see PickUp::HasRoomInBag for the room
-    /// check): released when the bag has no room or the item is out of range, snapped onto
+    /// One movement step of `item` towards the magnet (the room check is the inventory's
+    /// IsFreeSlotAvailableByItemCode): released when the bag has no room or the item is out of range, snapped onto
     /// the magnet when nearer than one step.
     void Attract(engine::SceneObject& item);
 };

@@ -68,7 +68,7 @@ void PutItem(InventorySlot& slot, int code, int quantity) {
 void FillLiveState() {
     PutItem(BagSlot(0), 12, 3);
     PutItem(BagSlot(5), 40, 1);
-    PutItem(ChestSlot(2), 77, 9);
+    PutItem(ChestSlot(2), 6001, 9);  // wood
     QuestsManager& quests = *QuestsManager::instance;
     quests.allQuests.at(0).isStateCompleteArr.at(1) = true;
     quests.gameObjectToUnlockTavern.isUpgraded = true;
@@ -558,7 +558,7 @@ TEST(SaveBasicInfo, SaveThenReloadRestoresEveryGroup) {
     EXPECT_EQ(BagSlot(0).itemQuantity, 3);
     EXPECT_EQ(BagSlot(5).itemCode, 40);
     EXPECT_TRUE(BagSlot(1).isEmpty);
-    EXPECT_EQ(ChestSlot(2).itemCode, 77);
+    EXPECT_EQ(ChestSlot(2).itemCode, 6001);
     EXPECT_EQ(ChestSlot(2).itemQuantity, 9);
     const QuestsManager& quests = *QuestsManager::instance;
     EXPECT_TRUE(quests.allQuests.at(0).isStateCompleteArr.at(1));
