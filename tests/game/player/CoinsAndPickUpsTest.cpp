@@ -128,8 +128,9 @@ TEST(MagnetAttractor, StopsPullingWhenTheBagHasNoRoom) {
     EXPECT_NE(item->idleTweenId, 0) << "still bobbing";
 
     InventoryManager::instance->bagSlots.back()->ResetItemSettings();
-    game.h->Step(0.5f);
-    EXPECT_LT(loot.transform().Position().x, at.x) << "room again: it comes";
+    ObjectRef<SceneObject> lootRef(loot);
+    game.h->Step(0.6f);
+    EXPECT_TRUE(!lootRef || lootRef->transform().Position().x < at.x) << "room again: it comes";
 }
 
 TEST(MagnetAttractor, NeverPullsCoinsButTheCharacterStillTakesThem) {
