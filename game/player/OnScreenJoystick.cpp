@@ -14,8 +14,10 @@ void OnScreenJoystick::Steer(PointerEventData& eventData) {
     RectTransform* rect = sceneObject().rectTransform();
     Vec2 local;
     if (!rect || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, eventData.position, local)) return;
-    // The local point is measured from the pivot; the joystick's pivot is its centre.
-    SteerToLocalPoint(local);
+    // The local point is measured from the pivot, which may sit anywhere on the base (the
+    // layout anchors it by a corner): steer by the offset from the base's centre.
+    const Vec2 centre{(0.5f - rect->pivot.x) * rect->Size().x, (0.5f - rect->pivot.y) * rect->Size().y};
+    SteerToLocalPoint(local - centre);
 }
 
 void OnScreenJoystick::SteerToLocalPoint(Vec2 local) {

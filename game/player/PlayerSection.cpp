@@ -256,7 +256,7 @@ SceneObject& SkillButton(SceneObject& parent, const std::string& name, Vec2 anch
     if (keyHint) {
         SceneObject& hint = UiFactory::Rect(object, "Key", {1, 0}, {-4, 4}, {size - 8, 22});
         hint.rectTransform()->pivot = {1, 0};
-        Text& text = AddText(hint, 15, TextAnchor::LowerRight);
+        AddText(hint, 15, TextAnchor::LowerRight);
         hint.AddComponent<LocalizedText>().key = keyHint;
     }
     return object;
@@ -305,10 +305,10 @@ SceneObject& BuildPCSkills(SceneObject& canvas, PlayerMovement& movement) {
     return bar;
 }
 
-/// The mobile skill bar: a big attack button in the bottom-right corner and the other four in
-/// an arc around it, in thumb's reach.
+/// The mobile skill bar: a big attack button near the bottom-right corner and the other four
+/// in an arc around it, in thumb's reach. It sits above the row of the inventory button.
 SceneObject& BuildMobileSkills(SceneObject& canvas, PlayerMovement& movement) {
-    SceneObject& cluster = UiFactory::Rect(canvas, "MobileSkills", {1, 0}, {-20, 20}, {360, 340});
+    SceneObject& cluster = UiFactory::Rect(canvas, "MobileSkills", {1, 0}, {-20, 84}, {360, 340});
     cluster.rectTransform()->pivot = {1, 0};
     const Vec2 positions[] = {{110, -100}, {-10, -110}, {120, 20}, {-40, 10}, {40, 110}};
     const float sizes[] = {130, 96, 96, 84, 84};
@@ -337,7 +337,8 @@ SceneObject& BuildJoystick(SceneObject& canvas, PlayerMovement& movement) {
 }
 
 SceneObject& BuildFishingButton(SceneObject& canvas, PlayerMovement& movement) {
-    SceneObject& button = SkillButton(canvas, "FishingButton", {1, 0}, {-170, 380}, 96, "icon/fishing", nullptr,
+    // Left of the mobile skill bar and above the PC one, clear of both.
+    SceneObject& button = SkillButton(canvas, "FishingButton", {1, 0}, {-440, 200}, 96, "icon/fishing", nullptr,
                                       Call(movement, &PlayerMovement::FishingButton));
     button.rectTransform()->pivot = kCentre;
     return button;

@@ -7,12 +7,14 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Mouse.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/storage/MemoryStore.h"
 #include "game/core/SaveKeys.h"
 #include "game/player/GamepadCursor.h"
 #include "game/player/OnScreenJoystick.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
+#include "game/player/Projectile.h"
 #include "harness/GameHarness.h"
 
 using namespace engine;
@@ -137,4 +139,39 @@ TEST(PlayerMovement, PCShowsItsSkillBarAndNoTouchControls) {
     EXPECT_FALSE(IsActive(*h, "MobileSkills"));
     ASSERT_TRUE(h->Click("DashButtonPC"));
     EXPECT_TRUE(PlayerSkillsManager::instance->isDash) << "the button dashes like the key";
+}
+
+TEST(OnScreenJoystick, TheMouseAsAFingerSteersByItsOffsetFromTheCentre) {
+    MemoryStore store;
+    auto h = Play(store, "Android");
+    InputSystem& input = h->Runtime().System<InputSystem>();
+    const Vec2 centre = RectTransformUtility::ScreenRect(*h->Find("Joystick")->rectTransform()).Center();
+    OnScreenJoystick& stick = *h->FindComponent<OnScreenJoystick>("Joystick");
+    const Vec3 from = PlayerMovement::instance->transform().Position();
+
+    input.InjectMouseMove(centre);
+    input.InjectMouseButton(MouseButton::Left, true);
+    h->StepFrames(1);
+    EXPECT_EQ(stick.Direction().Length(), 0.0f) << "a press on the centre is no push";
+    input.InjectMouseMove(centre + Vec2{200, 0});  // dragged far to the right, past the rim
+    h->Step(1.0f);
+    EXPECT_EQ(stick.Horizontal(), 1.0f);
+    EXPECT_EQ(stick.Vertical(), 0.0f);
+    const Vec3 to = PlayerMovement::instance->transform().Position();
+    EXPECT_NEAR(to.x - from.x, 2.7f, 0.2f) << "walks right at walking speed";
+    EXPECT_NEAR(to.y, from.y, 0.01f);
+
+    input.InjectMouseButton(MouseButton::Left, false);
+    h->StepFrames(2);
+    EXPECT_EQ(stick.Direction().Length(), 0.0f) << "letting go recentres it";
+}
+
+TEST(PlayerMovement, OnAPhoneTheSkillButtonsAnswerATap) {
+    MemoryStore store;
+    auto h = Play(store, "Android");
+    ASSERT_TRUE(h->Click("MeleeButton"));
+    EXPECT_TRUE(PlayerSkillsManager::instance->isMeleeAttack);
+    h->Step(1.0f);
+    ASSERT_TRUE(h->Click("RangeButton"));
+    EXPECT_NE(h->FindObjectOfType<Projectile>(), nullptr);
 }
