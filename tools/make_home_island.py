@@ -19,7 +19,11 @@ import math
 import os
 import random
 
-W, H = 64, 48
+# The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
+# where the character stands on the outermost beach or at the end of the dock.
+IW, IH = 64, 48
+MX, MY = 12, 10
+W, H = IW + 2 * MX, IH + 2 * MY
 random.seed(20240611)
 
 WATER_FRAMES = [f"terrain/water_{i}" for i in range(16)]
@@ -42,7 +46,7 @@ def island_radius(angle):
 
 
 def is_land(x, y):
-    dx, dy = (x - (W / 2 - 0.5)) / (W * 0.43), (y - (H / 2 - 0.5)) / (H * 0.42)
+    dx, dy = (x - (W / 2 - 0.5)) / (IW * 0.43), (y - (H / 2 - 0.5)) / (IH * 0.42)
     return math.hypot(dx, dy) < island_radius(math.atan2(dy, dx))
 
 
@@ -70,7 +74,7 @@ def paint(x, y, gid, keep_sand=False):
 
 # ---- Streets ---------------------------------------------------------------------------------
 STREET_Y = CY - 1
-for x in range(10, W - 10):
+for x in range(CX - 22, CX + 22):
     for y in (STREET_Y, STREET_Y + 1):
         paint(x, y, DIRT, keep_sand=True)
 for x in range(CX - 3, CX + 4):  # the square where the lane crosses the street
@@ -91,9 +95,16 @@ objects = []
 
 def place(name, sprite, tx, ty, collider=None, kind="scenery"):
     """A point at the foot of tile (tx, ty): its bottom edge, horizontally centred."""
-    entry = {"id": len(objects) + 1, "name": name, "type": kind, "x": tx * 16 + 8, "y": ty * 16 + 16,
+    place_px(name, sprite, tx * 16 + 8, ty * 16 + 16, collider, kind)
+
+
+def place_px(name, sprite, px, py, collider=None, kind="scenery", flat=False):
+    """A point at map pixel (px, py); a flat thing lies on the ground layer, under everyone."""
+    entry = {"id": len(objects) + 1, "name": name, "type": kind, "x": px, "y": py,
              "width": 0, "height": 0, "point": True, "rotation": 0, "visible": True,
              "properties": [{"name": "sprite", "type": "string", "value": sprite}]}
+    if flat:
+        entry["properties"].append({"name": "sortingLayer", "type": "string", "value": "Ground"})
     if collider:
         w, h, up = collider
         entry["properties"] += [{"name": "colliderW", "type": "float", "value": w},
@@ -137,7 +148,8 @@ dock_tiles = []
 for y in range(dock_y, min(H - 1, dock_y + 6)):
     dock_tiles.append((lane_x, y))
     dock_tiles.append((lane_x + 1, y))
-place("DockBollardW", "world/dock_bollard", lane_x - 1, dock_y + 5, (0.5, 0.4, 0.2))
+# A mooring post on the dock's left planks near its end, the boat tied up on the right.
+place("DockBollard", "world/dock_bollard", lane_x, dock_y + 4, (0.35, 0.3, 0.15))
 place("Boat", "world/boat", lane_x + 3, dock_y + 4, (2.6, 1.4, 0.7), "boat")
 
 # The garden east of the house, fenced, its gate on the lane side.
@@ -162,7 +174,7 @@ for y in range(gy0 + 1, gy1):
 place("Well", "world/well", CX + 2, STREET_Y - 2, (1.6, 0.9, 0.45))
 place("Signpost", "world/signpost", CX - 2, STREET_Y - 2, (0.4, 0.3, 0.15))
 place("NewsBoard", "world/news_board", CX - 3, STREET_Y + 4, (1.6, 0.4, 0.2))
-for x in range(12, W - 12, 7):
+for x in range(CX - 20, CX + 20, 7):
     if (x, STREET_Y - 1) not in reserved and land_at(x, STREET_Y - 1):
         place("Lantern", "world/lantern_post", x, STREET_Y - 1, (0.4, 0.3, 0.15))
         reserved.add((x, STREET_Y - 1))
@@ -212,7 +224,20 @@ scatter(10, ["world/rock_large"], {GRASS, SAND}, (1.6, 0.7, 0.35))
 scatter(10, ["world/rock_small"], {GRASS, SAND}, (0.7, 0.4, 0.2))
 scatter(18, ["world/bush", "world/bush_berry", "world/bush_rose", "world/bush_wide"], {GRASS}, (0.8, 0.4, 0.2))
 scatter(40, ["world/flower_patch", "world/grass_tall"], {GRASS}, None, around=0)
-scatter(10, ["world/ground_sand_patch", "world/ground_sand_patch_small"], {SAND}, None, around=0)
+
+# The grass gives way to the beach raggedly: sand patches lie over the edge between a grass
+# tile and the sand beside it, so the border does not run in straight tile steps.
+for y in range(1, H - 1):
+    for x in range(1, W - 1):
+        if ground[y][x] != GRASS:
+            continue
+        for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)):
+            if ground[y + dy][x + dx] == SAND and random.random() < 0.7:
+                jitter = random.randint(-4, 4)
+                px = x * 16 + 8 + dx * 8 + (jitter if dy else 0)
+                py = y * 16 + 8 + dy * 8 + (jitter if dx else 0)
+                sprite = "world/ground_sand_patch_small" if random.random() < 0.8 else "world/ground_sand_patch"
+                place_px("SandEdge", sprite, px, py, flat=True)
 
 # Reeds and lily pads in the shallows.
 for y in range(H):
@@ -225,7 +250,8 @@ for y in range(H):
         elif not near and water_near(x, y, 2) is False and random.random() < 0.004:
             pass
         elif not near and random.random() < 0.012 and any(land_at(x + i, y + j) for i in range(-3, 4) for j in range(-3, 4)):
-            place("LilyPad", random.choice(["world/lily_pad", "world/lily_pad_flower"]), x, y)
+            place_px("LilyPad", random.choice(["world/lily_pad", "world/lily_pad_flower"]), x * 16 + 8, y * 16 + 8,
+                     flat=True)
 
 # ---- Shore overlays and collision -----------------------------------------------------------
 shore = [[0] * W for _ in range(H)]

@@ -37,7 +37,12 @@ IslandMap& IslandMap::Build(SceneObject& parent, const std::string& name, std::s
         SceneObject& thing = scenery.CreateChild(object->name.empty() ? object->type : object->name);
         const Vec2 at = map->ObjectWorldCenter(*object);
         thing.transform().SetLocalPosition({at.x, at.y, 0.0f});
-        thing.AddComponent<SpriteRenderer>().SetSprite(sprite);
+        auto& renderer = thing.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(sprite);
+        // Flat things on the ground (sand patches, lily pads) lie under the characters.
+        if (const std::string layer = object->properties.GetString("sortingLayer"); !layer.empty()) {
+            renderer.SetSortingLayerName(layer);
+        }
         const float w = object->properties.GetFloat("colliderW");
         const float h = object->properties.GetFloat("colliderH");
         if (w > 0.0f && h > 0.0f) {

@@ -17,7 +17,8 @@ namespace game {
 /// cells made colliders, and its object layer turned into scenery. Every object with a
 /// "sprite" property becomes a child drawing that sprite on the object's point (its pivot on
 /// it, so it y-sorts by its foot); one with "colliderW"/"colliderH" also gets a solid box that
-/// size, centred "colliderY" units above the point. The point object "PlayerStart" is where
+/// size, centred "colliderY" units above the point; "sortingLayer" ("Ground") lays a flat
+/// thing under the characters instead of y-sorting it. The point object "PlayerStart" is where
 /// the character begins.
 ///
 /// The component sits on the map's root object and answers questions about the ground.

@@ -60,24 +60,62 @@ TEST(IslandMap, TheCharacterStartsOnLandBeforeTheHouse) {
     EXPECT_NEAR(at.y, start.y, 0.01f);
 }
 
-TEST(IslandMap, TheCharacterCannotWalkIntoTheSeaOrThroughTheHouse) {
+TEST(IslandMap, TheCharacterCannotWalkIntoTheSeaWhicheverWayItGoes) {
+    Played game;
+    PlayerMovement& player = *PlayerMovement::instance;
+    Rigidbody2D& body = *player.GetComponent<Rigidbody2D>();
+    const Tilemap& map = *game.island().Map();
+    const TilemapLayer& planks = *map.FindLayer("Paths");
+    const SceneObject& dock = *game.h->Find("DockBollard");
     struct Walk {
-        Key key;
+        std::vector<Key> keys;
         float seconds;
     };
-    // West and north run into the sea; north from the start runs into the house first.
-    for (const Walk walk : {Walk{Key::LeftArrow, 14.0f}, Walk{Key::UpArrow, 4.0f}, Walk{Key::RightArrow, 14.0f}}) {
-        Played game;
-        game.h->HoldKey(walk.key, true);
-        game.h->Step(walk.seconds);
-        const Vec3 at = PlayerMovement::instance->transform().Position();
-        const std::string ground = game.island().GroundAt({at.x, at.y});
-        EXPECT_NE(ground.rfind("terrain/water", 0), 0u) << "stood in the water at " << at.x << "," << at.y;
-        EXPECT_FALSE(ground.empty());
-        if (walk.key == Key::UpArrow) {
-            const Vec3 house = game.h->Find("PlayerHouse")->transform().Position();
-            EXPECT_LT(at.y, house.y) << "stopped by the house's front wall";
+    // Long enough to cross the whole island: each walk ends pressed against the shore.
+    const Walk walks[] = {{{Key::LeftArrow}, 16},
+                          {{Key::RightArrow}, 16},
+                          {{Key::UpArrow}, 12},
+                          {{Key::DownArrow}, 12},
+                          {{Key::LeftArrow, Key::UpArrow}, 14},
+                          {{Key::RightArrow, Key::UpArrow}, 14},
+                          {{Key::LeftArrow, Key::DownArrow}, 14},
+                          {{Key::RightArrow, Key::DownArrow}, 14}};
+    const Vec3 dockAt = dock.transform().Position();
+    // From the front of the house, and from the dock's end out at sea.
+    for (const Vec2 from : {player.playerStartingPosition, Vec2{dockAt.x + 0.5f, dockAt.y}}) {
+        for (const Walk& walk : walks) {
+            body.SetPosition(from);
+            game.h->StepFrames(2);
+            for (Key key : walk.keys) game.h->HoldKey(key, true);
+            for (int frame = 0; frame < static_cast<int>(walk.seconds * 60); frame += 10) {
+                game.h->StepFrames(10);
+                const Vec3 at = player.transform().Position();
+                const std::string ground = game.island().GroundAt({at.x, at.y});
+                ASSERT_FALSE(ground.empty()) << "left the map at " << at.x << "," << at.y;
+                const auto cell = map.WorldToCell({at.x, at.y});
+                const bool onPlanks = cell && planks.RawGid(cell->x, cell->y) != 0;
+                ASSERT_TRUE(onPlanks || ground.rfind("terrain/water", 0) != 0)
+                    << "stood in the water at " << at.x << "," << at.y << " walking from " << from.x << "," << from.y;
+            }
+            for (Key key : walk.keys) game.h->HoldKey(key, false);
         }
+    }
+}
+
+TEST(IslandMap, TheCharacterCannotWalkThroughTheBuildings) {
+    Played game;
+    PlayerMovement& player = *PlayerMovement::instance;
+    Rigidbody2D& body = *player.GetComponent<Rigidbody2D>();
+    for (const char* name : {"PlayerHouse", "Armoury", "PotionShop", "GeneralStore", "Tavern", "FishingHut"}) {
+        const Vec3 foot = game.h->Find(name)->transform().Position();
+        body.SetPosition({foot.x, foot.y - 1.5f});  // in front of the door
+        game.h->StepFrames(2);
+        game.h->HoldKey(Key::UpArrow, true);
+        game.h->Step(3.0f);
+        game.h->HoldKey(Key::UpArrow, false);
+        const Vec3 at = player.transform().Position();
+        EXPECT_LT(at.y, foot.y) << "walked into " << name;
+        EXPECT_GT(at.y, foot.y - 1.0f) << "something else stopped the walk to " << name;
     }
 }
 
@@ -92,8 +130,12 @@ TEST(IslandMap, EveryWaterCellIsSolidExceptUnderTheDock) {
             const TilemapTile* tile = map.TileAt(ground, x, y).Tile();
             const bool water = tile && tile->spriteName.rfind("terrain/water", 0) == 0;
             const bool plank = dock.RawGid(x, y) != 0;
-            if (water && !plank) EXPECT_TRUE(solid[y * map.Width() + x]) << x << "," << y;
-            if (plank) EXPECT_FALSE(solid[y * map.Width() + x]) << x << "," << y;
+            if (water && !plank) {
+                EXPECT_TRUE(solid[y * map.Width() + x]) << x << "," << y;
+            }
+            if (plank) {
+                EXPECT_FALSE(solid[y * map.Width() + x]) << x << "," << y;
+            }
         }
     }
 }
