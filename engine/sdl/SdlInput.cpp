@@ -177,6 +177,8 @@ void HandleControllerAxis(const SDL_ControllerAxisEvent& e, InputSystem& input) 
     }
 }
 
+void CloseJoystick(SDL_JoystickID id, InputSystem& input);
+
 void OpenController(int deviceIndex, InputSystem& input) {
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) {
@@ -184,6 +186,13 @@ void OpenController(int deviceIndex, InputSystem& input) {
         return;
     }
     const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (input.FindGamepad(id)) {
+        SDL_GameControllerClose(controller);  // announced twice: keep one handle open
+        return;
+    }
+    // A stick that was opened as a plain joystick and has just been given a mapping is a
+    // gamepad from now on.
+    CloseJoystick(id, input);
     const char* name = SDL_GameControllerName(controller);
     input.ConnectGamepad(id, name ? name : "");
     Log::Info("Input: gamepad connected: {}", name ? name : "unnamed controller");
@@ -244,11 +253,24 @@ void SdlInput::Init(const std::string& mappingFile) {
         Log::Warning("Input: no game controller support: {}", SDL_GetError());
         return;
     }
-    if (mappingFile.empty()) return;
+    // SDL starts with its built-in controller database and the player's own mappings
+    // (SDL_GAMECONTROLLERCONFIG, SDL_GAMECONTROLLERCONFIG_FILE); the game's file adds to them.
+    // SDL keeps the player's mapping where both name the same controller.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(mappingFile, error)) return;
-    if (SDL_GameControllerAddMappingsFromFile(mappingFile.c_str()) < 0)
-        Log::Warning("Input: cannot read controller mappings {}: {}", mappingFile, SDL_GetError());
+    if (!mappingFile.empty() && std::filesystem::is_regular_file(mappingFile, error)) {
+        if (SDL_GameControllerAddMappingsFromFile(mappingFile.c_str()) < 0)
+            Log::Warning("Input: cannot read controller mappings {}: {}", mappingFile, SDL_GetError());
+    }
+    Log::Info("Input: {} game controller mappings known", SDL_GameControllerNumMappings());
+    // Sticks found when the subsystem started were sorted before the game's mappings came:
+    // announce every one that is a controller now (one already announced is not opened twice).
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        if (!SDL_IsGameController(index)) continue;
+        SDL_Event added{};
+        added.type = SDL_CONTROLLERDEVICEADDED;
+        added.cdevice.which = index;
+        SDL_PushEvent(&added);
+    }
 }
 
 void SdlInput::HandleEvent(const SDL_Event& event, InputSystem& input) {

@@ -13,8 +13,11 @@ class SdlInput {
 public:
     /// Starts SDL's game controller subsystem if nobody did (SdlPlatform does) and, when
     /// `mappingFile` names an existing file (a gamecontrollerdb.txt), adds its controller
-    /// mappings to SDL's built-in ones. Call after SDL_Init. Already attached controllers
-    /// arrive as SDL_CONTROLLERDEVICEADDED events on the next pump.
+    /// mappings to SDL's built-in database. The player's own mappings in the environment
+    /// (SDL_GAMECONTROLLERCONFIG, SDL_GAMECONTROLLERCONFIG_FILE) take precedence over the
+    /// file's. Call after SDL_Init. Controllers attached already (also those that only the
+    /// file's mappings make controllers), and any plugged in later, arrive as
+    /// SDL_CONTROLLERDEVICEADDED events on the next pumps.
     static void Init(const std::string& mappingFile = "");
 
     /// Feeds one SDL event to the input system: keys (by physical position) and key repeat,
