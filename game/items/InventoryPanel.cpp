@@ -28,7 +28,10 @@ namespace {
 
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kPanelSize{1160.0f, 620.0f};
+// Sized to sit between the HUD's top row (name, menu buttons) and its bottom row (skill bar,
+// inventory button), clear of the health and coin icons on the left.
+constexpr Vec2 kPanelSize{1140.0f, 576.0f};
+constexpr Vec2 kPanelOffset{0.0f, 4.0f};
 constexpr float kWornSlot = 80.0f;
 constexpr float kBagSlot = 76.0f;
 constexpr float kBagGap = 8.0f;
@@ -104,7 +107,8 @@ InventorySlot& Slot(SceneObject& parent, const std::string& name, Vec2 anchor, V
     slot.selectedImage = &highlight;
 
     Text& quantity =
-        PlainText(object, "Quantity", {1, 0}, {-8, 4}, {size - 12, 22}, 16, UiFactory::kInk, TextAnchor::LowerRight);
+        // Light on the slot's dark well, where a dark number would vanish.
+        PlainText(object, "Quantity", {1, 0}, {-9, 7}, {size - 14, 22}, 17, UiFactory::kCream, TextAnchor::LowerRight);
     slot.itemQuantityText = &quantity;
 
     button.onClick.AddListener([ref = ObjectRef<InventorySlot>(slot)] {
@@ -151,7 +155,7 @@ void BuildWornColumn(SceneObject& panel, InventoryManager& inventory) {
                                 &inventory.armorAmount};
     for (int i = 0; i < 5; ++i) {
         *stats[i] = &PlainText(panel, "WornStat" + std::to_string(i), kTopLeft,
-                               {kLeftX + 8, -210.0f - 24.0f * static_cast<float>(i)}, {280, 24}, 16, UiFactory::kInk,
+                               {kLeftX + 8, -208.0f - 22.0f * static_cast<float>(i)}, {280, 22}, 16, UiFactory::kInk,
                                TextAnchor::MiddleLeft);
     }
 
@@ -162,14 +166,14 @@ void BuildWornColumn(SceneObject& panel, InventoryManager& inventory) {
         float y;
         std::vector<ObjectRef<InventorySlot>>* list;
     };
-    for (const Row& row : {Row{"Inventory.Potions", "PotionSlot", kFirstPotionSlot, -340, &inventory.potionsSlots},
-                           Row{"Inventory.Food", "FoodSlot", kFirstFoodSlot, -460, &inventory.foodSlots}}) {
+    for (const Row& row : {Row{"Inventory.Potions", "PotionSlot", kFirstPotionSlot, -322, &inventory.potionsSlots},
+                           Row{"Inventory.Food", "FoodSlot", kFirstFoodSlot, -438, &inventory.foodSlots}}) {
         UiFactory::Label(panel, std::string(row.name) + "Label", row.label, kTopLeft, {kLeftX, row.y}, {288, 26}, 18,
                          UiFactory::kInk);
         for (int i = 0; i < 3; ++i) {
             const int number = row.first + i;
             InventorySlot& slot = Slot(panel, row.name + std::to_string(i), kTopLeft,
-                                       {kLeftX + 104.0f * static_cast<float>(i), row.y - 30}, kWornSlot, number,
+                                       {kLeftX + 104.0f * static_cast<float>(i), row.y - 28}, kWornSlot, number,
                                        {false, true});
             slots[static_cast<size_t>(number)] = &slot;
             row.list->emplace_back(slot);
@@ -179,7 +183,8 @@ void BuildWornColumn(SceneObject& panel, InventoryManager& inventory) {
 
 void BuildBag(SceneObject& panel, InventoryManager& inventory, InventoryRef ref) {
     using namespace InventoryLayout;
-    inventory.emptyColor = Color::FromBytes(168, 150, 132);
+    // Unpicked page buttons a little dimmer than the picked one, their labels still readable.
+    inventory.emptyColor = Color::FromBytes(196, 188, 178);
     inventory.pickedColor = Color::White();
     for (int page = 0; page < kBagPageCount; ++page) {
         SceneObject& button = UiFactory::Rect(panel, "BagTabButton" + std::to_string(page), kTopLeft,
@@ -240,7 +245,7 @@ void BuildBag(SceneObject& panel, InventoryManager& inventory, InventoryRef ref)
 }
 
 void BuildInspect(SceneObject& panel, InventoryManager& inventory, InventoryRef ref) {
-    SceneObject& inspect = UiFactory::Rect(panel, "InspectPanel", kTopLeft, {kInspectX, -62}, {340, 392});
+    SceneObject& inspect = UiFactory::Rect(panel, "InspectPanel", kTopLeft, {kInspectX, -62}, {330, 380});
     UiFactory::SkinImage(inspect, "ui/dark_panel");
     SceneObject& frame = UiFactory::Rect(inspect, "InspectIconFrame", kTopLeft, {16, -16}, {80, 80});
     UiFactory::SkinImage(frame, "ui/slot").raycastTarget = false;
@@ -255,10 +260,10 @@ void BuildInspect(SceneObject& panel, InventoryManager& inventory, InventoryRef 
                                 &inventory.itemLevelReqText};
     const char* names[] = {"InspectAttackPower", "InspectAttackSpeed", "InspectArmor", "InspectLevelReq"};
     for (int i = 0; i < 4; ++i) {
-        *lines[i] = &PlainText(inspect, names[i], kTopLeft, {16, -212.0f - 26.0f * static_cast<float>(i)}, {308, 24},
+        *lines[i] = &PlainText(inspect, names[i], kTopLeft, {16, -206.0f - 26.0f * static_cast<float>(i)}, {300, 24},
                                16, UiFactory::kCream, TextAnchor::MiddleLeft);
     }
-    inventory.itemValueText = &PlainText(inspect, "InspectValue", kTopLeft, {16, -334}, {308, 26}, 17,
+    inventory.itemValueText = &PlainText(inspect, "InspectValue", kTopLeft, {16, -328}, {300, 26}, 17,
                                          Color::FromBytes(255, 214, 90), TextAnchor::MiddleLeft);
 
     struct Action {
@@ -285,9 +290,9 @@ void BuildInspect(SceneObject& panel, InventoryManager& inventory, InventoryRef 
         {"DestroyButton", "Inventory.Destroy", [](InventoryManager& i) { i.OpenDestroyItemTab(); }},
     };
     for (int i = 0; i < 6; ++i) {
-        const float x = kInspectX + 116.0f * static_cast<float>(i % 3);
-        const float y = i < 3 ? -468.0f : -522.0f;
-        ActionButton(panel, actions[i].name, actions[i].key, kTopLeft, {x, y}, {108, 46}, ref, actions[i].run);
+        const float x = kInspectX + 112.0f * static_cast<float>(i % 3);
+        const float y = i < 3 ? -454.0f : -506.0f;
+        ActionButton(panel, actions[i].name, actions[i].key, kTopLeft, {x, y}, {106, 46}, ref, actions[i].run);
     }
 }
 
@@ -313,7 +318,7 @@ void BuildQuickSwap(SceneObject& panel, InventoryManager& inventory, InventoryRe
         inventory.gameObjectbgImage.emplace_back(entryImage);
         inventory.quickSlotsImageArr.emplace_back(Icon(entry, "Icon", kIcon));
         inventory.quickSlotsQuantityTextArr.emplace_back(
-            PlainText(entry, "Quantity", {1, 0}, {-8, 4}, {76, 22}, 16, UiFactory::kInk, TextAnchor::LowerRight));
+            PlainText(entry, "Quantity", {1, 0}, {-9, 7}, {74, 22}, 17, UiFactory::kCream, TextAnchor::LowerRight));
     }
 }
 
@@ -352,7 +357,7 @@ SceneObject& BuildInventoryPanel(SceneObject& canvas, InventoryManager& inventor
     inventory.allInventorySlots.assign(InventoryLayout::kSlotCount, {});
     inventory.blankSprite = UiFactory::Sprite(kBlank);
 
-    SceneObject& panel = UiFactory::Rect(canvas, "InventoryTab", kCentre, {0, 0}, kPanelSize);
+    SceneObject& panel = UiFactory::Rect(canvas, "InventoryTab", kCentre, kPanelOffset, kPanelSize);
     UiFactory::SkinImage(panel, "ui/panel");  // also keeps clicks off the world below
     inventory.inventoryParentGO = &panel;
 
@@ -367,14 +372,14 @@ SceneObject& BuildInventoryPanel(SceneObject& canvas, InventoryManager& inventor
 }
 
 SceneObject& BuildInfoTab(SceneObject& canvas) {
-    SceneObject& tab = UiFactory::Rect(canvas, "InfoTab", kCentre, {0, 0}, {600, 280});
+    SceneObject& tab = UiFactory::Rect(canvas, "InfoTab", kCentre, {0, 0}, {720, 380});
     UiFactory::SkinImage(tab, "ui/panel");
-    UiFactory::Label(tab, "InfoTitle", "Info.Title", {0.5f, 1}, {0, -16}, {540, 40}, 26, UiFactory::kInk);
+    UiFactory::Label(tab, "InfoTitle", "Info.Title", {0.5f, 1}, {0, -18}, {660, 40}, 26, UiFactory::kInk);
     ObjectRef<SceneObject> self(tab);
     UiFactory::Button(tab, "InfoCloseButton", "Buttons.Close", {0.5f, 0}, {0, 16}, {170, 50}, [self] {
         if (SceneObject* t = self.Get()) t->SetActive(false);
     });
-    PlainText(tab, "InfoText", kCentre, {0, 6}, {540, 140}, 20, UiFactory::kInk, TextAnchor::MiddleCenter);
+    PlainText(tab, "InfoText", kCentre, {0, 10}, {660, 230}, 18, UiFactory::kInk, TextAnchor::MiddleCenter);
     tab.SetActive(false);
     return tab;
 }

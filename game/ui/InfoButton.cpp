@@ -39,7 +39,10 @@ void InfoButton::UpdateText() {
 void InfoButton::ClickButton() {
     Init();
     UpdateText();
-    if (SceneObject* panel = infoTab.Get()) panel->SetActive(true);
+    if (SceneObject* panel = infoTab.Get()) {
+        panel->SetActive(true);
+        panel->SetAsLastSibling();  // over the tab it explains
+    }
 }
 
 void InfoButton::OnButtonClick() {

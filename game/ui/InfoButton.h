@@ -30,7 +30,7 @@ public:
     /// Finds the panel and its text and listens to its own button.
     void Start() override;
 
-    /// Shows the explanation in the info panel.
+    /// Shows the explanation in the info panel, in front of its siblings.
     void ClickButton();
     /// Writes the translation of `key` into the panel's text (emptied first).
     void UpdateText();

@@ -48,6 +48,9 @@ void UIManager::OpenSpecificTab(TabType tabType) {
         return;
     }
     CloseAllTabs();
+    // A tab covers the rest of the interface (the health, coins and menu rows drawn on the same
+    // canvas), whichever feature built it first.
+    tab->SetAsLastSibling();
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
         animations->Open(*tab);
     } else {

@@ -42,8 +42,8 @@ public:
     /// Fills the map, closes every tab.
     void Start() override;
 
-    /// A type with a tab: every tab closes, this one opens with the open animation and the
-    /// open sound. Any other type (ChestStorage, or a tab its feature has not set) only marks a
+    /// A type with a tab: every tab closes, this one moves in front of its siblings and opens
+    /// with the open animation and the open sound. Any other type (ChestStorage, or a tab its feature has not set) only marks a
     /// tab as open.
     void OpenSpecificTab(TabType tabType);
     /// Hides every tab at once (no animation), clears isTabOpen and hides the panel-buttons row.
