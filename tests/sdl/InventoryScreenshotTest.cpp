@@ -1,6 +1,6 @@
 // The inventory panel drawn by the real renderer: the game scene on the software renderer with
-// an open panel holding items, written as PNG files under the build folder
-// (tests/screenshots/) for a person to look at.
+// an open panel holding items, written as PNG files beside the test program (the build
+// folder's tests/screenshots/) for a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,9 @@ namespace {
 constexpr const char* kPixelFont = "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf";
 constexpr const char* kThaiFont = "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf";
 
+/// screenshots/ beside the test program, in the build folder, wherever the tests are run from.
 std::filesystem::path ShotsDir() {
-    std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
+    std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
     std::filesystem::create_directories(dir);
     return dir;
 }
