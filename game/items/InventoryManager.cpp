@@ -75,8 +75,20 @@ void InventoryManager::Start() {
     DragDisabled();
 }
 
+namespace {
+
+/// The gamepad's inventory button was pressed this frame (the character's input actions; none
+/// while the character, and with it its action set, is disabled).
+bool InventoryButtonPressed() {
+    const PlayerMovement* player = PlayerMovement::instance.Get();
+    if (!player || !player->controls || !player->controls->Gameplay().enabled()) return false;
+    return player->controls->Gameplay().OpenInventory().WasPerformedThisFrame();
+}
+
+}  // namespace
+
 void InventoryManager::Update() {
-    if (!Input::GetKeyUp(Key::I)) return;
+    if (!Input::GetKeyUp(Key::I) && !InventoryButtonPressed()) return;
     // Typing a name must not open the bag, nor may the key act under the start-up splash.
     if (Runtime::HasCurrent() && Runtime::Current().System<UISystem>().IsTextInputActive()) return;
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) {

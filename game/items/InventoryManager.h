@@ -155,8 +155,8 @@ public:
     /// panel, loads the saved slots and counters, shows the equipment statistics, finds the
     /// talents and chest managers and clears the drag state.
     void Start() override;
-    /// The I key opens the panel, or closes it when it is open (not while a text field is
-    /// being typed into).
+    /// The I key (on release) and the gamepad's inventory action open the panel, or close it
+    /// when it is open; not while a text field is being typed into nor under the splash.
     void Update() override;
 
     // ---- Catalogue lookups -------------------------------------------------------------

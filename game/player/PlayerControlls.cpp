@@ -46,6 +46,7 @@ PlayerControlls::PlayerControlls(std::unique_ptr<InputActionAsset> asset, const 
     gameplay_.dash_ = RequireAction(gameplay, "Dash", source);
     gameplay_.eat_ = RequireAction(gameplay, "EatFood", source);
     gameplay_.drink_ = RequireAction(gameplay, "DrinkPotion", source);
+    gameplay_.inventory_ = RequireAction(gameplay, "OpenInventory", source);
 
     InputActionMap& ui = RequireMap(*asset_, "UI", source);
     ui_.map_ = &ui;

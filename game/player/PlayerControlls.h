@@ -67,6 +67,10 @@ public:
         engine::InputAction& Dash() const { return *dash_; }
         engine::InputAction& EatFood() const { return *eat_; }
         engine::InputAction& DrinkPotion() const { return *drink_; }
+        /// Opens or closes the inventory panel (the gamepad's north and select buttons; the I
+        /// key is polled by the inventory itself). Not part of IGameplayActions: the inventory
+        /// reads it each frame.
+        engine::InputAction& OpenInventory() const { return *inventory_; }
         engine::InputActionMap& Get() const { return *map_; }
         void Enable() const;
         void Disable() const;
@@ -80,7 +84,7 @@ public:
         friend class PlayerControlls;
         engine::InputActionMap* map_ = nullptr;
         engine::InputAction *melee_ = nullptr, *range_ = nullptr, *dash_ = nullptr, *eat_ = nullptr,
-                            *drink_ = nullptr;
+                            *drink_ = nullptr, *inventory_ = nullptr;
         IGameplayActions* callbacks_ = nullptr;
         std::vector<std::pair<engine::InputAction*, int>> subscriptions_;
     };

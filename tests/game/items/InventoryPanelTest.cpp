@@ -88,6 +88,24 @@ TEST(InventoryPanel, TheIKeyAndTheButtonOpenAndCloseIt) {
     EXPECT_FALSE(UIManager::instance->isTabOpen);
 }
 
+TEST(InventoryPanel, TheGamepadsNorthAndSelectButtonsOpenAndCloseIt) {
+    InventoryTestGame game;
+    InputSystem& input = game.h->Runtime().System<InputSystem>();
+    for (GamepadButton button : {GamepadButton::North, GamepadButton::Select}) {
+        input.InjectGamepadButton(1, button, true);
+        game.h->StepFrames(1);
+        input.InjectGamepadButton(1, button, false);
+        game.h->StepFrames(1);
+        EXPECT_TRUE(PanelOpen(game)) << static_cast<int>(button);
+        game.h->Step(0.5f);
+        input.InjectGamepadButton(1, button, true);
+        game.h->StepFrames(1);
+        input.InjectGamepadButton(1, button, false);
+        game.h->StepFrames(1);
+        EXPECT_FALSE(PanelOpen(game)) << static_cast<int>(button);
+    }
+}
+
 TEST(InventoryPanel, OpeningShowsTheFirstPageWithNothingSelected) {
     InventoryTestGame game;
     game.Put(game.Bag(0), kPlanks, 2);
