@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/items/DragController.h"
 #include "game/items/DragItemObject.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
@@ -374,6 +375,7 @@ SceneObject& BuildInventoryPanel(SceneObject& canvas, InventoryManager& inventor
 SceneObject& BuildInfoTab(SceneObject& canvas) {
     SceneObject& tab = UiFactory::Rect(canvas, "InfoTab", kCentre, {0, 0}, {720, 380});
     UiFactory::SkinImage(tab, "ui/panel");
+    tab.AddComponent<DragController>();  // can be pushed aside to see the panel it explains
     UiFactory::Label(tab, "InfoTitle", "Info.Title", {0.5f, 1}, {0, -18}, {660, 40}, 26, UiFactory::kInk);
     ObjectRef<SceneObject> self(tab);
     UiFactory::Button(tab, "InfoCloseButton", "Buttons.Close", {0.5f, 0}, {0, 16}, {170, 50}, [self] {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/SpriteAtlas.h"
+#include "harness/LogCapture.h"
 
 using namespace engine;
 
@@ -40,19 +41,7 @@ bool Overlap(const IntRect& a, const IntRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-/// Collects log lines for the test's lifetime.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::SetQuiet(true);
-        Log::SetListener([this](LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() {
-        Log::SetListener(nullptr);
-        Log::SetQuiet(false);
-    }
-    std::vector<std::string> lines;
-};
+using test_support::LogCapture;
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/audio/SoundManager.h"
 #include "harness/GameHarness.h"
+#include "harness/LogCapture.h"
 
 using namespace engine;
 using namespace game;
@@ -430,15 +431,13 @@ TEST_F(SoundManagerTest, ListenerVolumeZeroSilencesTheMixButOperationsStillRun) 
 }
 
 TEST_F(SoundManagerTest, ASecondSoundManagerLogsAndIsRemoved) {
-    std::vector<std::string> lines;
-    Log::SetListener([&lines](LogLevel, const std::string& line) { lines.push_back(line); });
+    test_support::LogCapture log;
     SceneObject& duplicate = h.Runtime().Scenes().ActiveScene()->CreateObject("_SoundManager");
     duplicate.AddComponent<AudioSource>();
     duplicate.AddComponent<SoundManager>();
     h.StepFrames(1);
-    Log::SetListener(nullptr);
 
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "More than one SoundManager exits in the scene!"), 1);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "More than one SoundManager exits in the scene!"), 1);
     EXPECT_EQ(h.Runtime().Scenes().FindObjectsOfType<SoundManager>(true).size(), 1u);
     EXPECT_EQ(SoundManager::instance.Get(), manager);
     EXPECT_EQ(h.Find("_SoundManager"), &manager->sceneObject());

@@ -6,6 +6,7 @@
 #include "engine/app/Runtime.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SingletonBase.h"
+#include "harness/LogCapture.h"
 
 using namespace engine;
 using namespace game;
@@ -35,18 +36,10 @@ ObjectRef<RemovesComponent> RemovesComponent::instance;
 
 class Based : public SingletonBase<Based> {};
 
-struct LogLines {
-    std::vector<std::string> lines;
-    LogLines() {
-        Log::SetListener([this](LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogLines() { Log::SetListener(nullptr); }
-};
-
 }  // namespace
 
 TEST(ManagerRegistration, FirstStaysAndDuplicateIsHandledAsAsked) {
-    LogLines log;
+    test_support::LogCapture log;
     std::vector<std::string> journal;  // outlives the runtime
     Runtime runtime;
     runtime.Scenes().RegisterScene("PlayerBase", [](Scene& scene) {

@@ -16,6 +16,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/feedback/AnimationsManager.h"
 #include "harness/GameHarness.h"
+#include "harness/LogCapture.h"
 
 using namespace engine;
 using namespace game;
@@ -401,8 +402,7 @@ TEST(AnimationsManager, IconCatalogueComesFromTheIconSprites) {
 }
 
 TEST(AnimationsManager, DuplicateIsLoggedAndItsObjectRemoved) {
-    std::vector<std::string> lines;
-    Log::SetListener([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    test_support::LogCapture log;
     {
         Feedback f;
         Scene& scene = f.h.Find("_AnimationsManager")->GetScene();
@@ -411,9 +411,5 @@ TEST(AnimationsManager, DuplicateIsLoggedAndItsObjectRemoved) {
         EXPECT_EQ(f.h.Find("SecondAnimationsManager"), nullptr);
         EXPECT_EQ(AnimationsManager::instance.Get(), &f.m);
     }
-    Log::SetListener(nullptr);
-    int messages = 0;
-    for (const std::string& line : lines)
-        messages += line.find("More than one Animation Manager in the scene!") != std::string::npos;
-    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(log.CountContaining("More than one Animation Manager in the scene!"), 1);
 }

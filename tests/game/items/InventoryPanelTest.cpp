@@ -148,6 +148,7 @@ TEST(InventoryPanel, TheInspectPanelShowsWhatTheSelectedSlotHolds) {
         int quantity;
         std::string ap, as, armor, level, price, rarity;
     };
+    InventoryTestGame game;  // first: the expected texts are read from the game's loaded tables
     const auto level = [](int n) { return Localize("ItemInspect.LevelReq") + ": " + std::to_string(n); };
     const auto price = [](int unit, int total) {
         std::string text = Localize("ItemInspect.SellPrice") + ": " + std::to_string(unit);
@@ -170,7 +171,6 @@ TEST(InventoryPanel, TheInspectPanelShowsWhatTheSelectedSlotHolds) {
         {kAxe, 1, "(" + Localize("Farming.General.Tool") + ")", "", "", "", price(8, -1), rarity("Common", "Material")},
         {kBait, 5, "", "", "", "", price(2, 10), rarity("Common", "Material")},
     };
-    InventoryTestGame game;
     for (const Case& c : cases) {
         const ItemDef& item = game.Def(c.code);
         game.Put(game.Bag(0), c.code, c.quantity);

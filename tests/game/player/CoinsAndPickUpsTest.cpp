@@ -15,23 +15,14 @@
 #include "game/items/ItemDropped.h"
 #include "game/player/PlayerMovement.h"
 #include "harness/GameHarness.h"
+#include "harness/PlayedGame.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-struct Played {
-    MemoryStore store;
-    std::unique_ptr<GameHarness> h;
-    Played() {
-        store.SetInt(SaveKeys::kIsPlayerNameExist, 1);
-        store.SetString(SaveKeys::kPlayerName, "Mira");
-        GameHarness::Options options;
-        options.store = &store;
-        h = std::make_unique<GameHarness>(options);
-        h->Step(4.0f);
-    }
+struct Played : game::test::PlayedGame {
     Vec2 PlayerAt() {
         const Vec3 p = PlayerMovement::instance->transform().Position();
         return {p.x, p.y};

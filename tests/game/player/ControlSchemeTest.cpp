@@ -16,6 +16,7 @@
 #include "game/player/PlayerSkillsManager.h"
 #include "game/player/Projectile.h"
 #include "harness/GameHarness.h"
+#include "harness/PlayedGame.h"
 
 using namespace engine;
 using namespace game;
@@ -23,8 +24,7 @@ using namespace game;
 namespace {
 
 std::unique_ptr<GameHarness> Play(MemoryStore& store, const char* platform) {
-    store.SetInt(SaveKeys::kIsPlayerNameExist, 1);
-    store.SetString(SaveKeys::kPlayerName, "Mira");
+    game::test::StoreCharacter(store);
     GameHarness::Options options;
     options.store = &store;
     options.platform = platform;

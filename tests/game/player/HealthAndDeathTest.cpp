@@ -15,6 +15,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "harness/GameHarness.h"
+#include "harness/PlayedGame.h"
 
 using namespace engine;
 using namespace game;
@@ -25,8 +26,7 @@ struct Played {
     MemoryStore store;
     std::unique_ptr<GameHarness> h;
     explicit Played(float health = 0.0f, int durability = 0) {
-        store.SetInt(SaveKeys::kIsPlayerNameExist, 1);
-        store.SetString(SaveKeys::kPlayerName, "Mira");
+        game::test::StoreCharacter(store);
         if (health > 0.0f) store.SetFloat(SaveKeys::kPlayerHealth, health);
         store.SetInt(SaveKeys::kDurabilityAmount, durability);
         GameHarness::Options options;

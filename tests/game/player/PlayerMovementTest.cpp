@@ -18,6 +18,7 @@
 #include "game/player/PlayerSkillsManager.h"
 #include "game/player/Projectile.h"
 #include "harness/GameHarness.h"
+#include "harness/PlayedGame.h"
 
 using namespace engine;
 using namespace game;
@@ -33,21 +34,9 @@ GameHarness::Options Returning(KeyValueStore* store = nullptr) {
     return options;
 }
 
-void StoreCharacter(KeyValueStore& store) {
-    store.SetInt(SaveKeys::kIsPlayerNameExist, 1);
-    store.SetString(SaveKeys::kPlayerName, "Mira");
-}
+using game::test::StoreCharacter;
 
-struct Played {
-    MemoryStore store;
-    std::unique_ptr<GameHarness> h;
-    Played() {
-        StoreCharacter(store);
-        GameHarness::Options options;
-        options.store = &store;
-        h = std::make_unique<GameHarness>(options);
-        h->Step(4.0f);  // the splash has faded
-    }
+struct Played : game::test::PlayedGame {
     PlayerMovement& player() { return *PlayerMovement::instance; }
     Vec2 position() {
         const Vec3 p = player().transform().Position();

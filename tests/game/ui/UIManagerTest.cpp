@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/app/Runtime.h"
+#include "engine/input/InputSystem.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -19,6 +21,8 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UiFactory.h"
 #include "harness/GameHarness.h"
+#include "harness/PlayedGame.h"
+#include "harness/LogCapture.h"
 
 using namespace engine;
 using namespace game;
@@ -55,23 +59,7 @@ struct BareTabs {
     }
 };
 
-/// A continuing game past its start-up splash.
-struct PlayedGame {
-    MemoryStore store;
-    std::unique_ptr<GameHarness> h;
-    PlayedGame() {
-        store.SetInt(SaveKeys::kIsPlayerNameExist, 1);
-        store.SetString(SaveKeys::kPlayerName, "Mira");
-        GameHarness::Options options;
-        options.store = &store;
-        h = std::make_unique<GameHarness>(options);
-        h->Step(4.0f);
-    }
-    bool Active(const char* name) {
-        SceneObject* object = h->Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-};
+using game::test::PlayedGame;
 
 }  // namespace
 
@@ -172,4 +160,35 @@ TEST(InfoButton, TwoButtonsShareOnePanelAndTheSecondReplacesTheText) {
     EXPECT_EQ(text->text, Localize("Inventory.DragHint"));
     ASSERT_TRUE(game.h->Click("InfoCloseButton"));
     EXPECT_FALSE(game.Active("InfoTab"));
+}
+
+TEST(InfoPanel, DraggingItMovesItByThePointersMovementAndLogsTheDrag) {
+    test_support::LogCapture log;
+    PlayedGame game;
+    InventoryManager::instance->OpenInventory();
+    game.h->Step(0.5f);
+    ASSERT_TRUE(game.h->Click("InventoryInfoButton"));
+    RectTransform& panel = *game.h->Find("InfoTab")->rectTransform();
+    const Vec2 before = panel.AnchoredPosition();
+    const Rect screen = RectTransformUtility::ScreenRect(panel);
+
+    // Grab the panel near its top-left corner, clear of its title, text and close button.
+    InputSystem& input = game.h->Runtime().System<InputSystem>();
+    const Vec2 grab = Vec2{screen.x, screen.y} + Vec2{12, 12};
+    input.InjectMouseMove(grab);
+    game.h->StepFrames(1);
+    input.InjectMouseButton(MouseButton::Left, true);
+    game.h->StepFrames(1);
+    for (int i = 1; i <= 4; ++i) {
+        input.InjectMouseMove(grab + Vec2{20.0f * i, 10.0f * i});
+        game.h->StepFrames(1);
+    }
+    input.InjectMouseButton(MouseButton::Left, false);
+    game.h->StepFrames(1);
+
+    const Vec2 moved = panel.AnchoredPosition() - before;
+    EXPECT_GT(moved.x, 40.0f);  // the panel followed the pointer, less the drag threshold at most
+    EXPECT_NE(moved.y, 0.0f);
+    EXPECT_TRUE(log.Contains("Begin drag"));
+    EXPECT_TRUE(log.Contains("End drag"));
 }
