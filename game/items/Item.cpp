@@ -123,6 +123,21 @@ void SaveInventory() {
 
 // ---- Fills ----------------------------------------------------------------------------------
 
+/// What every filled slot takes from its catalogue item: the picture, names, kind, price and
+/// level, and the text keys.
+void CopyIdentity(InventorySlot& slot, const ItemDef& item) {
+    slot.itemSprite = item.itemSprite;
+    slot.itemName = item.itemName;
+    slot.itemDescription = item.itemDescription;
+    slot.itemType = item.itemType;
+    slot.itemValue = item.itemValue;
+    slot.itemCode = item.itemCode;
+    slot.itemRarity = item.itemRarity;
+    slot.levelReq = item.levelReq;
+    slot.itemNameKey = item.localNameKey;
+    slot.itemDescriptionKey = item.localDescKey;
+}
+
 void AddExistingItem(InventoryManager& inventory, InventorySlot& slot, const ItemDef& item, const Source& source,
                      Item* worldItem) {
     slot.SetQuantity(slot.itemQuantity + 1);
@@ -132,20 +147,11 @@ void AddExistingItem(InventoryManager& inventory, InventorySlot& slot, const Ite
 
 void AddNewItem(InventoryManager& inventory, InventorySlot& slot, const ItemDef& item, const Source& source,
                 Item* worldItem) {
-    slot.itemSprite = item.itemSprite;
-    slot.itemName = item.itemName;
-    slot.itemDescription = item.itemDescription;
-    slot.itemType = item.itemType;
-    slot.itemValue = item.itemValue;
-    slot.itemCode = item.itemCode;
-    slot.itemRarity = item.itemRarity;
-    slot.levelReq = item.levelReq;
+    CopyIdentity(slot, item);
     slot.itemHP = item.itemHP;
     slot.consumableBonusType = item.consumableBonusType;
     slot.bonusValue = item.bonusValue;
     slot.bonusDuration = item.bonusDuration;
-    slot.itemNameKey = item.localNameKey;
-    slot.itemDescriptionKey = item.localDescKey;
     slot.isCookableFish = item.isCookableFish;
     slot.isFarmingTool = item.isFarmingTool;
     slot.isFarmingSeeds = item.isFarmingSeeds;
@@ -157,16 +163,7 @@ void AddNewItem(InventoryManager& inventory, InventorySlot& slot, const ItemDef&
 
 void AddEquipmentItem(InventoryManager& inventory, InventorySlot& slot, const ItemDef& item, const Source& source,
                       Item* worldItem) {
-    slot.itemSprite = item.itemSprite;
-    slot.itemName = item.itemName;
-    slot.itemDescription = item.itemDescription;
-    slot.itemType = item.itemType;
-    slot.itemValue = item.itemValue;
-    slot.itemCode = item.itemCode;
-    slot.itemRarity = item.itemRarity;
-    slot.levelReq = item.levelReq;
-    slot.itemNameKey = item.localNameKey;
-    slot.itemDescriptionKey = item.localDescKey;
+    CopyIdentity(slot, item);
     if (item.itemType == ItemType::Armor) {
         slot.armorAmount = item.armorAmount;
     } else if (item.itemType == ItemType::MeleeWeapon || item.itemType == ItemType::RangeWeapon) {
