@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "DemoLocalizedText.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/LocalizedText.h"
 
 using namespace engine;
 
@@ -29,7 +29,7 @@ void DemoHud::Count() {
 }
 
 void DemoHud::ShowCount() {
-    if (DemoLocalizedText* label = counterLabel.Get()) {
+    if (LocalizedText* label = counterLabel.Get()) {
         label->suffix = ": " + std::to_string(Storage::Current().GetInt(kCounterKey));
     }
 }

@@ -8,9 +8,9 @@
 
 namespace engine {
 class AudioSource;
+class LocalizedText;
 class SceneObject;
 }  // namespace engine
-class DemoLocalizedText;
 
 /// The demo's interface behaviour: the counter kept in the saved data, the sound button, the
 /// language switch and the info panel that opens and closes with a scale tween (Tab or the
@@ -21,7 +21,7 @@ public:
     static constexpr const char* kCounterKey = "Demo.PressCount";
 
     engine::ObjectRef<engine::SceneObject> panel;
-    engine::ObjectRef<DemoLocalizedText> counterLabel;
+    engine::ObjectRef<engine::LocalizedText> counterLabel;
     engine::ObjectRef<engine::AudioSource> sounds;
     engine::AudioClip clickClip;
     engine::AudioClip openClip;

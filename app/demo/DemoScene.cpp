@@ -3,7 +3,6 @@
 #include "DemoCameraFollow.h"
 #include "DemoHud.h"
 #include "DemoJoystick.h"
-#include "DemoLocalizedText.h"
 #include "DemoWalker.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/AudioSource.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/app/Application.h"
@@ -111,7 +111,7 @@ SceneObject& MakeRect(SceneObject& parent, const char* name, Vec2 anchor, Vec2 p
     return object;
 }
 
-DemoLocalizedText& MakeLabel(SceneObject& parent, const char* name, const char* key, Vec2 anchor, Vec2 position,
+LocalizedText& MakeLabel(SceneObject& parent, const char* name, const char* key, Vec2 anchor, Vec2 position,
                              Vec2 size, int fontSize, Color color, TextAnchor alignment) {
     SceneObject& object = MakeRect(parent, name, anchor, position, size);
     auto& text = object.AddComponent<Text>();
@@ -119,7 +119,7 @@ DemoLocalizedText& MakeLabel(SceneObject& parent, const char* name, const char* 
     text.color = color;
     text.alignment = alignment;
     text.raycastTarget = false;
-    auto& localized = object.AddComponent<DemoLocalizedText>();
+    auto& localized = object.AddComponent<LocalizedText>();
     localized.key = key;
     return localized;
 }
@@ -140,7 +140,7 @@ Button& MakeButton(SceneObject& parent, const char* name, const char* key, Vec2 
     text.color = Color::FromBytes(58, 38, 28);
     text.alignment = TextAnchor::MiddleCenter;
     text.raycastTarget = false;
-    label.AddComponent<DemoLocalizedText>().key = key;
+    label.AddComponent<LocalizedText>().key = key;
     return button;
 }
 

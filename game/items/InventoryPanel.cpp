@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/LocalizedText.h"
 #include "game/items/DragController.h"
 #include "game/items/DragItemObject.h"
 #include "game/items/InventoryLayout.h"
@@ -15,7 +16,6 @@
 #include "game/items/InventorySlot.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/ui/InfoButton.h"
-#include "game/ui/LocalizedText.h"
 #include "game/ui/UiFactory.h"
 
 using namespace engine;

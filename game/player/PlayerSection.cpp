@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/LocalizedText.h"
 #include "game/audio/SoundClipCache.h"
 #include "game/core/SaveKeys.h"
 #include "game/items/CoinsManager.h"
@@ -37,7 +38,6 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/Projectile.h"
 #include "game/scenes/PlayerBaseBuilder.h"
-#include "game/ui/LocalizedText.h"
 #include "game/ui/UiFactory.h"
 #include "game/world/IslandMap.h"
 

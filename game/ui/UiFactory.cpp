@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/ui/LocalizedText.h"
+#include "engine/ui/LocalizedText.h"
 
 using namespace engine;
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class LocalizedText;
 class SceneObject;
 class Sprite;
 class Text;
@@ -15,7 +16,6 @@ class UIImage;
 
 namespace game {
 
-class LocalizedText;
 
 /// Builds the game's interface pieces in its one look: the 16-px skin drawn at four times its
 /// size, dark brown text on light panels and cream text on dark ones. Positions are anchored
@@ -37,7 +37,7 @@ public:
     /// A plain coloured rectangle (dims, backdrops) on `object`.
     static engine::UIImage& ColourImage(engine::SceneObject& object, engine::Color colour);
     /// A label that shows the translation of `key`; it never blocks clicks.
-    static LocalizedText& Label(engine::SceneObject& parent, const std::string& name, const std::string& key,
+    static engine::LocalizedText& Label(engine::SceneObject& parent, const std::string& name, const std::string& key,
                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, int fontSize,
                                 engine::Color colour);
     /// A skinned button with a translated label that calls `onClick`.

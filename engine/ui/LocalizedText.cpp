@@ -1,12 +1,10 @@
-#include "game/ui/LocalizedText.h"
+#include "engine/ui/LocalizedText.h"
 
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
-using namespace engine;
-
-namespace game {
+namespace engine {
 
 void LocalizedText::Update() {
     if (shownLanguage_ != Localization::CurrentLanguage() || shownKey_ != key || shownSuffix_ != suffix) Refresh();
@@ -19,4 +17,4 @@ void LocalizedText::Refresh() {
     if (auto* text = GetComponent<Text>()) text->text = Localize(key) + suffix;
 }
 
-}  // namespace game
+}  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace game {
+namespace engine {
 
 /// Keeps a text label in the current language: shows the translation of `key` followed by
 /// `suffix`, and refreshes when the language, the key or the suffix changes.
@@ -23,4 +23,4 @@ private:
     std::string shownSuffix_;
 };
 
-}  // namespace game
+}  // namespace engine
