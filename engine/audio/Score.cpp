@@ -4,15 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/AudioJsonReader.h"
 #include "engine/audio/NoteName.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 namespace {
 
 constexpr float kMaxLoopSeconds = 120.0f;
 
-Waveform ReadWave(const AudioJsonReader& r) {
+Waveform ReadWave(const JsonReader& r) {
     const std::string name = r.RequiredString("wave");
     auto wave = WaveformFromName(name);
     if (!wave)
@@ -20,7 +21,7 @@ Waveform ReadWave(const AudioJsonReader& r) {
     return *wave;
 }
 
-ToneInstrument ReadTone(const AudioJsonReader& r) {
+ToneInstrument ReadTone(const JsonReader& r) {
     r.AllowOnly({"wave", "duty", "attack", "decay", "sustain", "release", "volume", "vibratoDepth",
                  "vibratoSpeed", "lowPassCutoff", "lowPassResonance"});
     ToneInstrument t;
@@ -38,7 +39,7 @@ ToneInstrument ReadTone(const AudioJsonReader& r) {
     return t;
 }
 
-TextureParams ReadTexture(const AudioJsonReader& r) {
+TextureParams ReadTexture(const JsonReader& r) {
     TextureParams t;
     const std::string type = r.RequiredString("type");
     if (type == "noise") {
@@ -85,7 +86,7 @@ TextureParams ReadTexture(const AudioJsonReader& r) {
     return t;
 }
 
-int ReadPitch(const AudioJsonReader& r) {
+int ReadPitch(const JsonReader& r) {
     const auto& value = r.Value("pitch");
     if (value.is_string()) {
         const std::string name = value.get<std::string>();
@@ -101,7 +102,7 @@ int ReadPitch(const AudioJsonReader& r) {
     return static_cast<int>(r.RequiredInteger("pitch", 0, 127));
 }
 
-ScoreNote ReadNote(const AudioJsonReader& r, TrackKind kind, float loopBeats) {
+ScoreNote ReadNote(const JsonReader& r, TrackKind kind, float loopBeats) {
     ScoreNote n;
     if (kind == TrackKind::Tone) {
         r.AllowOnly({"pitch", "start", "length", "velocity"});
@@ -118,7 +119,7 @@ ScoreNote ReadNote(const AudioJsonReader& r, TrackKind kind, float loopBeats) {
     return n;
 }
 
-ScoreTrack ReadTrack(const AudioJsonReader& r, size_t index, float loopBeats) {
+ScoreTrack ReadTrack(const JsonReader& r, size_t index, float loopBeats) {
     r.AllowOnly({"name", "tone", "hit", "texture", "notes", "volume", "pan"});
     ScoreTrack track;
     track.name = r.String("name", fmt::format("track {}", index));
@@ -141,7 +142,7 @@ ScoreTrack ReadTrack(const AudioJsonReader& r, size_t index, float loopBeats) {
     }
     if (track.kind != TrackKind::Texture) {
         for (const auto& [value, path] : r.Array("notes", true)) {
-            track.notes.push_back(ReadNote(AudioJsonReader(*value, r.File(), path), track.kind, loopBeats));
+            track.notes.push_back(ReadNote(JsonReader(*value, r.File(), path), track.kind, loopBeats));
         }
     }
     track.volume = r.Number("volume", 0.0f, 1.0f, track.volume);
@@ -151,7 +152,7 @@ ScoreTrack ReadTrack(const AudioJsonReader& r, size_t index, float loopBeats) {
 
 }  // namespace
 
-Score Score::Read(const AudioJsonReader& r) {
+Score Score::Read(const JsonReader& r) {
     r.AllowOnly({"comment", "tempo", "beatsPerBar", "bars", "volume", "tracks"});
     r.String("comment", "");
     Score score;
@@ -167,18 +168,18 @@ Score Score::Read(const AudioJsonReader& r) {
     if (tracks.empty()) r.Fail("tracks", "a score needs at least one track");
     for (size_t i = 0; i < tracks.size(); ++i) {
         score.tracks.push_back(
-            ReadTrack(AudioJsonReader(*tracks[i].first, r.File(), tracks[i].second), i, score.LoopBeats()));
+            ReadTrack(JsonReader(*tracks[i].first, r.File(), tracks[i].second), i, score.LoopBeats()));
     }
     return score;
 }
 
 Score Score::Load(const std::string& path) {
-    const auto document = AudioJsonReader::ParseFile(path);
-    return Read(AudioJsonReader(document, path, ""));
+    const auto document = JsonFile::ParseFile(path);
+    return Read(JsonReader(document, path, ""));
 }
 
 void from_json(const nlohmann::json& json, Score& score) {
-    score = Score::Read(AudioJsonReader(json, "JSON value", ""));
+    score = Score::Read(JsonReader(json, "JSON value", ""));
 }
 
 }  // namespace engine

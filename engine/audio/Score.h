@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class AudioJsonReader;
+class JsonReader;
 
 /// A pitched voice for a score's notes: an oscillator with an ADSR envelope, an optional
 /// vibrato and an optional resonant low-pass.
@@ -97,7 +97,7 @@ struct Score {
     /// Reads a score file strictly; throws DataError naming the file and the JSON path of an
     /// unknown field, note name or wave, a missing field or a value out of range.
     static Score Load(const std::string& path);
-    static Score Read(const AudioJsonReader& reader);
+    static Score Read(const JsonReader& reader);
 };
 
 /// Strict conversion for nlohmann::json; errors name "JSON value" as the file.

@@ -4,11 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/AudioJsonReader.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 
-SynthParams SynthParams::Read(const AudioJsonReader& r) {
+SynthParams SynthParams::Read(const JsonReader& r) {
     r.AllowOnly({"comment",        "wave",
                  "attack",         "sustain",
                  "sustainPunch",   "decay",
@@ -68,12 +69,12 @@ SynthParams SynthParams::Read(const AudioJsonReader& r) {
 }
 
 SynthParams SynthParams::Load(const std::string& path) {
-    const auto document = AudioJsonReader::ParseFile(path);
-    return Read(AudioJsonReader(document, path, ""));
+    const auto document = JsonFile::ParseFile(path);
+    return Read(JsonReader(document, path, ""));
 }
 
 void from_json(const nlohmann::json& json, SynthParams& params) {
-    params = SynthParams::Read(AudioJsonReader(json, "JSON value", ""));
+    params = SynthParams::Read(JsonReader(json, "JSON value", ""));
 }
 
 }  // namespace engine

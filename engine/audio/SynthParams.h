@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class AudioJsonReader;
+class JsonReader;
 
 /// The recipe of one synthesized sound effect, in the manner of classic effect synthesizers:
 /// an oscillator whose pitch slides, wobbles and jumps, shaped by an envelope and filters.
@@ -60,7 +60,7 @@ struct SynthParams {
     /// unknown field or wave name, a missing required field or a value out of range.
     static SynthParams Load(const std::string& path);
     /// Reads parameters from a JSON object (`reader` names the file and path for errors).
-    static SynthParams Read(const AudioJsonReader& reader);
+    static SynthParams Read(const JsonReader& reader);
 };
 
 /// Strict conversion for nlohmann::json (`json.get<SynthParams>()`); errors name "JSON value" as the file.

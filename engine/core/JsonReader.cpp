@@ -1,14 +1,11 @@
-#include "engine/audio/AudioJsonReader.h"
+#include "engine/core/JsonReader.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/DataError.h"
-#include "engine/core/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -37,32 +34,28 @@ std::string Range(int64_t min, int64_t max) {
 
 }  // namespace
 
-AudioJsonReader::Json AudioJsonReader::ParseFile(const std::string& path) {
-    return JsonFile::ParseFile(path);
-}
-
-AudioJsonReader::AudioJsonReader(const Json& value, std::string file, std::string path)
+JsonReader::JsonReader(const Json& value, std::string file, std::string path)
     : value_(value), file_(std::move(file)), path_(std::move(path)) {
     if (!value_.is_object()) FailAt(path_, fmt::format("expected an object, found {}", value_.type_name()));
 }
 
-std::string AudioJsonReader::PathOf(std::string_view key) const {
+std::string JsonReader::PathOf(std::string_view key) const {
     return path_ + "/" + EscapePointerToken(key);
 }
 
-bool AudioJsonReader::Has(std::string_view key) const {
+bool JsonReader::Has(std::string_view key) const {
     return value_.contains(key);
 }
 
-void AudioJsonReader::FailAt(const std::string& path, const std::string& problem) const {
+void JsonReader::FailAt(const std::string& path, const std::string& problem) const {
     throw DataError(file_, path, problem);
 }
 
-void AudioJsonReader::Fail(std::string_view key, const std::string& problem) const {
+void JsonReader::Fail(std::string_view key, const std::string& problem) const {
     FailAt(PathOf(key), problem);
 }
 
-void AudioJsonReader::AllowOnly(std::initializer_list<std::string_view> known) const {
+void JsonReader::AllowOnly(std::initializer_list<std::string_view> known) const {
     for (auto it = value_.begin(); it != value_.end(); ++it) {
         if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
             Fail(it.key(), fmt::format("unknown field \"{}\"", it.key()));
@@ -70,13 +63,13 @@ void AudioJsonReader::AllowOnly(std::initializer_list<std::string_view> known) c
     }
 }
 
-const AudioJsonReader::Json& AudioJsonReader::Value(std::string_view key) const {
+const JsonReader::Json& JsonReader::Value(std::string_view key) const {
     auto it = value_.find(key);
     if (it == value_.end()) Fail(key, fmt::format("the required field \"{}\" is missing", key));
     return *it;
 }
 
-float AudioJsonReader::RequiredNumber(std::string_view key, float min, float max) const {
+float JsonReader::RequiredNumber(std::string_view key, float min, float max) const {
     const Json& v = Value(key);
     if (!v.is_number())
         Fail(key, fmt::format("expected a number {}, found {}", Range(min, max), v.type_name()));
@@ -87,15 +80,15 @@ float AudioJsonReader::RequiredNumber(std::string_view key, float min, float max
     return static_cast<float>(number);
 }
 
-float AudioJsonReader::Number(std::string_view key, float min, float max, float fallback) const {
+float JsonReader::Number(std::string_view key, float min, float max, float fallback) const {
     return Has(key) ? RequiredNumber(key, min, max) : fallback;
 }
 
-int64_t AudioJsonReader::Integer(std::string_view key, int64_t min, int64_t max, int64_t fallback) const {
+int64_t JsonReader::Integer(std::string_view key, int64_t min, int64_t max, int64_t fallback) const {
     return Has(key) ? RequiredInteger(key, min, max) : fallback;
 }
 
-int64_t AudioJsonReader::RequiredInteger(std::string_view key, int64_t min, int64_t max) const {
+int64_t JsonReader::RequiredInteger(std::string_view key, int64_t min, int64_t max) const {
     const Json& v = Value(key);
     if (v.is_number_float()) {
         Fail(key, fmt::format("{} is not a whole number: expected one {}", v.get<double>(), Range(min, max)));
@@ -115,28 +108,28 @@ int64_t AudioJsonReader::RequiredInteger(std::string_view key, int64_t min, int6
     return number;
 }
 
-bool AudioJsonReader::Boolean(std::string_view key, bool fallback) const {
+bool JsonReader::Boolean(std::string_view key, bool fallback) const {
     if (!Has(key)) return fallback;
     const Json& v = Value(key);
     if (!v.is_boolean()) Fail(key, fmt::format("expected true or false, found {}", v.type_name()));
     return v.get<bool>();
 }
 
-std::string AudioJsonReader::RequiredString(std::string_view key) const {
+std::string JsonReader::RequiredString(std::string_view key) const {
     const Json& v = Value(key);
     if (!v.is_string()) Fail(key, fmt::format("expected a text string, found {}", v.type_name()));
     return v.get<std::string>();
 }
 
-std::string AudioJsonReader::String(std::string_view key, const std::string& fallback) const {
+std::string JsonReader::String(std::string_view key, const std::string& fallback) const {
     return Has(key) ? RequiredString(key) : fallback;
 }
 
-AudioJsonReader AudioJsonReader::Object(std::string_view key) const {
-    return AudioJsonReader(Value(key), file_, PathOf(key));
+JsonReader JsonReader::Object(std::string_view key) const {
+    return JsonReader(Value(key), file_, PathOf(key));
 }
 
-std::vector<std::pair<const AudioJsonReader::Json*, std::string>> AudioJsonReader::Array(
+std::vector<std::pair<const JsonReader::Json*, std::string>> JsonReader::Array(
     std::string_view key, bool required) const {
     std::vector<std::pair<const Json*, std::string>> items;
     if (!required && !Has(key)) return items;

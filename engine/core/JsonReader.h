@@ -9,19 +9,15 @@
 
 namespace engine {
 
-/// Strict reading of one JSON object of a sound or music file. Every failure throws a
+/// Strict reading of one JSON object of a data file (sounds, music, design data). Every failure throws a
 /// DataError naming the file, the JSON pointer of the offending value ("/tracks/2/notes/0/pitch")
 /// and what was expected. A reader refers to its JSON value; keep the document alive.
-class AudioJsonReader {
+class JsonReader {
 public:
     using Json = nlohmann::json;
 
-    /// Reads and parses a whole file. Throws DataError if it cannot be read, or with the line
-    /// and column of a syntax error.
-    static Json ParseFile(const std::string& path);
-
     /// `value` must be an object; `path` is its JSON pointer ("" for the document root).
-    AudioJsonReader(const Json& value, std::string file, std::string path);
+    JsonReader(const Json& value, std::string file, std::string path);
 
     const std::string& File() const { return file_; }
     const std::string& Path() const { return path_; }
@@ -41,7 +37,7 @@ public:
     std::string String(std::string_view key, const std::string& fallback) const;
     std::string RequiredString(std::string_view key) const;
     /// The member object under `key` (required).
-    AudioJsonReader Object(std::string_view key) const;
+    JsonReader Object(std::string_view key) const;
     /// The members of the array under `key` with their paths; empty when absent and not required.
     std::vector<std::pair<const Json*, std::string>> Array(std::string_view key, bool required) const;
     /// The raw value under `key` (required).

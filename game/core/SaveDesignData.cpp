@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "engine/audio/AudioJsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFile.h"
 #include "game/core/SaveKeys.h"
@@ -17,7 +17,7 @@ namespace {
 
 using Json = nlohmann::json;
 // A strict reader of one JSON object that names the file and JSON pointer in its errors.
-using Reader = AudioJsonReader;
+using Reader = JsonReader;
 
 constexpr int64_t kMaxCount = 1000;
 constexpr int kBoxesPerTree = 9;

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "engine/audio/AudioJsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/JsonFile.h"
 #include "engine/render/SpriteAtlas.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using Json = nlohmann::json;
 // A strict reader of one JSON object that names the file and JSON pointer in its errors.
-using Reader = AudioJsonReader;
+using Reader = JsonReader;
 
 constexpr int64_t kMaxPrice = 1000000;
 constexpr int64_t kMaxStat = 10000;
