@@ -1,3 +1,4 @@
+#include "game/core/ManagerLookup.h"
 #include "game/core/SaveBasicInfo.h"
 
 #include "engine/core/Log.h"
@@ -63,8 +64,7 @@ T* Live(const char* name) {
 /// The manager of a class on the host object of that name, or nullptr with a warning.
 template <typename T>
 T* OnHost(const char* hostName, const char* name) {
-    SceneObject* host = SceneManager::HasCurrent() ? SceneManager::Current().Find(hostName) : nullptr;
-    T* manager = host ? host->GetComponent<T>() : nullptr;
+    T* manager = FindManager<T>(hostName);
     if (!manager) WarnMissing(name);
     return manager;
 }

@@ -1,3 +1,4 @@
+#include "game/core/ManagerLookup.h"
 #include "game/core/StartupSection.h"
 
 #include "engine/app/Application.h"
@@ -175,12 +176,6 @@ void BuildMenuButtons(SceneObject& canvas, GameManager& game, SaveBasicInfo* sav
     name.alignment = TextAnchor::MiddleCenter;
     name.raycastTarget = false;
     stats.playerNameText = &name;
-}
-
-template <typename T>
-T* FindManager(Scene& scene, const char* host) {
-    SceneObject* object = scene.Find(host);
-    return object ? object->GetComponent<T>() : nullptr;
 }
 
 }  // namespace

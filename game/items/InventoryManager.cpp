@@ -1,3 +1,4 @@
+#include "game/core/ManagerLookup.h"
 #include "game/items/InventoryManager.h"
 
 #include <algorithm>
@@ -33,12 +34,6 @@ using namespace engine;
 namespace game {
 namespace {
 
-template <typename T>
-T* OnHost(const char* hostName) {
-    SceneObject* host = SceneManager::HasCurrent() ? SceneManager::Current().Find(hostName) : nullptr;
-    return host ? host->GetComponent<T>() : nullptr;
-}
-
 bool IsEquipment(ItemType type) {
     return type == ItemType::MeleeWeapon || type == ItemType::RangeWeapon || type == ItemType::Armor;
 }
@@ -70,8 +65,8 @@ void InventoryManager::Start() {
     SetInventoryItemsData();
     SetResourcesData();
     InitializePlayerStatsByWeapon();
-    talentsManagerRef = OnHost<TalentsManager>("_TalentsManager");
-    chestStorageManagerRef = OnHost<ChestStorageManager>("_ChestStorageManager");
+    talentsManagerRef = FindManager<TalentsManager>("_TalentsManager");
+    chestStorageManagerRef = FindManager<ChestStorageManager>("_ChestStorageManager");
     DragDisabled();
 }
 
@@ -205,7 +200,7 @@ bool InventoryManager::IsFreeSlotAvailableByItemCode(const ItemDef& item) const 
 }
 
 int InventoryManager::ReturnPlayerLevel() {
-    XPManager* xp = OnHost<XPManager>("_XPManager");
+    XPManager* xp = FindManager<XPManager>("_XPManager");
     if (!xp) xp = XPManager::instance.Get();
     return xp ? xp->level : 1;
 }

@@ -1,7 +1,7 @@
+#include "game/core/ManagerLookup.h"
 #include "game/items/InventorySlot.h"
 
 #include "engine/localization/Localization.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -14,15 +14,6 @@
 using namespace engine;
 
 namespace game {
-namespace {
-
-template <typename T>
-T* OnHost(const char* hostName) {
-    SceneObject* host = SceneManager::HasCurrent() ? SceneManager::Current().Find(hostName) : nullptr;
-    return host ? host->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 InventoryManager* InventorySlot::Manager() {
     if (!inventoryManagerRef) inventoryManagerRef = InventoryManager::instance.Get();
@@ -30,8 +21,8 @@ InventoryManager* InventorySlot::Manager() {
 }
 
 void InventorySlot::Start() {
-    if (InventoryManager* manager = OnHost<InventoryManager>("_InventoryManager")) inventoryManagerRef = manager;
-    if (auto* chest = OnHost<ChestStorageManager>("_ChestStorageManager")) chestStorageManagerRef = chest;
+    if (InventoryManager* manager = FindManager<InventoryManager>("_InventoryManager")) inventoryManagerRef = manager;
+    if (auto* chest = FindManager<ChestStorageManager>("_ChestStorageManager")) chestStorageManagerRef = chest;
     if (itemQuantity == 0) {
         itemSprite = nullptr;
         itemRarity = ItemRarity::None;

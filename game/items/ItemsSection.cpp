@@ -1,3 +1,4 @@
+#include "game/core/ManagerLookup.h"
 #include "game/items/ItemsSection.h"
 
 #include <filesystem>
@@ -54,11 +55,6 @@ constexpr WorldItemPlacement kWorldItems[] = {
     {2, {-3.5f, -4.0f}},
 };
 
-template <typename T>
-T* FindManager(Scene& scene, const char* host) {
-    SceneObject* object = scene.Find(host);
-    return object ? object->GetComponent<T>() : nullptr;
-}
 
 /// The names of every sprite the art provides: the project's own sprites and the packaged
 /// textures of sprites/textures.json (their names, whether or not their files load here).
