@@ -27,22 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Levels {
-    float peak = 0.0f;
-    float rms = 0.0f;
-};
-
-Levels Measure(const engine::AudioClip& clip) {
-    Levels levels;
-    double sum = 0.0;
-    for (float s : clip.Samples()) {
-        levels.peak = std::max(levels.peak, std::fabs(s));
-        sum += static_cast<double>(s) * s;
-    }
-    if (!clip.Samples().empty()) levels.rms = static_cast<float>(std::sqrt(sum / clip.Samples().size()));
-    return levels;
-}
-
 std::string Decibels(float level) {
     return level > 0.0f ? fmt::format("{:6.1f} dBFS", 20.0f * std::log10(level)) : "  -inf dBFS";
 }
@@ -85,10 +69,11 @@ int RenderFolder(
                 ++failures;
                 continue;
             }
-            const Levels levels = Measure(clip);
+            const float peak = clip.Peak();
+            const float rms = clip.Rms();
             fmt::print("{:<32} {:8.3f} s  {}  peak {:.3f} {}  rms {:.3f} {}\n", kind + "/" + name,
-                       clip.Length(), clip.Channels() == 2 ? "stereo" : "mono  ", levels.peak,
-                       Decibels(levels.peak), levels.rms, Decibels(levels.rms));
+                       clip.Length(), clip.Channels() == 2 ? "stereo" : "mono  ", peak,
+                       Decibels(peak), rms, Decibels(rms));
         } catch (const engine::DataError& e) {
             fmt::print(stderr, "error: {}\n", e.what());
             ++failures;

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -12,6 +14,20 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples,
     samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
     frames_ = samples.size() / static_cast<size_t>(channels);
     samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
+}
+
+float AudioClip::Peak() const {
+    float peak = 0.0f;
+    for (float s : Samples()) peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+float AudioClip::Rms() const {
+    const std::span<const float> samples = Samples();
+    if (samples.empty()) return 0.0f;
+    double sum = 0.0;
+    for (float s : samples) sum += static_cast<double>(s) * s;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
 }  // namespace engine

@@ -37,6 +37,11 @@ public:
         return (*samples_)[frame * channels_ + (channels_ == 2 ? channel : 0)];
     }
 
+    /// The largest absolute sample value (0 for an empty clip).
+    float Peak() const;
+    /// The root mean square of all samples (0 for an empty clip).
+    float Rms() const;
+
     bool IsEmpty() const { return frames_ == 0; }
     explicit operator bool() const { return !IsEmpty(); }
     /// Two clips are the same when they share their samples (copies of one clip).

@@ -24,12 +24,6 @@ SynthParams Tone(Waveform wave) {
     return p;
 }
 
-float Peak(const AudioClip& clip) {
-    float peak = 0.0f;
-    for (float s : clip.Samples()) peak = std::max(peak, std::fabs(s));
-    return peak;
-}
-
 float Rms(const AudioClip& clip, float from, float to) {
     size_t begin = static_cast<size_t>(from * clip.SampleRate());
     size_t end = std::min(clip.Frames(), static_cast<size_t>(to * clip.SampleRate()));
@@ -63,7 +57,7 @@ TEST(Synthesizer, EveryWaveSoundsWithinFullScaleForTheEnvelopeLength) {
         EXPECT_EQ(clip.Frames(), static_cast<size_t>(std::lround(0.3 * 44100)));
         EXPECT_NEAR(clip.Length(), p.EnvelopeLength(), 1e-4f);
         EXPECT_GT(Rms(clip, 0.05f, 0.15f), 0.1f) << "audible during the sustain";
-        EXPECT_LT(Peak(clip), 0.999f) << "never clipped";
+        EXPECT_LT(clip.Peak(), 0.999f) << "never clipped";
         // The envelope: a rise, the loudest part in the sustain, and a fade to silence.
         EXPECT_LT(Rms(clip, 0.0f, 0.01f), Rms(clip, 0.05f, 0.07f) * 0.5f);
         EXPECT_LT(Rms(clip, 0.29f, 0.3f), Rms(clip, 0.05f, 0.07f) * 0.2f);
@@ -76,7 +70,7 @@ TEST(Synthesizer, LoudSettingsSaturateInsteadOfClipping) {
     p.sustainPunch = 1.0f;
     p.lowPassCutoff = 2000.0f;
     p.lowPassResonance = 1.0f;
-    EXPECT_LT(Peak(Synthesizer::Render(p, "loud")), 1.0f);
+    EXPECT_LT(Synthesizer::Render(p, "loud").Peak(), 1.0f);
 }
 
 TEST(Synthesizer, SameParametersGiveIdenticalSamples) {

@@ -212,12 +212,8 @@ struct Levels {
 
 Levels Measure(const AudioClip& clip) {
     Levels levels;
-    double sum = 0.0;
-    for (float s : clip.Samples()) {
-        levels.peak = std::max(levels.peak, std::fabs(s));
-        sum += static_cast<double>(s) * s;
-    }
-    if (!clip.Samples().empty()) levels.rms = static_cast<float>(std::sqrt(sum / clip.Samples().size()));
+    levels.peak = clip.Peak();
+    levels.rms = clip.Rms();
     // Runs are counted per channel: a flat top at the peak is what clipping leaves. Below the
     // knee a flat top is only a square wave's, not a fault.
     if (levels.peak <= kSaturationKnee) return levels;
