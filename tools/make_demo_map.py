@@ -10,6 +10,8 @@ import math
 import os
 import random
 
+from map_shore import shore_layer
+
 W, H = 48, 34
 random.seed(7)
 
@@ -70,31 +72,7 @@ for y in range(house_y + 2, H):
         ground[y][path_x] = GID["terrain/dirt"]
 
 
-def land_at(x, y):
-    return 0 <= x < W and 0 <= y < H and land[y][x]
-
-
-shore = [[0] * W for _ in range(H)]
-for y in range(H):
-    for x in range(W):
-        if land[y][x]:
-            continue
-        n, e, s, w = land_at(x, y - 1), land_at(x + 1, y), land_at(x, y + 1), land_at(x - 1, y)
-        name = None
-        if n and w: name = "shore/sand_out_nw"
-        elif n and e: name = "shore/sand_out_ne"
-        elif s and e: name = "shore/sand_out_se"
-        elif s and w: name = "shore/sand_out_sw"
-        elif n: name = "shore/sand_n"
-        elif e: name = "shore/sand_e"
-        elif s: name = "shore/sand_s"
-        elif w: name = "shore/sand_w"
-        elif land_at(x - 1, y - 1): name = "shore/sand_in_nw"
-        elif land_at(x + 1, y - 1): name = "shore/sand_in_ne"
-        elif land_at(x + 1, y + 1): name = "shore/sand_in_se"
-        elif land_at(x - 1, y + 1): name = "shore/sand_in_sw"
-        if name:
-            shore[y][x] = GID[name]
+shore = shore_layer(land, GID)
 
 decoration = [[0] * W for _ in range(H)]
 collision = [[0] * W for _ in range(H)]

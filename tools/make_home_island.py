@@ -19,6 +19,8 @@ import math
 import os
 import random
 
+from map_shore import shore_layer
+
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
 # where the character stands on the outermost beach or at the end of the dock.
 IW, IH = 64, 48
@@ -254,27 +256,7 @@ for y in range(H):
                      flat=True)
 
 # ---- Shore overlays and collision -----------------------------------------------------------
-shore = [[0] * W for _ in range(H)]
-for y in range(H):
-    for x in range(W):
-        if land[y][x]:
-            continue
-        n, e, s, w = land_at(x, y - 1), land_at(x + 1, y), land_at(x, y + 1), land_at(x - 1, y)
-        name = None
-        if n and w: name = "shore/sand_out_nw"
-        elif n and e: name = "shore/sand_out_ne"
-        elif s and e: name = "shore/sand_out_se"
-        elif s and w: name = "shore/sand_out_sw"
-        elif n: name = "shore/sand_n"
-        elif e: name = "shore/sand_e"
-        elif s: name = "shore/sand_s"
-        elif w: name = "shore/sand_w"
-        elif land_at(x - 1, y - 1): name = "shore/sand_in_nw"
-        elif land_at(x + 1, y - 1): name = "shore/sand_in_ne"
-        elif land_at(x + 1, y + 1): name = "shore/sand_in_se"
-        elif land_at(x - 1, y + 1): name = "shore/sand_in_sw"
-        if name:
-            shore[y][x] = GID[name]
+shore = shore_layer(land, GID)
 
 paths = [[0] * W for _ in range(H)]
 collision = [[WATER if not land[y][x] else 0 for x in range(W)] for y in range(H)]
