@@ -96,6 +96,16 @@ public:
     void ToggleGuide(bool guideOn);
     bool ReturnIsTutorialsEnabled() const { return isGuide; }
 
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes isSound under "ToggleSound".
+    void SaveToggleSoundData();
+    /// Writes isGuide under "ToggleGuide".
+    void SaveToggleGuideData();
+    /// New game: sound stored as on.
+    void ResetToggleSoundData();
+    /// New game: guide stored as on.
+    void ResetToggleGuideData();
+
 private:
     engine::Sequence StartSequenceRun();
     engine::Sequence IntroStarter();

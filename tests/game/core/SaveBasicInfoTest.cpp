@@ -13,7 +13,6 @@
 #include "game/core/LoadingBar.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
-#include "game/core/SaveSection.h"
 #include "game/crafting/ProfessionsManager.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/farming/WateringCanManager.h"
@@ -32,6 +31,7 @@
 #include "game/quests/KillingQuestsManager.h"
 #include "game/quests/QuestsManager.h"
 #include "game/residents/ReputationManager.h"
+#include "game/scenes/SaveSection.h"
 #include "game/ui/MultiLanguage.h"
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
@@ -313,7 +313,7 @@ TEST(SaveBasicInfo, ResidentKeysBeginWithItsNumber) {
     ASSERT_EQ(resident.NPCNumber, 4);
     resident.heartAmount = 7;
     resident.repAmount = 55;
-    SaveBasicInfo::instance->SaveReputationData();
+    ReputationManager::instance->SaveReputationData();
     EXPECT_EQ(h.Store().GetInt("4heartsAmount"), 7);
     EXPECT_EQ(h.Store().GetInt("4repBarAmount"), 55);
 }
@@ -614,7 +614,7 @@ TEST(SaveBasicInfo, CompleteSaveRunsTheBackupHookOnce) {
     EXPECT_EQ(backups, 1);
     SaveBasicInfo::instance->SaveData();
     EXPECT_EQ(backups, 2);
-    SaveBasicInfo::instance->SaveInventory();  // a single group is no whole save
+    InventoryManager::instance->SaveInventory();  // a single group is no whole save
     SaveBasicInfo::instance->ResetAllData();
     EXPECT_EQ(backups, 2);
 }
@@ -641,7 +641,7 @@ TEST(SaveBasicInfo, FailedSaveKeepsThePreviousSaveWholeAndSkipsTheHook) {
 
     // A single group is one transaction of its own too.
     store.failOnKey = SaveKeys::SlotNumQuantity(kInventorySlotCount - 1);
-    SaveBasicInfo::instance->SaveInventory();
+    InventoryManager::instance->SaveInventory();
     EXPECT_EQ(store.GetInt("slotNumQuantity0"), 3);
 }
 
