@@ -36,6 +36,7 @@
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
 #include "harness/GameHarness.h"
+#include "tests/game/core/LiveSaveState.h"
 #include "tests/game/core/RecordingStore.h"
 
 using namespace engine;
@@ -43,74 +44,16 @@ using namespace engine;
 namespace game {
 namespace {
 
+using test::BagSlot;
+using test::ChestSlot;
+using test::FillLiveState;
+using test::PutItem;
 using test::RecordingStore;
 
 GameHarness::Options On(KeyValueStore& store) {
     GameHarness::Options options;
     options.store = &store;
     return options;
-}
-
-InventorySlot& BagSlot(int i) {
-    return *InventoryManager::instance->allInventorySlots.at(i).Get();
-}
-InventorySlot& ChestSlot(int i) {
-    return *ChestStorageManager::instance->inventorySlotsChestArr.at(i).Get();
-}
-
-void PutItem(InventorySlot& slot, int code, int quantity) {
-    slot.itemCode = code;
-    slot.itemQuantity = quantity;
-    slot.isEmpty = code == -1;
-}
-
-/// Gives every saved field of every manager a value unlike its default and unlike a new game's.
-void FillLiveState() {
-    PutItem(BagSlot(0), 12, 3);
-    PutItem(BagSlot(5), 40, 1);
-    PutItem(ChestSlot(2), 6001, 9);  // wood
-    QuestsManager& quests = *QuestsManager::instance;
-    quests.allQuests.at(0).isStateCompleteArr.at(1) = true;
-    quests.gameObjectToUnlockTavern.isUpgraded = true;
-    quests.destionationGameObjectArr.at(1).isDestinationReached = true;
-    KillingQuestsManager::instance->enemyKillsTrackerDic[EnemyName::DeathKnight] = 6;
-    TalentsManager& talents = *TalentsManager::instance;
-    talents.meleeTalentsBox.at(4).isUnlocked = true;
-    talents.sectorsSOArr.at(2).isTierTwoPicked = true;
-    PlayerStatsManager& stats = *PlayerStatsManager::instance;
-    stats.isName = true;
-    stats.playerName = "Wren";
-    stats.durabilityAmount = 64;
-    stats.dungeonsClearedAmount = 3;
-    FishingManager::instance->allFishSOArr.at(2).isFishFound = true;
-    PlayerSkillsManager::instance->selectedFoodItemSlotNum = 4;
-    PlayerSkillsManager::instance->selectedPotionItemSlotNum = 2;
-    TutorialDialogueManager::instance->tutorialsListArr.at(3).isCompleted = true;
-    ProfessionsManager& professions = *ProfessionsManager::instance;
-    professions.brewingProfLevel = 11;
-    professions.craftingProfLevel = 12;
-    professions.fishingProfLevel = 13;
-    professions.cookingProfLevel = 14;
-    EnchantManager::instance->isEnchant = true;
-    EnchantManager::instance->isCrystalActive = true;
-    EnchantManager::instance->curPickedCrystalNum = 2;
-    GameManager::instance->isSound = true;
-    GameManager::instance->isGuide = true;
-    XPManager::instance->level = 9;
-    XPManager::instance->currentXP = 140;
-    XPManager::instance->targetXP = 900;
-    CoinsManager::instance->coinsAmount = 321;
-    FoxAbilities::instance->curEnergyAmount = 42;
-    FoxAbilities::instance->isPetSkillsUnlocked = true;
-    PickPlayerTextureManager::instance->classNum = 2;
-    PickPlayerTextureManager::instance->classPicksAmount = 3;
-    PlayerMovement::instance->playerHealth = 73.5f;
-    WateringCanManager::instance->curWaterAmount = 35.0f;
-    FarmToolsManager::instance->selectedTool = 353;
-    FarmToolsManager::instance->selectedSeed = 1500;
-    ReputationManager::instance->repNPCSOArr.at(4).heartAmount = 7;
-    ReputationManager::instance->repNPCSOArr.at(4).repAmount = 55;
-    RelicManager::Get()->CurrentActiveRelicType = RelicType::Wood_Produce;
 }
 
 /// Names the group of the saved game a key belongs to: a list's keys share one name, a fixed
