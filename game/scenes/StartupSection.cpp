@@ -44,11 +44,7 @@ void BuildIntro(SceneObject& overlay, IntroPreStart& intro) {
     UiFactory::ColourImage(panel, kNight);
     SceneObject& textObject = UiFactory::Rect(panel, "IntroText", kCentre, {0, 60}, {900, 300});
     textObject.AddComponent<CanvasGroup>();
-    auto& text = textObject.AddComponent<Text>();
-    text.fontSize = 26;
-    text.color = UiFactory::kCream;
-    text.alignment = TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
+    Text& text = UiFactory::PlainText(textObject, 26, UiFactory::kCream);
 
     SceneObject& bunny = UiFactory::Rect(panel, "IntroBunny", kCentre, {0, -170}, {128, 128});
     bunny.AddComponent<CanvasGroup>();
@@ -74,10 +70,7 @@ SceneObject& BuildSavingOverlay(SceneObject& overlay) {
     UiFactory::SkinImage(panel, "ui/dark_panel");
     auto& bar = panel.AddComponent<LoadingBar>();
     SceneObject& label = UiFactory::Rect(panel, "LoadingText", kCentre, {0, 28}, {480, 44});
-    auto& text = label.AddComponent<Text>();
-    text.fontSize = 24;
-    text.color = UiFactory::kCream;
-    text.alignment = TextAnchor::MiddleCenter;
+    Text& text = UiFactory::PlainText(label, 24, UiFactory::kCream);
     SceneObject& frame = UiFactory::Rect(panel, "LoadingBarFrame", kCentre, {0, -26}, {440, 32});
     UiFactory::SkinImage(frame, "ui/bar_frame");
     SceneObject& fillObject = UiFactory::Rect(frame, "LoadingBarFill", kCentre, {0, 0}, {424, 18});
@@ -120,11 +113,7 @@ SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& sta
     auto& input = field.AddComponent<InputField>();
     input.characterLimit = 24;
     SceneObject& typed = UiFactory::Rect(field, "Text", kCentre, {0, 0}, {390, 44});
-    auto& typedText = typed.AddComponent<Text>();
-    typedText.fontSize = 24;
-    typedText.color = UiFactory::kCream;
-    typedText.alignment = TextAnchor::MiddleCenter;
-    typedText.raycastTarget = false;
+    Text& typedText = UiFactory::PlainText(typed, 24, UiFactory::kCream);
     LocalizedText& placeholder = UiFactory::Label(field, "Placeholder", "NewCharacter.NamePlaceholder",
                                                   kCentre, {0, 0}, {390, 44}, 22, {1, 1, 1, 0.55f});
     input.textComponent = &typedText;
@@ -173,11 +162,7 @@ void BuildMenuButtons(SceneObject& canvas, GameManager& game, SaveBasicInfo* sav
     SceneObject& nameObject = UiFactory::Rect(canvas, "PlayerNameText", {0, 1}, {16, -16}, {320, 44});
     UiFactory::SkinImage(nameObject, "ui/dark_panel");
     SceneObject& nameLabel = UiFactory::Fill(nameObject, "Name");
-    auto& name = nameLabel.AddComponent<Text>();
-    name.fontSize = 24;
-    name.color = UiFactory::kCream;
-    name.alignment = TextAnchor::MiddleCenter;
-    name.raycastTarget = false;
+    Text& name = UiFactory::PlainText(nameLabel, 24, UiFactory::kCream);
     stats.playerNameText = &name;
 }
 
