@@ -36,6 +36,7 @@
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
 #include "harness/GameHarness.h"
+#include "harness/LogCapture.h"
 #include "tests/game/core/LiveSaveState.h"
 #include "tests/game/core/RecordingStore.h"
 
@@ -249,7 +250,7 @@ TEST(SaveBasicInfo, TalentKeysAreTheTreeNameAndIndexOrTier) {
               (std::vector<std::string>{"Range0", "Melee0", "General0", "Range1", "Melee1", "General1"}));
 }
 
-TEST(SaveBasicInfo, ResidentKeysBeginWithItsNumber) {
+TEST(ReputationManager, ResidentKeysBeginWithItsNumber) {
     GameHarness h;
     h.StepFrames(1);
     ReputationNPCSO& resident = ReputationManager::instance->repNPCSOArr.at(4);
@@ -586,6 +587,24 @@ TEST(SaveBasicInfo, FailedSaveKeepsThePreviousSaveWholeAndSkipsTheHook) {
     store.failOnKey = SaveKeys::SlotNumQuantity(kInventorySlotCount - 1);
     InventoryManager::instance->SaveInventory();
     EXPECT_EQ(store.GetInt("slotNumQuantity0"), 3);
+}
+
+TEST(SaveBasicInfo, AMissingManagerIsSkippedAndTheRestIsStillSavedAndReset) {
+    test_support::LogCapture log;
+    GameHarness h;
+    h.StepFrames(1);
+    Destroy(&FoxAbilities::instance->sceneObject());
+    h.StepFrames(1);
+    ASSERT_FALSE(FoxAbilities::instance);
+    CoinsManager::instance->coinsAmount = 77;
+    SaveBasicInfo::instance->SaveData();
+    EXPECT_EQ(h.Store().GetInt("Coins"), 77);
+    EXPECT_FALSE(h.Store().HasKey("PetEnergyAmount"));
+    EXPECT_TRUE(log.Contains("there is no FoxAbilities in the scene")) << "saving";
+    log.lines.clear();
+    SaveBasicInfo::instance->ResetAllData();
+    EXPECT_EQ(h.Store().GetInt("Coins", -1), 0);
+    EXPECT_TRUE(log.Contains("there is no FoxAbilities in the scene")) << "resetting";
 }
 
 // ---- The new-game question ----------------------------------------------------------------
