@@ -28,4 +28,22 @@ void FoxAbilities::LoadIsPetSkillsUnlockedData() {
     isPetSkillsUnlocked = SaveKeys::ReadFlag(SaveKeys::kIsPetSkillsUnlocked);
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void FoxAbilities::SavePetEnergyAmount() {
+    Storage::Current().SetInt(SaveKeys::kPetEnergyAmount, curEnergyAmount);
+}
+
+void FoxAbilities::SaveIfPetSkillsUnlocked() {
+    SaveKeys::WriteFlag(SaveKeys::kIsPetSkillsUnlocked, isPetSkillsUnlocked);
+}
+
+void FoxAbilities::ResetPetEnergyAmount() {
+    Storage::Current().SetInt(SaveKeys::kPetEnergyAmount, 100);
+}
+
+void FoxAbilities::ResetIsPetSkillUnlockedData() {
+    Storage::Current().SetInt(SaveKeys::kIsPetSkillsUnlocked, 0);
+}
+
 }  // namespace game

@@ -24,6 +24,16 @@ public:
     void LoadPetEnergyAmount();
     /// Reads "IsPetSkillsUnlocked".
     void LoadIsPetSkillsUnlockedData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes curEnergyAmount under "PetEnergyAmount".
+    void SavePetEnergyAmount();
+    /// Writes isPetSkillsUnlocked under "IsPetSkillsUnlocked".
+    void SaveIfPetSkillsUnlocked();
+    /// Stores a full 100 energy (new game, new-game start, a quest reward); reload to use it.
+    void ResetPetEnergyAmount();
+    /// Stores the abilities as locked (new game, new-game start); reload to use it.
+    void ResetIsPetSkillUnlockedData();
 };
 
 }  // namespace game

@@ -190,13 +190,31 @@ void GameManager::UpdateGuideState() {
 void GameManager::ToggleAudio(bool soundOn) {
     isSound = soundOn;
     UpdateSoundState();
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveToggleSoundData();
+    SaveToggleSoundData();
 }
 
 void GameManager::ToggleGuide(bool guideOn) {
     isGuide = guideOn;
     UpdateGuideState();
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveToggleGuideData();
+    SaveToggleGuideData();
+}
+
+// ---- Saved state -------------------------------------------------------------------------
+
+void GameManager::SaveToggleSoundData() {
+    SaveKeys::WriteFlag(SaveKeys::kToggleSound, isSound);
+}
+
+void GameManager::SaveToggleGuideData() {
+    SaveKeys::WriteFlag(SaveKeys::kToggleGuide, isGuide);
+}
+
+void GameManager::ResetToggleSoundData() {
+    SaveKeys::WriteFlag(SaveKeys::kToggleSound, true);
+}
+
+void GameManager::ResetToggleGuideData() {
+    SaveKeys::WriteFlag(SaveKeys::kToggleGuide, true);
 }
 
 }  // namespace game

@@ -14,8 +14,8 @@ namespace game {
 
 class IntroPreStart;
 
-/// The game scene's top-level manager. So far only its two saved options; the start sequence,
-/// saving and quitting, and the menus are added below in this class.
+/// The game scene's top-level manager: the start sequence, the save and quit buttons, the
+/// regions shown on the home island, and the sound and guide options it keeps in the saved game.
 class GameManager : public engine::Component {
 public:
     static engine::ObjectRef<GameManager> instance;
@@ -95,6 +95,16 @@ public:
     /// The guide switch: on or off, stored at once.
     void ToggleGuide(bool guideOn);
     bool ReturnIsTutorialsEnabled() const { return isGuide; }
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes isSound under "ToggleSound".
+    void SaveToggleSoundData();
+    /// Writes isGuide under "ToggleGuide".
+    void SaveToggleGuideData();
+    /// New game: sound stored as on.
+    void ResetToggleSoundData();
+    /// New game: guide stored as on.
+    void ResetToggleGuideData();
 
 private:
     engine::Sequence StartSequenceRun();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -140,6 +141,27 @@ inline bool ReadFlag(const std::string& key) {
 }
 inline void WriteFlag(const std::string& key, bool value) {
     engine::Storage::Current().SetInt(key, value ? 1 : 0);
+}
+
+/// A slot's item code and quantity; a slot without an item (code -1) or without units is
+/// written as empty, -1 and 0.
+inline void WriteSlot(const std::string& codeKey, const std::string& quantityKey, int code, int quantity) {
+    const bool empty = code == -1 || quantity <= 0;
+    engine::KeyValueStore& store = engine::Storage::Current();
+    store.SetInt(codeKey, empty ? -1 : code);
+    store.SetInt(quantityKey, empty ? 0 : quantity);
+}
+
+/// Writes one group of keys as a whole: a transaction of its own, or straight into the
+/// transaction already running (the whole-game save or reset), so that a failed write there
+/// undoes the whole of it rather than only this group.
+inline void WriteGroup(const std::function<void()>& writes) {
+    engine::KeyValueStore& store = engine::Storage::Current();
+    if (store.InBatch()) {
+        writes();
+    } else {
+        store.Batch(writes);
+    }
 }
 
 }  // namespace game::SaveKeys

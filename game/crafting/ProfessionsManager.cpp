@@ -27,4 +27,26 @@ void ProfessionsManager::LoadProfessionsLevelData() {
     cookingProfLevel = store.GetFloat(SaveKeys::kProfessionCooking);
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void ProfessionsManager::SaveProfessionsLevelAmount() {
+    SaveKeys::WriteGroup([this] {
+        KeyValueStore& store = Storage::Current();
+        store.SetFloat(SaveKeys::kProfessionBrewing, brewingProfLevel);
+        store.SetFloat(SaveKeys::kProfessionCrafting, craftingProfLevel);
+        store.SetFloat(SaveKeys::kProfessionFishing, fishingProfLevel);
+        store.SetFloat(SaveKeys::kProfessionCooking, cookingProfLevel);
+    });
+}
+
+void ProfessionsManager::ResetProfessionsLevelAmount() {
+    SaveKeys::WriteGroup([] {
+        KeyValueStore& store = Storage::Current();
+        store.SetFloat(SaveKeys::kProfessionBrewing, 0.0f);
+        store.SetFloat(SaveKeys::kProfessionCrafting, 0.0f);
+        store.SetFloat(SaveKeys::kProfessionCooking, 0.0f);
+        store.SetFloat(SaveKeys::kProfessionFishing, 0.0f);
+    });
+}
+
 }  // namespace game

@@ -22,6 +22,12 @@ public:
 
     /// Reads the four levels from the store.
     void LoadProfessionsLevelData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes the four levels: brewing, crafting, fishing, cooking.
+    void SaveProfessionsLevelAmount();
+    /// New game: every level 0 (brewing, crafting, cooking, fishing).
+    void ResetProfessionsLevelAmount();
 };
 
 }  // namespace game

@@ -23,4 +23,14 @@ void WateringCanManager::LoadWaterCanAMount() {
     curWaterAmount = Storage::Current().GetFloat(SaveKeys::kWaterCanAmount);
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void WateringCanManager::SaveWaterCanAmount() {
+    Storage::Current().SetFloat(SaveKeys::kWaterCanAmount, curWaterAmount);
+}
+
+void WateringCanManager::ResetWaterCanAmount() {
+    Storage::Current().SetFloat(SaveKeys::kWaterCanAmount, 100.0f);
+}
+
 }  // namespace game

@@ -23,6 +23,12 @@ public:
 
     /// Reads "WaterCanAmount".
     void LoadWaterCanAMount();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes curWaterAmount under "WaterCanAmount" (each fill and each watering).
+    void SaveWaterCanAmount();
+    /// New game: a full can of 100 is stored.
+    void ResetWaterCanAmount();
 };
 
 }  // namespace game

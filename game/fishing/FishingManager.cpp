@@ -22,4 +22,18 @@ void FishingManager::LoadFishingBookData() {
     for (FishSO& fish : allFishSOArr) fish.isFishFound = SaveKeys::ReadFlag(fish.fishName);
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void FishingManager::SaveFishingBookData() {
+    SaveKeys::WriteGroup([this] {
+        for (const FishSO& fish : allFishSOArr) SaveKeys::WriteFlag(fish.fishName, fish.isFishFound);
+    });
+}
+
+void FishingManager::ResetFishingBookData() {
+    SaveKeys::WriteGroup([this] {
+        for (const FishSO& fish : allFishSOArr) SaveKeys::WriteFlag(fish.fishName, false);
+    });
+}
+
 }  // namespace game

@@ -29,6 +29,12 @@ public:
 
     /// Loads each fish's found flag (key: its fishName).
     void LoadFishingBookData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes each fish's found flag.
+    void SaveFishingBookData();
+    /// New game: every fish not found.
+    void ResetFishingBookData();
 };
 
 }  // namespace game

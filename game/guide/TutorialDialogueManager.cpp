@@ -23,4 +23,23 @@ void TutorialDialogueManager::LoadTutorialsData() {
         tutorial.isCompleted = SaveKeys::ReadFlag(tutorial.tutorialName);
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void TutorialDialogueManager::SaveTutorialsData() {
+    SaveKeys::WriteGroup([this] {
+        for (const TutorialSO& tutorial : tutorialsListArr)
+            SaveKeys::WriteFlag(tutorial.tutorialName, tutorial.isCompleted);
+    });
+}
+
+void TutorialDialogueManager::ResetTutorialsData() {
+    SaveKeys::WriteGroup([this] {
+        for (TutorialSO& tutorial : tutorialsListArr) {
+            SaveKeys::WriteFlag(tutorial.tutorialName, false);
+            tutorial.isStarted = false;
+            tutorial.isCompleted = false;
+        }
+    });
+}
+
 }  // namespace game

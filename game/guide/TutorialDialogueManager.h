@@ -31,6 +31,13 @@ public:
 
     /// Loads each tutorial's completion (key: its tutorialName, 1 = completed).
     void LoadTutorialsData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes each tutorial's completion (a tutorial is closed).
+    void SaveTutorialsData();
+    /// Stores every tutorial as not completed and clears isStarted and isCompleted in memory
+    /// (new game, and a new player confirming a name).
+    void ResetTutorialsData();
 };
 
 }  // namespace game

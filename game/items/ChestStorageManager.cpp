@@ -1,7 +1,6 @@
 #include "game/items/ChestStorageManager.h"
 
 #include "engine/storage/Storage.h"
-#include "game/core/SaveBasicInfo.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
 #include "game/items/InventoryManager.h"
@@ -40,7 +39,29 @@ void ChestStorageManager::LoadChestStorageData() {
 void ChestStorageManager::ReduceItemAmount(InventorySlot& slot, int amount) {
     slot.SetQuantity(slot.itemQuantity - amount);
     if (slot.itemQuantity <= 0) slot.ResetItemSettings();
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveChestStorageData();
+    SaveChestStorageData();
+}
+
+// ---- Saved state -------------------------------------------------------------------------
+
+void ChestStorageManager::SaveChestStorageData() {
+    SaveKeys::WriteGroup([this] {
+        for (size_t i = 0; i < inventorySlotsChestArr.size(); ++i) {
+            const InventorySlot* slot = inventorySlotsChestArr[i].Get();
+            const int n = static_cast<int>(i);
+            SaveKeys::WriteSlot(SaveKeys::ChestSlotNum(n), SaveKeys::ChestSlotNumQuantity(n),
+                                slot ? slot->itemCode : -1, slot ? slot->itemQuantity : 0);
+        }
+    });
+}
+
+void ChestStorageManager::ResetChestStorageData() {
+    SaveKeys::WriteGroup([this] {
+        for (size_t i = 0; i < inventorySlotsChestArr.size(); ++i) {
+            const int n = static_cast<int>(i);
+            SaveKeys::WriteSlot(SaveKeys::ChestSlotNum(n), SaveKeys::ChestSlotNumQuantity(n), -1, 0);
+        }
+    });
 }
 
 }  // namespace game

@@ -26,6 +26,14 @@ public:
     /// Takes `amount` units from a chest slot (the bag took them); at 0 or below the slot is
     /// emptied. Saves the chest.
     void ReduceItemAmount(InventorySlot& slot, int amount);
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes every chest slot as the inventory writes its slots, under the chest's keys
+    /// ("slotNumChestStorage" i, "slotNumQuantityChestStorage" i). Runs on each move between
+    /// bag and chest.
+    void SaveChestStorageData();
+    /// New game: -1 and 0 for every chest slot.
+    void ResetChestStorageData();
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/ManagerRegistration.h"
-#include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
 #include "game/feedback/AnimationsManager.h"
 
@@ -53,7 +52,17 @@ void CoinsManager::Changed(int amount, const char* singularKey, const char* plur
         animations->ShowAddItemUIAlert(addCoinsUISprite,
                                        std::to_string(amount) + " " + Localize(amount == 1 ? singularKey : pluralKey));
     }
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveCoinsAmount();
+    SaveCoinsAmount();
+}
+
+// ---- Saved state -------------------------------------------------------------------------
+
+void CoinsManager::SaveCoinsAmount() {
+    Storage::Current().SetInt(SaveKeys::kCoins, coinsAmount);
+}
+
+void CoinsManager::ResetCoinsAmount() {
+    Storage::Current().SetInt(SaveKeys::kCoins, 0);
 }
 
 }  // namespace game

@@ -39,6 +39,12 @@ public:
     /// Writes coinsAmount into the counter.
     void UpdateCoinsText();
 
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes coinsAmount under "Coins" (every coin change).
+    void SaveCoinsAmount();
+    /// New game: no coins.
+    void ResetCoinsAmount();
+
 private:
     void Changed(int amount, const char* singularKey, const char* pluralKey);
 };

@@ -1,4 +1,3 @@
-#include "game/core/ManagerLookup.h"
 #include "game/items/InventoryManager.h"
 
 #include <algorithm>
@@ -15,15 +14,15 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/ManagerLookup.h"
 #include "game/core/ManagerRegistration.h"
-#include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/items/ChestStorageManager.h"
 #include "game/items/CoinsManager.h"
+#include "game/items/InventorySlot.h"
 #include "game/items/Item.h"
 #include "game/items/ItemDropped.h"
-#include "game/items/InventorySlot.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
 #include "game/progression/TalentsManager.h"
@@ -635,7 +634,7 @@ void InventoryManager::AddCoins(int amount) const {
     }
     if (CoinsManager* coins = CoinsManager::instance.Get()) {
         coins->coinsAmount += amount;
-        if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveCoinsAmount();
+        if (CoinsManager* coins = CoinsManager::instance.Get()) coins->SaveCoinsAmount();
     }
 }
 
@@ -689,7 +688,7 @@ void InventoryManager::DestrotItem() {
 // ---- Helpers ---------------------------------------------------------------------------------
 
 void InventoryManager::Save() const {
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveInventory();
+    SaveInventory();
 }
 
 void InventoryManager::PopSound() const {
@@ -702,6 +701,28 @@ void InventoryManager::ClickSound() const {
 
 void InventoryManager::WorldAlert(const std::string& key) const {
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) animations->ShowWorldAlertTexts(Localize(key));
+}
+
+// ---- Saved state -------------------------------------------------------------------------
+
+void InventoryManager::SaveInventory() const {
+    SaveKeys::WriteGroup([this] {
+        for (size_t i = 0; i < allInventorySlots.size(); ++i) {
+            const InventorySlot* slot = allInventorySlots[i].Get();
+            const int n = static_cast<int>(i);
+            SaveKeys::WriteSlot(SaveKeys::SlotNum(n), SaveKeys::SlotNumQuantity(n),
+                                slot ? slot->itemCode : -1, slot ? slot->itemQuantity : 0);
+        }
+    });
+}
+
+void InventoryManager::ResetInventoryData() {
+    SaveKeys::WriteGroup([this] {
+        for (size_t i = 0; i < allInventorySlots.size(); ++i) {
+            const int n = static_cast<int>(i);
+            SaveKeys::WriteSlot(SaveKeys::SlotNum(n), SaveKeys::SlotNumQuantity(n), -1, 0);
+        }
+    });
 }
 
 }  // namespace game

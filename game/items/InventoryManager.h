@@ -33,7 +33,7 @@ class TalentsManager;
 /// It also holds the catalogue and the resource counters. Found on "_InventoryManager".
 ///
 /// Queries have no side effects. Changes show their refusals as world alerts and change
-/// nothing then; every change of the slots ends with SaveBasicInfo.SaveInventory. The player's
+/// nothing then; every change of the slots ends with SaveInventory. The player's
 /// actions (equip, unequip, use, sell, drop, destroy) act on the slot numbered
 /// `selectedSlotNum`. The panel half of the class (open and close, pages, the inspect panel,
 /// the quick-swap chooser, drag and drop) is in InventoryManagerPanel.cpp.
@@ -292,6 +292,13 @@ public:
     /// Whether a slot's row takes items of this kind: the bag any, the potion and food rows
     /// their own kind, each equipment slot its kind.
     bool AcceptsItemType(const InventorySlot& slot, ItemType type) const;
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes every slot's item code and quantity ("slotNum" i, "slotNumQuantity" i), an empty
+    /// slot or one without units as -1 and 0. Runs after every change of the slots.
+    void SaveInventory() const;
+    /// New game: -1 and 0 for every slot.
+    void ResetInventoryData();
 
 private:
     void Save() const;

@@ -6,15 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/LocalizedText.h"
 #include "game/items/DragController.h"
 #include "game/items/DragItemObject.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
-#include "game/core/SaveBasicInfo.h"
 #include "game/ui/InfoButton.h"
 #include "game/ui/UiFactory.h"
 
@@ -284,7 +283,7 @@ void BuildInspect(SceneObject& panel, InventoryManager& inventory, InventoryRef 
                  i.UpdateSelectedFoodQuickSlot();
                  i.UpdateSelectedPotionQuickSlot();
              }
-             if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveInventory();
+             i.SaveInventory();
          }},
         {"SellButton", "Inventory.Sell", [](InventoryManager& i) { i.SellItem(); }},
         {"DropButton", "Inventory.Drop", [](InventoryManager& i) { i.DropItem(); }},

@@ -10,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/SaveBasicInfo.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/items/ChestStorageManager.h"
 #include "game/items/CoinsManager.h"
@@ -118,7 +117,7 @@ void IsVendorItem(InventoryManager& inventory, const ItemDef& item, const Source
 }
 
 void SaveInventory() {
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveInventory();
+    if (InventoryManager* inventory = InventoryManager::instance.Get()) inventory->SaveInventory();
 }
 
 // ---- Fills ----------------------------------------------------------------------------------
@@ -275,7 +274,7 @@ bool PlaceCoins(InventoryManager& inventory, const ItemDef& item, Item* worldIte
     } else if (CoinsManager* coins = CoinsManager::instance.Get()) {
         coins->coinsAmount += amount;
     }
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveCoinsAmount();
+    if (CoinsManager* coins = CoinsManager::instance.Get()) coins->SaveCoinsAmount();
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) animations->ShowAddItemAlert(item.itemSprite);
     if (worldItem) Destroy(&worldItem->sceneObject());
     return true;

@@ -1,4 +1,3 @@
-#include "game/core/ManagerLookup.h"
 #include "game/items/ItemsSection.h"
 
 #include <filesystem>
@@ -14,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/core/SaveBasicInfo.h"
+#include "game/core/ManagerLookup.h"
 #include "game/items/CoinsManager.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
@@ -113,7 +112,7 @@ void UseQuickItem(const ObjectRef<InventoryManager>& ref, int slotNum) {
     inventory->selectedSlotType = InventoryType::MainInventory;
     inventory->selectedSlotNum = slotNum;
     inventory->UseItem();
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveInventory();
+    inventory->SaveInventory();
 }
 
 /// Wires what other managers ask of the inventory and the tabs: the character panel's warm-up and

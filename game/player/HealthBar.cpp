@@ -9,7 +9,6 @@
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/ManagerRegistration.h"
-#include "game/core/SaveBasicInfo.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/player/PlayerMovement.h"
 
@@ -35,7 +34,7 @@ PlayerMovement* HealthBar::Player() const {
 }
 
 void HealthBar::Store() const {
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SavePlayerHealth();
+    if (PlayerMovement* player = PlayerMovement::instance.Get()) player->SavePlayerHealth();
 }
 
 void HealthBar::AddHP(int hpAmountToAdd) {

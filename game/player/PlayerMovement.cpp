@@ -19,7 +19,6 @@
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/ManagerRegistration.h"
-#include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
@@ -596,9 +595,19 @@ Sequence PlayerMovement::DeathSequence() {
     if (triggerDungeonCd) triggerDungeonCd();
     playerHealth = 25.0f;
     RefreshHealthBar();
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveDurabilityAmount();
+    if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->SaveDurabilityAmount();
     SetAnimBool("isDead", false);
     isDying = false;
+}
+
+// ---- Saved state -------------------------------------------------------------------------
+
+void PlayerMovement::SavePlayerHealth() {
+    Storage::Current().SetFloat(SaveKeys::kPlayerHealth, playerHealth);
+}
+
+void PlayerMovement::ResetPlayerHealth() {
+    Storage::Current().SetFloat(SaveKeys::kPlayerHealth, 50.0f);
 }
 
 }  // namespace game

@@ -224,6 +224,12 @@ public:
     void OnEatFood(const engine::InputActionContext&) override { UseFood(); }
     void OnDrinkPotion(const engine::InputActionContext&) override { UsePotion(); }
 
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes playerHealth under "PlayerHealth" (every health gain or loss).
+    void SavePlayerHealth();
+    /// New game: 50 is stored (the new-character flow then sets 100 in play).
+    void ResetPlayerHealth();
+
 private:
     void UseConsumable(bool isFood);
     void PollKeys();

@@ -68,4 +68,22 @@ void PlayerSkillsManager::UseSelectedPotionItem() {
     if (usePotionItem && selectedPotionItemSlotNum >= 0) usePotionItem(selectedPotionItemSlotNum);
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void PlayerSkillsManager::SaveFoodAndPotionSkillItems() {
+    SaveKeys::WriteGroup([this] {
+        KeyValueStore& store = Storage::Current();
+        store.SetInt(SaveKeys::kFoodSkillSlot, selectedFoodItemSlotNum);
+        store.SetInt(SaveKeys::kPotionSkillSlot, selectedPotionItemSlotNum);
+    });
+}
+
+void PlayerSkillsManager::ResetQuickSlotFoodAndPotionSkillItems() {
+    SaveKeys::WriteGroup([] {
+        KeyValueStore& store = Storage::Current();
+        store.SetInt(SaveKeys::kFoodSkillSlot, -1);
+        store.SetInt(SaveKeys::kPotionSkillSlot, -1);
+    });
+}
+
 }  // namespace game

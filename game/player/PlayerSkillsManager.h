@@ -66,6 +66,12 @@ public:
     void UseSelectedFoodItem();
     void UseSelectedPotionItem();
 
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes the slots of the quick food and potion buttons (a quick slot is chosen).
+    void SaveFoodAndPotionSkillItems();
+    /// New game: both quick buttons stored as unset (-1).
+    void ResetQuickSlotFoodAndPotionSkillItems();
+
 private:
     void Trigger(Skill skill);
     bool& Flag(Skill skill);

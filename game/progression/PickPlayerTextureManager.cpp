@@ -25,4 +25,22 @@ void PickPlayerTextureManager::LoadPlayerClassData() {
     classPicksAmount = store.GetInt(SaveKeys::kClassPicksAmount);
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void PickPlayerTextureManager::SavePlayerClassNumData() {
+    Storage::Current().SetInt(SaveKeys::kPlayerClassNum, classNum);
+}
+
+void PickPlayerTextureManager::SaveClassPicksAmount() {
+    Storage::Current().SetInt(SaveKeys::kClassPicksAmount, classPicksAmount);
+}
+
+void PickPlayerTextureManager::ResetPlayerClassNumData() {
+    SavePlayerClassNumData();
+}
+
+void PickPlayerTextureManager::ResetClassPicksAmount() {
+    Storage::Current().SetInt(SaveKeys::kClassPicksAmount, 0);
+}
+
 }  // namespace game

@@ -21,6 +21,16 @@ public:
 
     /// Loads classNum from "PlayerClassNum" and classPicksAmount from "ClassPicksAmount".
     void LoadPlayerClassData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes classNum under "PlayerClassNum" (a class is picked, a name confirmed).
+    void SavePlayerClassNumData();
+    /// Writes classPicksAmount under "ClassPicksAmount" (a paid class change).
+    void SaveClassPicksAmount();
+    /// New game: the class held now is stored, unchanged.
+    void ResetPlayerClassNumData();
+    /// New game: no paid changes yet.
+    void ResetClassPicksAmount();
 };
 
 }  // namespace game

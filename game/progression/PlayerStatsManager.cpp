@@ -7,7 +7,8 @@
 #include "game/audio/SoundManager.h"
 #include "game/companion/FoxAbilities.h"
 #include "game/core/GameManager.h"
-#include "game/core/SaveBasicInfo.h"
+#include "game/core/ManagerRegistration.h"
+#include "game/core/SaveKeys.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/guide/TutorialDialogueManager.h"
@@ -16,8 +17,6 @@
 #include "game/progression/PickPlayerTextureManager.h"
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
-#include "game/core/ManagerRegistration.h"
-#include "game/core/SaveKeys.h"
 
 using namespace engine;
 
@@ -83,17 +82,15 @@ void PlayerStatsManager::CheckForNewGamePlayerNewInputReq() {
         skills->selectedFoodItemSlotNum = -1;
     }
     if (EnchantManager* enchant = EnchantManager::instance.Get()) enchant->curPickedCrystalNum = -1;
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) {
-        save->ResetPetEnergyAmount();
-        save->ResetIsPetSkillUnlockedData();
-    }
     if (FoxAbilities* fox = FoxAbilities::instance.Get()) {
+        fox->ResetPetEnergyAmount();
+        fox->ResetIsPetSkillUnlockedData();
         fox->LoadPetEnergyAmount();
         fox->LoadIsPetSkillsUnlockedData();
     }
     if (FarmToolsManager* farm = FarmToolsManager::instance.Get()) {
-        farm->selectedSeed = -1;
-        farm->selectedTool = -1;
+        farm->ResetToolOrSeed(true);
+        farm->ResetToolOrSeed(false);
     }
     if (GameManager* game = GameManager::instance.Get()) game->ResetToggleSettings();
     if (RelicManager* relics = RelicManager::Get()) {
@@ -133,10 +130,11 @@ void PlayerStatsManager::CompletePlayerNameEditing() {
     if (SceneObject* panel = newGamePlayerDataGO.Get()) panel->SetActive(false);
     GiveNewItemsOnNewSave();
     if (sounds) sounds->ClickSound();
-    SaveBasicInfo* save = SaveBasicInfo::instance.Get();
-    if (save) save->ResetTutorialsData();
     TutorialDialogueManager* tutorials = TutorialDialogueManager::instance.Get();
-    if (tutorials) tutorials->LoadTutorialsData();
+    if (tutorials) {
+        tutorials->ResetTutorialsData();
+        tutorials->LoadTutorialsData();
+    }
     // The first tutorial opens its panel once, before it is completed.
     bool startTutorialDone = false;
     if (tutorials) {
@@ -148,10 +146,9 @@ void PlayerStatsManager::CompletePlayerNameEditing() {
         if (SceneObject* tab = MainFeatTutorialTab.Get()) animations->Open(*tab);
     }
     if (animations) animations->ShowBorderUIAlert(animations->heartSprite, Localize("Alerts.WelcomeToTaviksIsland"));
-    if (save) {
-        save->SavePlayerName();
-        save->SavePlayerClassNumData();
-    }
+    SavePlayerName();
+    if (PickPlayerTextureManager* classes = PickPlayerTextureManager::instance.Get())
+        classes->SavePlayerClassNumData();
 }
 
 void PlayerStatsManager::GiveNewItemsOnNewSave() {
@@ -165,6 +162,38 @@ void PlayerStatsManager::OpenTabBeforeGameStartInit() {
 
 void PlayerStatsManager::CloseAllTabsAfterWarmUp() {
     if (closeAllTabs) closeAllTabs();
+}
+
+// ---- Saved state -------------------------------------------------------------------------
+
+void PlayerStatsManager::SavePlayerName() {
+    SaveKeys::WriteGroup([this] {
+        SaveKeys::WriteFlag(SaveKeys::kIsPlayerNameExist, isName);
+        Storage::Current().SetString(SaveKeys::kPlayerName, playerName);
+    });
+}
+
+void PlayerStatsManager::SaveDurabilityAmount() {
+    Storage::Current().SetInt(SaveKeys::kDurabilityAmount, durabilityAmount);
+}
+
+void PlayerStatsManager::SaveDungeonsClearedAmountInfo() {
+    Storage::Current().SetInt(SaveKeys::kDungeonsClearedAmount, dungeonsClearedAmount);
+}
+
+void PlayerStatsManager::ResetPlayerName() {
+    SaveKeys::WriteGroup([] {
+        SaveKeys::WriteFlag(SaveKeys::kIsPlayerNameExist, false);
+        Storage::Current().SetString(SaveKeys::kPlayerName, "");
+    });
+}
+
+void PlayerStatsManager::ResetDurabilityAmount() {
+    Storage::Current().SetInt(SaveKeys::kDurabilityAmount, 100);
+}
+
+void PlayerStatsManager::ResetDungeonsClearedAmountInfo() {
+    Storage::Current().SetInt(SaveKeys::kDungeonsClearedAmount, 0);
 }
 
 }  // namespace game

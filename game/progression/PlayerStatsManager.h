@@ -82,6 +82,20 @@ public:
     void LoadDurabilityAmountData();
     /// The stored count (absent: 0).
     void LoadDungeonsClearedAmountData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes isName under "isPlayerNameExist", then the name (a name is confirmed).
+    void SavePlayerName();
+    /// Writes durabilityAmount (the player's death).
+    void SaveDurabilityAmount();
+    /// Writes dungeonsClearedAmount.
+    void SaveDungeonsClearedAmountInfo();
+    /// New game: no character, an empty name.
+    void ResetPlayerName();
+    /// New game: durability 100.
+    void ResetDurabilityAmount();
+    /// New game: no dungeon cleared.
+    void ResetDungeonsClearedAmountInfo();
 };
 
 }  // namespace game

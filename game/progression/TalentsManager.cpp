@@ -18,17 +18,21 @@ void TalentsManager::Start() {
     LoadTalentsTiersPickedData();
 }
 
-void TalentsManager::LoadAllTalentBoxesData() {
-    auto load = [](std::vector<TalentBox>& boxes, size_t i) {
-        if (i < boxes.size())
-            boxes[i].isUnlocked =
-                SaveKeys::ReadFlag(SaveKeys::TalentBox(boxes[i].talentSectorType, static_cast<int>(i)));
-    };
+template <typename Visit>
+void TalentsManager::ForEachTalentBox(Visit visit) {
     for (size_t i = 0; i < rangeTalentsBox.size(); ++i) {
-        load(rangeTalentsBox, i);
-        load(meleeTalentsBox, i);
-        load(generalTalentsBox, i);
+        for (std::vector<TalentBox>* boxes : {&rangeTalentsBox, &meleeTalentsBox, &generalTalentsBox}) {
+            if (i < boxes->size()) {
+                TalentBox& box = (*boxes)[i];
+                visit(SaveKeys::TalentBox(box.talentSectorType, static_cast<int>(i)), box);
+            }
+        }
     }
+}
+
+void TalentsManager::LoadAllTalentBoxesData() {
+    ForEachTalentBox(
+        [](const std::string& key, TalentBox& box) { box.isUnlocked = SaveKeys::ReadFlag(key); });
 }
 
 void TalentsManager::LoadTalentsTiersPickedData() {
@@ -38,6 +42,43 @@ void TalentsManager::LoadTalentsTiersPickedData() {
         sector.isTierThreePicked =
             SaveKeys::ReadFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 3));
     }
+}
+
+// ---- Saved state -------------------------------------------------------------------------
+
+void TalentsManager::SaveAllTalentBoxesData() {
+    SaveKeys::WriteGroup([this] {
+        ForEachTalentBox(
+            [](const std::string& key, TalentBox& box) { SaveKeys::WriteFlag(key, box.isUnlocked); });
+    });
+}
+
+void TalentsManager::SaveTalentsTiersPickedData() {
+    SaveKeys::WriteGroup([this] {
+        for (const TalentsSectorSO& sector : sectorsSOArr) {
+            SaveKeys::WriteFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 1),
+                                sector.isTierOnePicked);
+            SaveKeys::WriteFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 2),
+                                sector.isTierTwoPicked);
+            SaveKeys::WriteFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, 3),
+                                sector.isTierThreePicked);
+        }
+    });
+}
+
+void TalentsManager::ResetTalentsTiersData() {
+    SaveKeys::WriteGroup([this] {
+        for (const TalentsSectorSO& sector : sectorsSOArr) {
+            for (int tier = 1; tier <= 3; ++tier)
+                SaveKeys::WriteFlag(SaveKeys::TalentTierPicked(sector.talentsSectorType, tier), false);
+        }
+    });
+}
+
+void TalentsManager::ResetAllTalentBoxesData() {
+    SaveKeys::WriteGroup([this] {
+        ForEachTalentBox([](const std::string& key, TalentBox&) { SaveKeys::WriteFlag(key, false); });
+    });
 }
 
 }  // namespace game

@@ -48,6 +48,22 @@ public:
     void LoadAllTalentBoxesData();
     /// For each tree: its "tier_1", "tier_2" and "tier_3" flags.
     void LoadTalentsTiersPickedData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes every box's ownership, in the order the loader reads them.
+    void SaveAllTalentBoxesData();
+    /// Writes each tree's three tier flags.
+    void SaveTalentsTiersPickedData();
+    /// New game: every tier of every tree stored as not picked.
+    void ResetTalentsTiersData();
+    /// New game: every box stored as locked.
+    void ResetAllTalentBoxesData();
+
+private:
+    /// Calls `visit(key, box)` for the boxes in their saved order: for each index i of the range
+    /// tree, range box i, melee box i and general box i.
+    template <typename Visit>
+    void ForEachTalentBox(Visit visit);
 };
 
 }  // namespace game

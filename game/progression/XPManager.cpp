@@ -27,4 +27,24 @@ void XPManager::GetXPData() {
     if (level == 0) level = 1;
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void XPManager::SaveXPData() {
+    SaveKeys::WriteGroup([this] {
+        KeyValueStore& store = Storage::Current();
+        store.SetInt(SaveKeys::kPlayerLevel, level);
+        store.SetInt(SaveKeys::kPlayerCurrentXP, currentXP);
+        store.SetInt(SaveKeys::kPlayerTargetXP, targetXP);
+    });
+}
+
+void XPManager::ResetXPData() {
+    SaveKeys::WriteGroup([] {
+        KeyValueStore& store = Storage::Current();
+        store.SetInt(SaveKeys::kPlayerLevel, 1);
+        store.SetInt(SaveKeys::kPlayerCurrentXP, 0);
+        store.SetInt(SaveKeys::kPlayerTargetXP, 100);
+    });
+}
+
 }  // namespace game

@@ -22,6 +22,12 @@ public:
 
     /// Loads the three values; an absent or zero level becomes 1, an absent or zero target 100.
     void GetXPData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes the level, the experience and the target (every experience gain).
+    void SaveXPData();
+    /// New game: level 1, no experience, a target of 100.
+    void ResetXPData();
 };
 
 }  // namespace game

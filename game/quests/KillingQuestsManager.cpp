@@ -25,4 +25,20 @@ void KillingQuestsManager::LoadKillingQuestsInfoData() {
         kills = Storage::Current().GetInt(SaveKeys::EnemyKills(enemy));
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void KillingQuestsManager::SaveKillingQuestTrackerInfo() {
+    SaveKeys::WriteGroup([this] {
+        for (const auto& [enemy, count] : enemyKillsTrackerDic)
+            Storage::Current().SetInt(SaveKeys::EnemyKills(enemy), count);
+    });
+}
+
+void KillingQuestsManager::ResetAllKillingQuestTrackerInfo() {
+    SaveKeys::WriteGroup([this] {
+        for (const auto& entry : enemyKillsTrackerDic)
+            Storage::Current().SetInt(SaveKeys::EnemyKills(entry.first), 0);
+    });
+}
+
 }  // namespace game

@@ -24,6 +24,13 @@ public:
 
     /// Fills the dictionary with every enemy kind and loads each count (key: the member name).
     void LoadKillingQuestsInfoData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes one count per entry of the dictionary (every counted kill).
+    void SaveKillingQuestTrackerInfo();
+    /// Stores 0 for every entry (new game; the armory quest resets the counts). The counts in
+    /// memory are not touched.
+    void ResetAllKillingQuestTrackerInfo();
 };
 
 }  // namespace game

@@ -49,6 +49,14 @@ public:
 
     /// Loads every stage flag, the five unlock flags and every destination flag.
     void LoadQuestsProgressData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes every stage flag (quest by quest, stage by stage), the five unlock flags (Armory,
+    /// Potion, Tavern, GeneralStore, FishingHut) and every destination flag.
+    void SaveQuestsProgressData();
+    /// New game: the same keys stored as 0, clearing the stage and unlock flags in memory as it
+    /// goes (the destinations' flags in memory are left).
+    void ResetQuestProgressData();
 };
 
 }  // namespace game

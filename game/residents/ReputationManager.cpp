@@ -27,4 +27,26 @@ void ReputationManager::LoadReputationData() {
     }
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void ReputationManager::SaveReputationData() {
+    SaveKeys::WriteGroup([this] {
+        KeyValueStore& store = Storage::Current();
+        for (const ReputationNPCSO& resident : repNPCSOArr) {
+            store.SetInt(SaveKeys::ResidentHearts(resident.NPCNumber), resident.heartAmount);
+            store.SetInt(SaveKeys::ResidentRepBar(resident.NPCNumber), resident.repAmount);
+        }
+    });
+}
+
+void ReputationManager::ResetReputationData() {
+    SaveKeys::WriteGroup([this] {
+        KeyValueStore& store = Storage::Current();
+        for (const ReputationNPCSO& resident : repNPCSOArr) {
+            store.SetInt(SaveKeys::ResidentHearts(resident.NPCNumber), 0);
+            store.SetInt(SaveKeys::ResidentRepBar(resident.NPCNumber), 0);
+        }
+    });
+}
+
 }  // namespace game

@@ -31,6 +31,12 @@ public:
 
     /// Loads heartAmount and repAmount of every resident.
     void LoadReputationData();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes every resident's hearts and bar.
+    void SaveReputationData();
+    /// New game: no hearts and an empty bar for every resident.
+    void ResetReputationData();
 };
 
 }  // namespace game

@@ -3,12 +3,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio/AudioSection.h"
-#include "game/core/SaveSection.h"
-#include "game/core/StartupSection.h"
+#include "game/feedback/FeedbackSection.h"
 #include "game/items/ItemsSection.h"
 #include "game/player/PlayerSection.h"
-#include "game/feedback/FeedbackSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
+#include "game/scenes/SaveSection.h"
+#include "game/scenes/StartupSection.h"
 
 using namespace engine;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/SceneNames.h"
 #include "game/scenes/GameContext.h"
 
 namespace engine {
@@ -7,9 +8,6 @@ class SceneManager;
 }
 
 namespace game {
-
-/// The name of the game scene, as the game loads it.
-inline constexpr const char* kPlayerBaseScene = "PlayerBase";
 
 /// Registers the builder of "PlayerBase": every manager on its host object, the player, the
 /// home island and the interface, built from the data in `context.dataDir`.

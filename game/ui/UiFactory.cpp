@@ -46,14 +46,19 @@ UIImage& UiFactory::ColourImage(SceneObject& object, Color colour) {
     return image;
 }
 
-LocalizedText& UiFactory::Label(SceneObject& parent, const std::string& name, const std::string& key, Vec2 anchor,
-                                Vec2 position, Vec2 size, int fontSize, Color colour) {
-    SceneObject& object = Rect(parent, name, anchor, position, size);
+Text& UiFactory::PlainText(SceneObject& object, int fontSize, Color colour) {
     auto& text = object.AddComponent<Text>();
     text.fontSize = fontSize;
     text.color = colour;
     text.alignment = TextAnchor::MiddleCenter;
     text.raycastTarget = false;
+    return text;
+}
+
+LocalizedText& UiFactory::Label(SceneObject& parent, const std::string& name, const std::string& key,
+                                Vec2 anchor, Vec2 position, Vec2 size, int fontSize, Color colour) {
+    SceneObject& object = Rect(parent, name, anchor, position, size);
+    PlainText(object, fontSize, colour);
     auto& localized = object.AddComponent<LocalizedText>();
     localized.key = key;
     return localized;

@@ -36,6 +36,8 @@ public:
     static engine::UIImage& SkinImage(engine::SceneObject& object, const char* sprite);
     /// A plain coloured rectangle (dims, backdrops) on `object`.
     static engine::UIImage& ColourImage(engine::SceneObject& object, engine::Color colour);
+    /// A centred text on `object` that never blocks clicks, for texts the game sets itself.
+    static engine::Text& PlainText(engine::SceneObject& object, int fontSize, engine::Color colour);
     /// A label that shows the translation of `key`; it never blocks clicks.
     static engine::LocalizedText& Label(engine::SceneObject& parent, const std::string& name, const std::string& key,
                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, int fontSize,

@@ -36,4 +36,29 @@ void EnchantManager::UpdateDecorationsObjectsState() {
     if (SceneObject* locked = enchantLockedItems.Get()) locked->SetActive(!isEnchant);
 }
 
+// ---- Saved state -------------------------------------------------------------------------
+
+void EnchantManager::SaveEnchantmentTableState() {
+    SaveKeys::WriteGroup([this] {
+        SaveKeys::WriteFlag(SaveKeys::kEnchantmentTableState, isEnchant);
+        SaveKeys::WriteFlag(SaveKeys::kIsCrystalBonusActive, isCrystalActive);
+    });
+}
+
+void EnchantManager::SaveActiveCrystalNum() {
+    Storage::Current().SetInt(SaveKeys::kActiveCrystalNum, curPickedCrystalNum);
+}
+
+void EnchantManager::ResetEnchantmentTableState() {
+    SaveKeys::WriteGroup([] {
+        SaveKeys::WriteFlag(SaveKeys::kEnchantmentTableState, false);
+        SaveKeys::WriteFlag(SaveKeys::kIsCrystalBonusActive, false);
+    });
+    UpdateDecorationsObjectsState();
+}
+
+void EnchantManager::ResetActiveCrystalNum() {
+    Storage::Current().SetInt(SaveKeys::kActiveCrystalNum, -1);
+}
+
 }  // namespace game

@@ -35,6 +35,17 @@ public:
     void LoadActiveCrystalNum();
     /// Shows the unlocked decorations and hides the locked ones when isEnchant, else the reverse.
     void UpdateDecorationsObjectsState();
+
+    // ---- Saved state ---------------------------------------------------------------------
+    /// Writes isEnchant and isCrystalActive (the crystal bonus changes, a quest reward).
+    void SaveEnchantmentTableState();
+    /// Writes curPickedCrystalNum under "ActiveCrystalNum".
+    void SaveActiveCrystalNum();
+    /// New game: the table stored as locked and no bonus running; then the decorations are
+    /// refreshed from the live state.
+    void ResetEnchantmentTableState();
+    /// New game: no crystal picked (-1).
+    void ResetActiveCrystalNum();
 };
 
 }  // namespace game

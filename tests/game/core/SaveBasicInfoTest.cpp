@@ -13,7 +13,6 @@
 #include "game/core/LoadingBar.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
-#include "game/core/SaveSection.h"
 #include "game/crafting/ProfessionsManager.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/farming/WateringCanManager.h"
@@ -32,10 +31,13 @@
 #include "game/quests/KillingQuestsManager.h"
 #include "game/quests/QuestsManager.h"
 #include "game/residents/ReputationManager.h"
+#include "game/scenes/SaveSection.h"
 #include "game/ui/MultiLanguage.h"
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
 #include "harness/GameHarness.h"
+#include "harness/LogCapture.h"
+#include "tests/game/core/LiveSaveState.h"
 #include "tests/game/core/RecordingStore.h"
 
 using namespace engine;
@@ -43,74 +45,16 @@ using namespace engine;
 namespace game {
 namespace {
 
+using test::BagSlot;
+using test::ChestSlot;
+using test::FillLiveState;
+using test::PutItem;
 using test::RecordingStore;
 
 GameHarness::Options On(KeyValueStore& store) {
     GameHarness::Options options;
     options.store = &store;
     return options;
-}
-
-InventorySlot& BagSlot(int i) {
-    return *InventoryManager::instance->allInventorySlots.at(i).Get();
-}
-InventorySlot& ChestSlot(int i) {
-    return *ChestStorageManager::instance->inventorySlotsChestArr.at(i).Get();
-}
-
-void PutItem(InventorySlot& slot, int code, int quantity) {
-    slot.itemCode = code;
-    slot.itemQuantity = quantity;
-    slot.isEmpty = code == -1;
-}
-
-/// Gives every saved field of every manager a value unlike its default and unlike a new game's.
-void FillLiveState() {
-    PutItem(BagSlot(0), 12, 3);
-    PutItem(BagSlot(5), 40, 1);
-    PutItem(ChestSlot(2), 6001, 9);  // wood
-    QuestsManager& quests = *QuestsManager::instance;
-    quests.allQuests.at(0).isStateCompleteArr.at(1) = true;
-    quests.gameObjectToUnlockTavern.isUpgraded = true;
-    quests.destionationGameObjectArr.at(1).isDestinationReached = true;
-    KillingQuestsManager::instance->enemyKillsTrackerDic[EnemyName::DeathKnight] = 6;
-    TalentsManager& talents = *TalentsManager::instance;
-    talents.meleeTalentsBox.at(4).isUnlocked = true;
-    talents.sectorsSOArr.at(2).isTierTwoPicked = true;
-    PlayerStatsManager& stats = *PlayerStatsManager::instance;
-    stats.isName = true;
-    stats.playerName = "Wren";
-    stats.durabilityAmount = 64;
-    stats.dungeonsClearedAmount = 3;
-    FishingManager::instance->allFishSOArr.at(2).isFishFound = true;
-    PlayerSkillsManager::instance->selectedFoodItemSlotNum = 4;
-    PlayerSkillsManager::instance->selectedPotionItemSlotNum = 2;
-    TutorialDialogueManager::instance->tutorialsListArr.at(3).isCompleted = true;
-    ProfessionsManager& professions = *ProfessionsManager::instance;
-    professions.brewingProfLevel = 11;
-    professions.craftingProfLevel = 12;
-    professions.fishingProfLevel = 13;
-    professions.cookingProfLevel = 14;
-    EnchantManager::instance->isEnchant = true;
-    EnchantManager::instance->isCrystalActive = true;
-    EnchantManager::instance->curPickedCrystalNum = 2;
-    GameManager::instance->isSound = true;
-    GameManager::instance->isGuide = true;
-    XPManager::instance->level = 9;
-    XPManager::instance->currentXP = 140;
-    XPManager::instance->targetXP = 900;
-    CoinsManager::instance->coinsAmount = 321;
-    FoxAbilities::instance->curEnergyAmount = 42;
-    FoxAbilities::instance->isPetSkillsUnlocked = true;
-    PickPlayerTextureManager::instance->classNum = 2;
-    PickPlayerTextureManager::instance->classPicksAmount = 3;
-    PlayerMovement::instance->playerHealth = 73.5f;
-    WateringCanManager::instance->curWaterAmount = 35.0f;
-    FarmToolsManager::instance->selectedTool = 353;
-    FarmToolsManager::instance->selectedSeed = 1500;
-    ReputationManager::instance->repNPCSOArr.at(4).heartAmount = 7;
-    ReputationManager::instance->repNPCSOArr.at(4).repAmount = 55;
-    RelicManager::Get()->CurrentActiveRelicType = RelicType::Wood_Produce;
 }
 
 /// Names the group of the saved game a key belongs to: a list's keys share one name, a fixed
@@ -306,14 +250,14 @@ TEST(SaveBasicInfo, TalentKeysAreTheTreeNameAndIndexOrTier) {
               (std::vector<std::string>{"Range0", "Melee0", "General0", "Range1", "Melee1", "General1"}));
 }
 
-TEST(SaveBasicInfo, ResidentKeysBeginWithItsNumber) {
+TEST(ReputationManager, ResidentKeysBeginWithItsNumber) {
     GameHarness h;
     h.StepFrames(1);
     ReputationNPCSO& resident = ReputationManager::instance->repNPCSOArr.at(4);
     ASSERT_EQ(resident.NPCNumber, 4);
     resident.heartAmount = 7;
     resident.repAmount = 55;
-    SaveBasicInfo::instance->SaveReputationData();
+    ReputationManager::instance->SaveReputationData();
     EXPECT_EQ(h.Store().GetInt("4heartsAmount"), 7);
     EXPECT_EQ(h.Store().GetInt("4repBarAmount"), 55);
 }
@@ -614,7 +558,7 @@ TEST(SaveBasicInfo, CompleteSaveRunsTheBackupHookOnce) {
     EXPECT_EQ(backups, 1);
     SaveBasicInfo::instance->SaveData();
     EXPECT_EQ(backups, 2);
-    SaveBasicInfo::instance->SaveInventory();  // a single group is no whole save
+    InventoryManager::instance->SaveInventory();  // a single group is no whole save
     SaveBasicInfo::instance->ResetAllData();
     EXPECT_EQ(backups, 2);
 }
@@ -641,8 +585,26 @@ TEST(SaveBasicInfo, FailedSaveKeepsThePreviousSaveWholeAndSkipsTheHook) {
 
     // A single group is one transaction of its own too.
     store.failOnKey = SaveKeys::SlotNumQuantity(kInventorySlotCount - 1);
-    SaveBasicInfo::instance->SaveInventory();
+    InventoryManager::instance->SaveInventory();
     EXPECT_EQ(store.GetInt("slotNumQuantity0"), 3);
+}
+
+TEST(SaveBasicInfo, AMissingManagerIsSkippedAndTheRestIsStillSavedAndReset) {
+    test_support::LogCapture log;
+    GameHarness h;
+    h.StepFrames(1);
+    Destroy(&FoxAbilities::instance->sceneObject());
+    h.StepFrames(1);
+    ASSERT_FALSE(FoxAbilities::instance);
+    CoinsManager::instance->coinsAmount = 77;
+    SaveBasicInfo::instance->SaveData();
+    EXPECT_EQ(h.Store().GetInt("Coins"), 77);
+    EXPECT_FALSE(h.Store().HasKey("PetEnergyAmount"));
+    EXPECT_TRUE(log.Contains("there is no FoxAbilities in the scene")) << "saving";
+    log.lines.clear();
+    SaveBasicInfo::instance->ResetAllData();
+    EXPECT_EQ(h.Store().GetInt("Coins", -1), 0);
+    EXPECT_TRUE(log.Contains("there is no FoxAbilities in the scene")) << "resetting";
 }
 
 // ---- The new-game question ----------------------------------------------------------------

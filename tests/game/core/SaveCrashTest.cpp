@@ -15,12 +15,12 @@
 #include "engine/storage/Storage.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
-#include "game/core/SaveSection.h"
 #include "game/items/ChestStorageManager.h"
 #include "game/items/CoinsManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
 #include "game/progression/XPManager.h"
+#include "game/scenes/SaveSection.h"
 #include "harness/GameHarness.h"
 
 namespace fs = std::filesystem;

@@ -10,9 +10,10 @@ struct PlayerBaseBuilder;
 inline constexpr int kInventorySlotCount = InventoryLayout::kSlotCount;
 inline constexpr int kChestSlotCount = 24;
 
-/// Adds to "PlayerBase" the saved game (SaveBasicInfo on "_SaveBasicInfo"), the managers whose
-/// saved fields it writes, each on its host object, the player ("Player", tag "Player") and the
-/// new-game question. Reads the design data under `<dataDir>/design`; throws DataError.
+/// Adds to "PlayerBase" the saved game (SaveBasicInfo on "_SaveBasicInfo", with the order in
+/// which the managers save and reset), the managers that own the saved game's keys, each on its
+/// host object, the player ("Player", tag "Player") and the new-game question. Reads the design data under
+/// `<dataDir>/design`; throws DataError.
 void BuildSaveSection(PlayerBaseBuilder& builder);
 
 }  // namespace game

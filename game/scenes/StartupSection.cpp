@@ -1,5 +1,4 @@
-#include "game/core/ManagerLookup.h"
-#include "game/core/StartupSection.h"
+#include "game/scenes/StartupSection.h"
 
 #include "engine/app/Application.h"
 #include "engine/render/Sprite.h"
@@ -8,12 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/LocalizedText.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntroPreStart.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/ManagerLookup.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "game/scenes/PlayerBaseBuilder.h"
@@ -44,11 +44,7 @@ void BuildIntro(SceneObject& overlay, IntroPreStart& intro) {
     UiFactory::ColourImage(panel, kNight);
     SceneObject& textObject = UiFactory::Rect(panel, "IntroText", kCentre, {0, 60}, {900, 300});
     textObject.AddComponent<CanvasGroup>();
-    auto& text = textObject.AddComponent<Text>();
-    text.fontSize = 26;
-    text.color = UiFactory::kCream;
-    text.alignment = TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
+    Text& text = UiFactory::PlainText(textObject, 26, UiFactory::kCream);
 
     SceneObject& bunny = UiFactory::Rect(panel, "IntroBunny", kCentre, {0, -170}, {128, 128});
     bunny.AddComponent<CanvasGroup>();
@@ -74,10 +70,7 @@ SceneObject& BuildSavingOverlay(SceneObject& overlay) {
     UiFactory::SkinImage(panel, "ui/dark_panel");
     auto& bar = panel.AddComponent<LoadingBar>();
     SceneObject& label = UiFactory::Rect(panel, "LoadingText", kCentre, {0, 28}, {480, 44});
-    auto& text = label.AddComponent<Text>();
-    text.fontSize = 24;
-    text.color = UiFactory::kCream;
-    text.alignment = TextAnchor::MiddleCenter;
+    Text& text = UiFactory::PlainText(label, 24, UiFactory::kCream);
     SceneObject& frame = UiFactory::Rect(panel, "LoadingBarFrame", kCentre, {0, -26}, {440, 32});
     UiFactory::SkinImage(frame, "ui/bar_frame");
     SceneObject& fillObject = UiFactory::Rect(frame, "LoadingBarFill", kCentre, {0, 0}, {424, 18});
@@ -96,7 +89,8 @@ SceneObject& BuildSavingOverlay(SceneObject& overlay) {
 SceneObject& BuildThankYouTab(SceneObject& canvas) {
     SceneObject& tab = UiFactory::Rect(canvas, "ThankYouTab", kCentre, {0, 175}, {700, 200});
     UiFactory::SkinImage(tab, "ui/panel");
-    UiFactory::Label(tab, "ThankYouTitle", "ThankYou.Title", {0.5f, 1}, {0, -20}, {640, 44}, 28, UiFactory::kInk);
+    UiFactory::Label(tab, "ThankYouTitle", "ThankYou.Title", {0.5f, 1}, {0, -20}, {640, 44}, 28,
+                     UiFactory::kInk);
     UiFactory::Label(tab, "ThankYouText", "ThankYou.Text", kCentre, {0, 0}, {640, 70}, 20, UiFactory::kInk);
     ObjectRef<SceneObject> self(tab);
     UiFactory::Button(tab, "ThankYouClose", "Buttons.Close", {0.5f, 0}, {0, 14}, {180, 50}, [self] {
@@ -119,13 +113,9 @@ SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& sta
     auto& input = field.AddComponent<InputField>();
     input.characterLimit = 24;
     SceneObject& typed = UiFactory::Rect(field, "Text", kCentre, {0, 0}, {390, 44});
-    auto& typedText = typed.AddComponent<Text>();
-    typedText.fontSize = 24;
-    typedText.color = UiFactory::kCream;
-    typedText.alignment = TextAnchor::MiddleCenter;
-    typedText.raycastTarget = false;
-    LocalizedText& placeholder = UiFactory::Label(field, "Placeholder", "NewCharacter.NamePlaceholder", kCentre, {0, 0},
-                                                  {390, 44}, 22, {1, 1, 1, 0.55f});
+    Text& typedText = UiFactory::PlainText(typed, 24, UiFactory::kCream);
+    LocalizedText& placeholder = UiFactory::Label(field, "Placeholder", "NewCharacter.NamePlaceholder",
+                                                  kCentre, {0, 0}, {390, 44}, 22, {1, 1, 1, 0.55f});
     input.textComponent = &typedText;
     input.placeholder = placeholder.GetComponent<Text>();
     input.onValueChanged.AddListener([ref = Ref(&stats)](const std::string& name) {
@@ -145,15 +135,17 @@ SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& sta
         picture.sprite = UiFactory::Sprite((std::string("player/") + classes[i] + "/portrait").c_str());
         picture.raycastTarget = false;
     }
-    UiFactory::Button(panel, "DoneButton", "Buttons.Done", {0.5f, 0}, {0, 14}, {200, 54}, [ref = Ref(&stats)] {
-        if (PlayerStatsManager* s = ref.Get()) s->CompletePlayerNameEditing();
-    });
+    UiFactory::Button(panel, "DoneButton", "Buttons.Done", {0.5f, 0}, {0, 14}, {200, 54},
+                      [ref = Ref(&stats)] {
+                          if (PlayerStatsManager* s = ref.Get()) s->CompletePlayerNameEditing();
+                      });
     panel.SetActive(false);
     return panel;
 }
 
 /// The save, quit and new-game buttons in the top-right corner, and the character's name.
-void BuildMenuButtons(SceneObject& canvas, GameManager& game, SaveBasicInfo* save, PlayerStatsManager& stats) {
+void BuildMenuButtons(SceneObject& canvas, GameManager& game, SaveBasicInfo* save,
+                      PlayerStatsManager& stats) {
     ObjectRef<GameManager> gameRef(game);
     UiFactory::Button(canvas, "SaveButton", "Menu.Save", {1, 1}, {-16, -16}, {150, 48}, [gameRef] {
         if (GameManager* g = gameRef.Get()) g->SaveGame();
@@ -170,11 +162,7 @@ void BuildMenuButtons(SceneObject& canvas, GameManager& game, SaveBasicInfo* sav
     SceneObject& nameObject = UiFactory::Rect(canvas, "PlayerNameText", {0, 1}, {16, -16}, {320, 44});
     UiFactory::SkinImage(nameObject, "ui/dark_panel");
     SceneObject& nameLabel = UiFactory::Fill(nameObject, "Name");
-    auto& name = nameLabel.AddComponent<Text>();
-    name.fontSize = 24;
-    name.color = UiFactory::kCream;
-    name.alignment = TextAnchor::MiddleCenter;
-    name.raycastTarget = false;
+    Text& name = UiFactory::PlainText(nameLabel, 24, UiFactory::kCream);
     stats.playerNameText = &name;
 }
 

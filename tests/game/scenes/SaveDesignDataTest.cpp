@@ -9,7 +9,7 @@
 
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFile.h"
-#include "game/core/SaveDesignData.h"
+#include "game/scenes/SaveDesignData.h"
 #include "harness/GameHarness.h"
 
 namespace fs = std::filesystem;

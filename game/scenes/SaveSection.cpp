@@ -1,19 +1,13 @@
-#include "game/core/SaveSection.h"
+#include "game/scenes/SaveSection.h"
 
+#include <memory>
 #include <string>
 
-#include "engine/app/Runtime.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIImage.h"
 #include "game/companion/FoxAbilities.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveBasicInfo.h"
-#include "game/core/SaveDesignData.h"
 #include "game/crafting/ProfessionsManager.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/farming/WateringCanManager.h"
@@ -33,7 +27,10 @@
 #include "game/quests/QuestsManager.h"
 #include "game/residents/ReputationManager.h"
 #include "game/scenes/PlayerBaseBuilder.h"
+#include "game/scenes/PlayerBaseSaveOrder.h"
+#include "game/scenes/SaveDesignData.h"
 #include "game/ui/MultiLanguage.h"
+#include "game/ui/UiFactory.h"
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
 
@@ -60,64 +57,24 @@ std::vector<ObjectRef<InventorySlot>> MakeSlots(SceneObject& host, int count, In
 
 // ---- The new-game question ----------------------------------------------------------------
 
-const Sprite* UiSprite(const char* name) {
-    return &Runtime::Current().System<RenderSystem>().Atlas().Get(name);
-}
-
-SceneObject& MakeRect(SceneObject& parent, const char* name, Vec2 position, Vec2 size) {
-    SceneObject& object = parent.CreateChild(name);
-    RectTransform& rect = object.AddRectTransform();
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-Text& MakeText(SceneObject& parent, const char* name, Vec2 position, Vec2 size, int fontSize, Color color) {
-    auto& text = MakeRect(parent, name, position, size).AddComponent<Text>();
-    text.fontSize = fontSize;
-    text.color = color;
-    text.alignment = TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
-    return text;
-}
-
-void SkinImage(UIImage& image, const char* sprite) {
-    image.sprite = UiSprite(sprite);
-    image.type = ImageType::Sliced;
-    image.pixelsPerUnitMultiplier = 0.25f;  // the 16-px skin drawn at four times its size
-}
-
-Button& MakeButton(SceneObject& parent, const char* name, Vec2 position, const char* key,
-                   SaveBasicInfo& save) {
-    SceneObject& object = MakeRect(parent, name, position, {200, 60});
-    auto& image = object.AddComponent<UIImage>();
-    SkinImage(image, "ui/button_normal");
-    auto& button = object.AddComponent<Button>();
-    button.targetGraphic = &image;
-    Text& label = MakeText(object, "Label", {0, 0}, {200, 60}, 22, Color::FromBytes(58, 38, 28));
-    save.newGameConfirmTexts.emplace_back(label, key);
-    return button;
-}
-
-/// A dimmed screen with a panel asking whether to start a new game, hidden at start.
+/// A dimmed screen with a panel asking whether to start a new game, hidden at start. Its texts
+/// follow the current language.
 SceneObject& BuildNewGameConfirmTab(SceneObject& canvas, SaveBasicInfo& save) {
-    SceneObject& tab = canvas.CreateChild("NewGameConfirmTab");
-    tab.AddRectTransform().StretchToParent();
-    auto& dim = tab.AddComponent<UIImage>();  // catches clicks meant for what lies below
-    dim.color = {0.0f, 0.0f, 0.0f, 0.55f};
+    SceneObject& tab = UiFactory::Fill(canvas, "NewGameConfirmTab");
+    UiFactory::ColourImage(tab, {0.0f, 0.0f, 0.0f, 0.55f});  // catches clicks meant for what lies below
 
-    SceneObject& panel = MakeRect(tab, "NewGameConfirmPanel", {0, 0}, {600, 280});
-    SkinImage(panel.AddComponent<UIImage>(), "ui/panel");
-    Text& question =
-        MakeText(panel, "NewGameQuestion", {0, 40}, {520, 130}, 26, Color::FromBytes(58, 38, 28));
-    save.newGameConfirmTexts.emplace_back(question, "NewSave.Question");
+    constexpr Vec2 kCentre{0.5f, 0.5f};
+    SceneObject& panel = UiFactory::Rect(tab, "NewGameConfirmPanel", kCentre, {0, 0}, {600, 280});
+    UiFactory::SkinImage(panel, "ui/panel");
+    UiFactory::Label(panel, "NewGameQuestion", "NewSave.Question", kCentre, {0, 40}, {520, 130}, 26,
+                     UiFactory::kInk);
 
     ObjectRef<SaveBasicInfo> ref(save);
-    MakeButton(panel, "NewGameConfirmButton", {-120, -82}, "NewSave.Confirm", save)
-        .onClick.AddListener([ref] {
-            if (SaveBasicInfo* s = ref.Get()) s->StartNewSave();
-        });
-    MakeButton(panel, "NewGameCancelButton", {120, -82}, "NewSave.Cancel", save).onClick.AddListener([ref] {
+    UiFactory::Button(panel, "NewGameConfirmButton", "NewSave.Confirm", kCentre, {-120, -82}, {200, 60},
+                      [ref] {
+                          if (SaveBasicInfo* s = ref.Get()) s->StartNewSave();
+                      });
+    UiFactory::Button(panel, "NewGameCancelButton", "NewSave.Cancel", kCentre, {120, -82}, {200, 60}, [ref] {
         if (SaveBasicInfo* s = ref.Get()) s->CloseNewSaveConfirmTab();
     });
     return tab;
@@ -175,10 +132,10 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
 
     SceneObject& player = builder.world.CreateChild("Player");
     player.SetTag("Player");
-    auto& movement = player.AddComponent<PlayerMovement>();
+    player.AddComponent<PlayerMovement>();
 
     auto& save = scene.CreateObject("_SaveBasicInfo").AddComponent<SaveBasicInfo>();
-    save.PlayerMovementScript = &movement;
+    save.saveOrder = std::make_unique<PlayerBaseSaveOrder>();
     save.newGameConfirmTab = &BuildNewGameConfirmTab(builder.canvas, save);
     save.onSaveComplete = builder.context.onSaveComplete;
 }

@@ -1,13 +1,13 @@
-#include "game/core/SaveDesignData.h"
+#include "game/scenes/SaveDesignData.h"
 
 #include <fmt/format.h>
 
 #include <map>
 #include <set>
 
-#include "engine/core/JsonReader.h"
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/JsonReader.h"
 #include "game/core/SaveKeys.h"
 
 using namespace engine;
