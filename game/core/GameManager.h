@@ -70,8 +70,6 @@ public:
     void QuitGame();
     /// The character panel's warm-up after the splash fade: initialised unseen, then closed.
     void InitPlayerStatsFirstLoad();
-    /// Called once the start sequence has begun.
-    std::function<void()> onGameStarted;
     /// A text key shown as a quest alert once the splash has faded (e.g. the saved game was
     /// damaged and restored from its backup); empty for none.
     std::string startupNoticeKey;

@@ -1,5 +1,7 @@
 #include "game/fishing/FishingManager.h"
 
+#include "game/items/InventoryManager.h"
+
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
 
@@ -16,6 +18,13 @@ void FishingManager::Awake() {
 
 void FishingManager::Start() {
     LoadFishingBookData();
+}
+
+void FishingManager::ReduceBaitItemFromInventory() {
+    constexpr int kBaitCode = 8027;
+    if (InventoryManager* inventory = InventoryManager::instance.Get()) {
+        inventory->ReduceItemQuantityInInventoryBag(kBaitCode, 1);
+    }
 }
 
 void FishingManager::LoadFishingBookData() {

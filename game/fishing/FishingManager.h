@@ -20,6 +20,7 @@ struct FishSO {
 class FishingManager : public engine::Component {
 public:
     static engine::ObjectRef<FishingManager> instance;
+    static constexpr const char* kHostName = "_FishingManager";
 
     /// The fishing book's fish, in design order.
     std::vector<FishSO> allFishSOArr;
@@ -29,6 +30,8 @@ public:
 
     /// Loads each fish's found flag (key: its fishName).
     void LoadFishingBookData();
+    /// Spends one bait (item 8027) from the inventory, as a cast does.
+    void ReduceBaitItemFromInventory();
 };
 
 }  // namespace game

@@ -18,6 +18,21 @@ void TalentsManager::Start() {
     LoadTalentsTiersPickedData();
 }
 
+bool TalentsManager::IsSpecificTalentActive(TalentsSectorType sectorType, TalentBonusType talentBonus) const {
+    for (const TalentBox& box : ReturnTalentBoxArrBySectorType(sectorType)) {
+        if (box.isUnlocked && box.bonusType == talentBonus) return true;
+    }
+    return false;
+}
+
+const std::vector<TalentBox>& TalentsManager::ReturnTalentBoxArrBySectorType(TalentsSectorType sectorType) const {
+    switch (sectorType) {
+        case TalentsSectorType::Melee: return meleeTalentsBox;
+        case TalentsSectorType::General: return generalTalentsBox;
+        default: return rangeTalentsBox;
+    }
+}
+
 void TalentsManager::LoadAllTalentBoxesData() {
     auto load = [](std::vector<TalentBox>& boxes, size_t i) {
         if (i < boxes.size())

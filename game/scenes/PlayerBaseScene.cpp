@@ -2,12 +2,12 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "game/audio/AudioSection.h"
+#include "game/scenes/AudioSection.h"
 #include "game/core/SaveSection.h"
 #include "game/core/StartupSection.h"
-#include "game/items/ItemsSection.h"
-#include "game/player/PlayerSection.h"
-#include "game/feedback/FeedbackSection.h"
+#include "game/scenes/ItemsSection.h"
+#include "game/scenes/PlayerSection.h"
+#include "game/scenes/FeedbackSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 
 using namespace engine;

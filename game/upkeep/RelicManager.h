@@ -14,6 +14,10 @@ public:
 
     void Start() override;
 
+    /// The relics are unlocked once stage 10 (index 9) of the quest with code 11 is complete;
+    /// false without a quests manager or such a quest.
+    static bool IsRelicFeatureUnlocked();
+
     /// Stores the active relic under "RelicData".
     void SaveRelicData();
     /// Loads the active relic (an absent value reads 0, Movement_Speed).

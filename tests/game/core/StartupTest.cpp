@@ -14,6 +14,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PickPlayerTextureManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/ui/UIManager.h"
 #include "harness/GameHarness.h"
 
 using namespace engine;
@@ -67,9 +68,11 @@ TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     GameHarness::Options options;
     options.store = &store;
     GameHarness h(options);
-    int warmUps = 0, closes = 0;
-    PlayerStatsManager::instance->openPlayerStatsTabInit = [&] { ++warmUps; };
-    PlayerStatsManager::instance->closeAllTabs = [&] { ++closes; };
+    // The warm-up activates the character panel at scale 0, and closing every panel after it
+    // hides it again (a stand-in panel: the character panel comes with the stats).
+    SceneObject& panel = h.Find("_GameManager")->GetScene().CreateObject("PlayerStatsStandIn");
+    panel.SetActive(false);
+    UIManager::instance->playerStatsTab = &panel;
 
     h.StepFrames(2);
     EXPECT_FALSE(IsActive(h, "IntroPanel"));
@@ -78,12 +81,12 @@ TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     EXPECT_EQ(PlayerStatsManager::instance->playerNameText->text, "Mira");
 
     h.Step(2.9f);
-    EXPECT_EQ(warmUps, 0);  // the splash still fades
+    EXPECT_FALSE(panel.ActiveSelf());  // the splash still fades
     h.Step(0.2f);
-    EXPECT_EQ(warmUps, 1);
-    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_FLOAT_EQ(panel.transform().LocalScale().x, 0.0f);
     h.Step(0.5f);
-    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(panel.ActiveSelf());
 }
 
 TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {

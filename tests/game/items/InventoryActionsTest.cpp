@@ -198,23 +198,19 @@ TEST(InventoryUse, TheLastHealingPotionHealsEmptiesTheSlotAndClearsTheInspectPan
     EXPECT_EQ(game.Potion(0).itemQuantityText->text, "");
 }
 
-TEST(InventoryUse, ABonusFoodAsksForItsBonusAndUsesAUnitEvenWhenRefused) {
+TEST(InventoryUse, ABonusFoodUsesAUnitAndLeavesHealthAlone) {
+    // The game has no consumable bonuses yet: the unit goes all the same, and the food heals
+    // nothing.
     InventoryTestGame game;
-    std::vector<ConsumableBonusType> asked;
-    game.Inv().calls.enableConsBuff = [&](ConsumableBonusType type, int duration, int value) {
-        asked.push_back(type);
-        EXPECT_EQ(duration, game.Def(kPie).bonusDuration);
-        EXPECT_EQ(value, game.Def(kPie).bonusValue);
-    };
+    PlayerMovement::instance->playerHealth = 50.0f;
     game.Put(game.Food(1), kPie, 3);
     game.Select(game.Food(1));
     game.Inv().UseItem();
     game.Select(game.Food(1));
-    game.Inv().UseItem();  // the bonus manager would refuse this one: the same bonus runs
-    EXPECT_EQ(asked, (std::vector<ConsumableBonusType>{ConsumableBonusType::MeleeAttackPower,
-                                                      ConsumableBonusType::MeleeAttackPower}));
+    game.Inv().UseItem();
     EXPECT_EQ(game.Food(1).itemQuantity, 1);
     EXPECT_EQ(game.Food(1).itemQuantityText->text, "1");
+    EXPECT_FLOAT_EQ(PlayerMovement::instance->playerHealth, 50.0f);
 }
 
 TEST(InventoryUse, Refusals) {

@@ -1,4 +1,4 @@
-#include "game/feedback/FeedbackSection.h"
+#include "game/scenes/FeedbackSection.h"
 
 #include <string>
 
@@ -427,7 +427,7 @@ void BuildFeedbackSection(PlayerBaseBuilder& builder) {
     const FeedbackSettings settings;
     SceneObject& overlay = builder.overlayCanvas;
 
-    SceneObject& host = builder.scene.CreateObject("_AnimationsManager");
+    SceneObject& host = builder.scene.CreateObject(AnimationsManager::kHostName);
     AnimationsManager& manager = host.AddComponent<AnimationsManager>();
     ApplySettings(manager, settings);
     SetIconCatalogue(manager);

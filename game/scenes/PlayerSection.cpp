@@ -1,4 +1,4 @@
-#include "game/player/PlayerSection.h"
+#include "game/scenes/PlayerSection.h"
 
 #include <fstream>
 #include <sstream>
@@ -26,6 +26,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/LocalizedText.h"
 #include "game/audio/SoundClipCache.h"
+#include "game/core/ManagerLookup.h"
 #include "game/core/SaveKeys.h"
 #include "game/items/CoinsManager.h"
 #include "game/items/MagnetAttractor.h"
@@ -163,10 +164,7 @@ void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::st
     movement.stepGrassClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepGrass");
     movement.stepSandClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepSand");
     movement.stepFloorClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepStone");
-    movement.isOnSand = [ref = ObjectRef<IslandMap>(island)](Vec2 at) {
-        const IslandMap* map = ref.Get();
-        return map && map->IsSandAt(at);
-    };
+    movement.islandMap = &island;
     movement.arrow = ProjectileTemplate("Arrow", Color::White());
     movement.fireBall = ProjectileTemplate("FireBall", Color::FromBytes(255, 140, 60));
     movement.iceShard = ProjectileTemplate("IceShard", Color::FromBytes(140, 220, 255));
@@ -236,11 +234,9 @@ void BuildCoinCounter(Scene& scene, SceneObject& canvas) {
     SceneObject& label = UiFactory::Rect(panel, "CoinsAmountText", kCentre, {18, 0}, {110, 36});
     Text& text = AddText(label, 22, TextAnchor::MiddleLeft, Color::FromBytes(255, 214, 92));
     text.text = "0";
-    if (SceneObject* host = scene.Find("_CoinsManager")) {
-        if (auto* coins = host->GetComponent<CoinsManager>()) {
-            coins->coinsAmountText = &text;
-            coins->addCoinsUISprite = UiFactory::Sprite("icon/coin");
-        }
+    if (auto* coins = FindManager<CoinsManager>(scene, CoinsManager::kHostName)) {
+        coins->coinsAmountText = &text;
+        coins->addCoinsUISprite = UiFactory::Sprite("icon/coin");
     }
 }
 
@@ -375,9 +371,9 @@ void BuildPlayerSection(PlayerBaseBuilder& builder) {
 
     IslandMap& island = IslandMap::Build(builder.world, "HomeIsland", IslandMap::Load(dataDir + "/maps/home_island.tmj"));
 
-    SceneObject* player = builder.world.FindChild("Player");
+    SceneObject* player = builder.world.FindChild(PlayerMovement::kHostName);
     if (!player) {
-        player = &builder.world.CreateChild("Player");
+        player = &builder.world.CreateChild(PlayerMovement::kHostName);
         player->SetTag("Player");
     }
     PlayerMovement* movement = player->GetComponent<PlayerMovement>();
