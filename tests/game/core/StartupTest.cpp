@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/player/PlayerMovement.h"
@@ -57,6 +58,8 @@ TEST(Startup, FirstStartPlaysTheIntroThenAsksForANewCharacter) {
     EXPECT_TRUE(IsActive(h, "NewGamePlayerData"));
     EXPECT_EQ(PickPlayerTextureManager::instance->classNum, ToInt(ClassType::BeastMaster));
     EXPECT_FLOAT_EQ(PlayerMovement::instance->playerHealth, 100.0f);
+    EXPECT_EQ(h.FindComponent<Text>("HPStatsText")->text, "100 / 100") << "the bar shows the reset health";
+    EXPECT_FLOAT_EQ(h.FindComponent<UIImage>("HealthBar")->fillAmount, 1.0f);
     EXPECT_EQ(PlayerStatsManager::instance->durabilityAmount, 100);
     EXPECT_TRUE(GameManager::instance->isSound);  // a new game turns sound and guide on
     EXPECT_TRUE(GameManager::instance->isGuide);
