@@ -10,6 +10,7 @@ namespace game {
 class FoxAbilities : public engine::Component {
 public:
     static engine::ObjectRef<FoxAbilities> instance;
+    static constexpr const char* kHostName = "_FoxAbilities";
 
     /// Current energy, 0 to maxEnergy (absent: 0).
     int curEnergyAmount = 0;

@@ -19,6 +19,7 @@ class IntroPreStart;
 class GameManager : public engine::Component {
 public:
     static engine::ObjectRef<GameManager> instance;
+    static constexpr const char* kHostName = "_GameManager";
 
     // ---- Saved options -------------------------------------------------------------------
     /// Sound on (the listener volume is 1 when on, 0 when off).

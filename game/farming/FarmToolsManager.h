@@ -24,6 +24,7 @@ struct CropPlotRecord {
 class FarmToolsManager : public engine::Component {
 public:
     static engine::ObjectRef<FarmToolsManager> instance;
+    static constexpr const char* kHostName = "_FarmToolsManager";
 
     /// Every crop plot of the scene.
     std::vector<CropPlotRecord> cropsObjectsArr;

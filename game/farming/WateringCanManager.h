@@ -10,6 +10,7 @@ namespace game {
 class WateringCanManager : public engine::Component {
 public:
     static engine::ObjectRef<WateringCanManager> instance;
+    static constexpr const char* kHostName = "_WateringCanManager";
 
     /// Water per watering.
     float waterCostForOneCast = 10.0f;

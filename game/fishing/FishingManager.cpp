@@ -1,9 +1,8 @@
 #include "game/fishing/FishingManager.h"
 
-#include "game/items/InventoryManager.h"
-
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
+#include "game/items/InventoryManager.h"
 
 using namespace engine;
 

@@ -22,6 +22,7 @@ struct TutorialSO {
 class TutorialDialogueManager : public engine::Component {
 public:
     static engine::ObjectRef<TutorialDialogueManager> instance;
+    static constexpr const char* kHostName = "_TutorialsManager";
 
     /// Every tutorial, one per TutorialType (the tutorials list's tutorialsListArr).
     std::vector<TutorialSO> tutorialsListArr;

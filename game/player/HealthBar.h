@@ -22,6 +22,7 @@ class PlayerMovement;
 class HealthBar : public engine::Component {
 public:
     static engine::ObjectRef<HealthBar> instance;
+    static constexpr const char* kHostName = "HealthBar";
 
     /// The fill image; taken from this object at start when not set.
     engine::ObjectRef<engine::UIImage> healthBar;

@@ -53,7 +53,8 @@ Sequence PlayerMovement::DeathSequence() {
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
         animations->UpdateZoneParticles(ZoneParticles::Island);
     }
-    if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->ReduceDurability(kDurabilityLossOnDeath);
+    if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get())
+        stats->ReduceDurability(kDurabilityLossOnDeath);
     // The dungeon cooldown starts here on every death once dungeons exist.
     playerHealth = 25.0f;
     RefreshHealthBar();

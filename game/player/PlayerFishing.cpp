@@ -35,7 +35,8 @@ void PlayerMovement::FishingButton() {
     const FarmToolsManager* tools = FarmToolsManager::instance.Get();
     if (!tools || tools->selectedTool != kFishingPoleCode) return WorldAlert("Alert.PickFishingPole");
     const InventoryManager* inventory = InventoryManager::instance.Get();
-    if (!inventory || !inventory->IsItemQuantityExistInBagSlot(kBaitCode, 1)) return WorldAlert("Alert.FishingBait");
+    if (!inventory || !inventory->IsItemQuantityExistInBagSlot(kBaitCode, 1))
+        return WorldAlert("Alert.FishingBait");
     // The fishing book's passive buff, which sometimes spares the bait, joins here once the
     // character's passive buffs exist.
     if (FishingManager* fishing = FishingManager::instance.Get()) fishing->ReduceBaitItemFromInventory();
@@ -48,8 +49,12 @@ bool PlayerMovement::FacingAllowsFishing() {
     if (IsAnyActionRunning()) return false;
     bool ok = false;
     switch (fishingDirectionTypeTracker) {
-        case FishingDirectionType::FishingUp: ok = lastMoveY > -0.1f && lastMoveX > -1.0f && lastMoveX < 1.0f; break;
-        case FishingDirectionType::FishingDown: ok = lastMoveY < 0.1f && lastMoveX > -1.0f && lastMoveX < 1.0f; break;
+        case FishingDirectionType::FishingUp:
+            ok = lastMoveY > -0.1f && lastMoveX > -1.0f && lastMoveX < 1.0f;
+            break;
+        case FishingDirectionType::FishingDown:
+            ok = lastMoveY < 0.1f && lastMoveX > -1.0f && lastMoveX < 1.0f;
+            break;
         case FishingDirectionType::FishingRight:
             ok = lastMoveX > -0.1f && lastMoveY > -0.1f && lastMoveY < 0.1f;
             break;

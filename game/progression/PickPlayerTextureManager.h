@@ -10,6 +10,7 @@ namespace game {
 class PickPlayerTextureManager : public engine::Component {
 public:
     static engine::ObjectRef<PickPlayerTextureManager> instance;
+    static constexpr const char* kHostName = "_PickPlayerTextureManager";
 
     /// The current class, a ClassType value (absent: 0, BeastMaster).
     int classNum = 0;

@@ -7,7 +7,9 @@
 #include "game/audio/SoundManager.h"
 #include "game/companion/FoxAbilities.h"
 #include "game/core/GameManager.h"
+#include "game/core/ManagerRegistration.h"
 #include "game/core/SaveBasicInfo.h"
+#include "game/core/SaveKeys.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/guide/TutorialDialogueManager.h"
@@ -16,11 +18,9 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
 #include "game/progression/PickPlayerTextureManager.h"
-#include "game/upkeep/EnchantManager.h"
 #include "game/ui/UIManager.h"
+#include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
-#include "game/core/ManagerRegistration.h"
-#include "game/core/SaveKeys.h"
 
 using namespace engine;
 

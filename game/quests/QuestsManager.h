@@ -33,6 +33,7 @@ struct QuestUpgradeReward {
 class QuestsManager : public engine::Component {
 public:
     static engine::ObjectRef<QuestsManager> instance;
+    static constexpr const char* kHostName = "_QuestsManager";
 
     /// Every quest, in design order (the quest list's allQuests).
     std::vector<QuestRecord> allQuests;

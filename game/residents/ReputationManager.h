@@ -22,6 +22,7 @@ struct ReputationNPCSO {
 class ReputationManager : public engine::Component {
 public:
     static engine::ObjectRef<ReputationManager> instance;
+    static constexpr const char* kHostName = "_ReputationManager";
 
     /// All residents, in NPCNumber order.
     std::vector<ReputationNPCSO> repNPCSOArr;

@@ -18,6 +18,7 @@
 #include "game/feedback/FeedbackSettings.h"
 #include "game/feedback/ScreenAnchor.h"
 #include "game/feedback/WorldAnchor.h"
+#include "game/player/PlayerMovement.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UISpriteAnimation.h"
 
@@ -337,7 +338,7 @@ void BuildParticles(SceneObject& world, AnimationsManager& m) {
     m.snowParticles = &snow;
 
     SceneObject& heal = world.CreateChild("HealParticles");
-    heal.AddComponent<WorldAnchor>().targetName = "Player";
+    heal.AddComponent<WorldAnchor>().targetName = PlayerMovement::kHostName;
     auto& hearts = heal.AddComponent<ParticleSystem>();
     hearts.playOnAwake = false;
     hearts.looping = false;

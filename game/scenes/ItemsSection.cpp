@@ -15,9 +15,9 @@
 #include "game/core/ManagerLookup.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/ItemsListSO.h"
 #include "game/player/PlayerMovement.h"
 #include "game/scenes/InventoryPanelBuilder.h"
-#include "game/items/ItemsListSO.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiFactory.h"
@@ -98,7 +98,7 @@ void BuildItemsSection(PlayerBaseBuilder& builder) {
     inventory->maxStackAmount = InventoryLayout::kMaxStackAmount;
 
     // The tabs: the shared info panel, the inventory panel and the button that opens it.
-    auto& ui = scene.CreateObject("_UIManager").AddComponent<UIManager>();
+    auto& ui = scene.CreateObject(UIManager::kHostName).AddComponent<UIManager>();
     SceneObject& infoTab = BuildInfoTab(builder.canvas);
     SceneObject& panel = BuildInventoryPanel(builder.canvas, *inventory, infoTab);
     infoTab.SetAsLastSibling();  // over the panels it explains

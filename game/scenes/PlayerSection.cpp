@@ -213,7 +213,7 @@ void BuildHealthBar(SceneObject& canvas, PlayerMovement& movement) {
     Icon(panel, "HeartIcon", "icon/heart", {-136, 0}, {30, 30});
     SceneObject& frame = UiFactory::Rect(panel, "HealthBarFrame", kCentre, {20, 0}, {260, 26});
     UiFactory::SkinImage(frame, "ui/bar_frame").raycastTarget = false;
-    SceneObject& fillObject = UiFactory::Rect(frame, "HealthBar", kCentre, {0, 0}, {248, 16});
+    SceneObject& fillObject = UiFactory::Rect(frame, HealthBar::kHostName, kCentre, {0, 0}, {248, 16});
     auto& fill = fillObject.AddComponent<UIImage>();
     fill.sprite = UiFactory::Sprite("ui/bar_fill_health");
     fill.type = ImageType::Filled;

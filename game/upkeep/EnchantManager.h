@@ -15,6 +15,7 @@ namespace game {
 class EnchantManager : public engine::Component {
 public:
     static engine::ObjectRef<EnchantManager> instance;
+    static constexpr const char* kHostName = "_QuestsManager";
 
     /// The table is unlocked (its decorations shown).
     bool isEnchant = false;

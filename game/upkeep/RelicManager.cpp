@@ -1,9 +1,8 @@
 #include "game/upkeep/RelicManager.h"
 
-#include "game/quests/QuestsManager.h"
-
 #include "engine/storage/Storage.h"
 #include "game/core/SaveKeys.h"
+#include "game/quests/QuestsManager.h"
 
 using namespace engine;
 

@@ -9,6 +9,7 @@ namespace game {
 /// relic tab and the relics' effects come with relics.
 class RelicManager : public SingletonBase<RelicManager> {
 public:
+    static constexpr const char* kHostName = "_RelicManager";
     RelicType CurrentActiveRelicType = RelicType::NONE;
     RelicType CurrentSelectedRelicType = RelicType::NONE;
 

@@ -39,7 +39,8 @@ TEST(Talents, OnlyAnOwnedBoxOfTheAskedSectorAnswers) {
     TalentsManager& talents = *TalentsManager::instance;
     ASSERT_FALSE(talents.generalTalentsBox.empty());
     const TalentBonusType dashHeal = TalentBonusType::UnlockDashHeal_GeneralTier3;
-    EXPECT_FALSE(talents.IsSpecificTalentActive(TalentsSectorType::General, dashHeal)) << "a new game owns none";
+    EXPECT_FALSE(talents.IsSpecificTalentActive(TalentsSectorType::General, dashHeal))
+        << "a new game owns none";
     Own(TalentsSectorType::General, dashHeal);
     EXPECT_TRUE(talents.IsSpecificTalentActive(TalentsSectorType::General, dashHeal));
     EXPECT_FALSE(talents.IsSpecificTalentActive(TalentsSectorType::Range, dashHeal)) << "another tree";
@@ -59,14 +60,17 @@ TEST(Talents, CooldownTalentsShortenTheirSkillsOnly) {
         float by;
     };
     const Case cases[] = {
-        {TalentsSectorType::Melee, TalentBonusType::UnlockAS_MeleeTier1, Skill::Melee, talents.TimeToReduceFromMeleeCd},
-        {TalentsSectorType::Range, TalentBonusType::UnlockAS_RangeTier3, Skill::Range, talents.TimeToReduceFromRangeCd},
+        {TalentsSectorType::Melee, TalentBonusType::UnlockAS_MeleeTier1, Skill::Melee,
+         talents.TimeToReduceFromMeleeCd},
+        {TalentsSectorType::Range, TalentBonusType::UnlockAS_RangeTier3, Skill::Range,
+         talents.TimeToReduceFromRangeCd},
         {TalentsSectorType::General, TalentBonusType::UnlockReduceDashCD_GeneralTier3, Skill::Dash,
          static_cast<float>(talents.timeToReduceFromDashCD)},
         {TalentsSectorType::General, TalentBonusType::UnlockImpConsumablesCD_GeneralTier2, Skill::Food,
          talents.TimeToReduceFromConsumablesCd},
     };
-    const float base[] = {skills.meleeAttackCD, skills.rangeAttackCD, skills.dashCD, skills.foodCD, skills.potionCD};
+    const float base[] = {skills.meleeAttackCD, skills.rangeAttackCD, skills.dashCD, skills.foodCD,
+                          skills.potionCD};
     for (const Case& c : cases) {
         ASSERT_GT(c.by, 0.0f);
         Own(c.sector, c.bonus);
@@ -74,14 +78,15 @@ TEST(Talents, CooldownTalentsShortenTheirSkillsOnly) {
             const Skill skill = static_cast<Skill>(i);
             const bool consumable = c.shortened == Skill::Food && skill == Skill::Potion;
             const float expected = base[i] - (skill == c.shortened || consumable ? c.by : 0.0f);
-            EXPECT_FLOAT_EQ(skills.ReturnEffectiveCD(skill), expected) << "skill " << i << ", talent "
-                                                                      << static_cast<int>(c.bonus);
+            EXPECT_FLOAT_EQ(skills.ReturnEffectiveCD(skill), expected)
+                << "skill " << i << ", talent " << static_cast<int>(c.bonus);
         }
     }
     // A triggered cooldown runs for the shortened length.
     Own(TalentsSectorType::General, TalentBonusType::UnlockReduceDashCD_GeneralTier3);
     skills.TriggerDashCD();
-    EXPECT_FLOAT_EQ(skills.RemainingCD(Skill::Dash), skills.dashCD - static_cast<float>(talents.timeToReduceFromDashCD));
+    EXPECT_FLOAT_EQ(skills.RemainingCD(Skill::Dash),
+                    skills.dashCD - static_cast<float>(talents.timeToReduceFromDashCD));
 }
 
 TEST(Talents, TheHealingTalentsAddTheirBonusToFoodAndPotions) {
