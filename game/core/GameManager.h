@@ -14,8 +14,8 @@ namespace game {
 
 class IntroPreStart;
 
-/// The game scene's top-level manager. So far only its two saved options; the start sequence,
-/// saving and quitting, and the menus are added below in this class.
+/// The game scene's top-level manager: the start sequence, the two saved options (sound and
+/// guide), saving and quitting, the regions' object groups and the panel-buttons row.
 class GameManager : public engine::Component {
 public:
     static engine::ObjectRef<GameManager> instance;

@@ -6,7 +6,7 @@
 namespace game {
 
 /// The watering can's water. At start it loads the water level (absent: 0, an empty can);
-/// filling and watering come with farming.
+/// the game cannot fill or water with it yet.
 class WateringCanManager : public engine::Component {
 public:
     static engine::ObjectRef<WateringCanManager> instance;

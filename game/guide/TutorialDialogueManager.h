@@ -17,8 +17,8 @@ struct TutorialSO {
     bool isCompleted = false;
 };
 
-/// The one-time tutorials. At start it loads which were completed; showing them comes with the
-/// tutorials themselves. Found on "_TutorialsManager".
+/// The one-time tutorials. At start it loads which were completed; the game does not show them
+/// yet. Found on "_TutorialsManager".
 class TutorialDialogueManager : public engine::Component {
 public:
     static engine::ObjectRef<TutorialDialogueManager> instance;

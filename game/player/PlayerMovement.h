@@ -41,6 +41,10 @@ class OnScreenJoystick;
 ///
 /// At most one timed action runs at a time, except that a dash may start during another one
 /// and then waits for it before it moves.
+///
+/// Fishing is in PlayerFishing.cpp, wood cutting and mining in PlayerGathering.cpp, the death
+/// sequence in PlayerDeath.cpp. Other managers are reached through their instance handles; an
+/// absent one counts as a game without its feature.
 class PlayerMovement : public engine::Component, public PlayerControlls::IGameplayActions {
 public:
     static engine::ObjectRef<PlayerMovement> instance;

@@ -14,9 +14,9 @@ class Text;
 
 namespace game {
 
-/// The character's name data, equipment durability and cleared dungeons, loaded at start, and
-/// the new-game decision and new-character set-up. The stats panel and the passive buffs come
-/// with their own work. Found on "_PlayerStatsManager".
+/// The character's name data, equipment durability (and its wear on death) and cleared
+/// dungeons, loaded at start, and the new-game decision and new-character set-up. The game has
+/// no stats panel or passive buffs yet. Found on "_PlayerStatsManager".
 class PlayerStatsManager : public engine::Component {
 public:
     static engine::ObjectRef<PlayerStatsManager> instance;
@@ -37,7 +37,7 @@ public:
     };
 
     engine::ObjectRef<engine::Text> playerNameText;
-    /// The character panel's durability line; none until the panel exists.
+    /// The character panel's durability line; none while the game has no such panel.
     engine::ObjectRef<engine::Text> durabilityText;
     /// The icon of the durability alerts (atlas-owned).
     const engine::Sprite* durabilityLossIcon = nullptr;
@@ -67,8 +67,7 @@ public:
     void CompletePlayerNameEditing();
     /// Each starting item, in list order, through the inventory's placing path.
     void GiveNewItemsOnNewSave();
-    /// Has the character panel initialise unseen (UIManager.OpenPlayerStatsTabInit); its texts
-    /// come with the panel.
+    /// Has the character panel initialise unseen (UIManager.OpenPlayerStatsTabInit).
     void OpenTabBeforeGameStartInit();
     /// The end of the warm-up: every panel closed.
     void CloseAllTabsAfterWarmUp();

@@ -9,7 +9,7 @@
 namespace game {
 
 /// The saved part of a quest record: its name (the prefix of its stage keys) and its stage
-/// flags. The stages, rewards and texts come with the quest system.
+/// flags; the game has no quest stages, rewards or texts yet.
 struct QuestRecord {
     std::string questName;
     int questCode = 0;

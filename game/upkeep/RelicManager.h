@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// The one active relic. At start the active relic is NONE, then loaded from the store; the
-/// relic tab and the relics' effects come with relics.
+/// The one active relic and whether relics are unlocked. At start the active relic is NONE,
+/// then loaded from the store; the game has no relic tab or relic effects yet.
 class RelicManager : public SingletonBase<RelicManager> {
 public:
     static constexpr const char* kHostName = "_RelicManager";

@@ -72,7 +72,7 @@ TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     options.store = &store;
     GameHarness h(options);
     // The warm-up activates the character panel at scale 0, and closing every panel after it
-    // hides it again (a stand-in panel: the character panel comes with the stats).
+    // hides it again (a stand-in: the game has no character panel yet).
     SceneObject& panel = h.Find("_GameManager")->GetScene().CreateObject("PlayerStatsStandIn");
     panel.SetActive(false);
     UIManager::instance->playerStatsTab = &panel;
