@@ -29,7 +29,6 @@ public:
     float maxHealth = 100.0f;
     /// Read only by the level-up heal; never updated.
     float currentHealth = 100.0f;
-    engine::ObjectRef<PlayerMovement> playerScript;
     /// Played on every hit (on the character).
     engine::ObjectRef<engine::ParticleSystem> hitParticles;
     engine::ObjectRef<engine::Text> HPStatsText;

@@ -207,7 +207,7 @@ UIImage& Icon(SceneObject& parent, const char* name, const char* sprite, Vec2 po
 }
 
 /// The health bar under the character's name: a heart, the red fill in its frame, the numbers.
-void BuildHealthBar(SceneObject& canvas, PlayerMovement& movement) {
+void BuildHealthBar(SceneObject& canvas) {
     SceneObject& panel = UiFactory::Rect(canvas, "HealthPanel", {0, 1}, {16, -68}, {320, 44});
     UiFactory::SkinImage(panel, "ui/dark_panel").raycastTarget = false;
     Icon(panel, "HeartIcon", "icon/heart", {-136, 0}, {30, 30});
@@ -221,7 +221,6 @@ void BuildHealthBar(SceneObject& canvas, PlayerMovement& movement) {
     fill.raycastTarget = false;
     auto& bar = fillObject.AddComponent<HealthBar>();
     bar.healthBar = &fill;
-    bar.playerScript = &movement;
     SceneObject& label = UiFactory::Rect(frame, "HPStatsText", kCentre, {0, 1}, {248, 26});
     Text& text = AddText(label, 18, TextAnchor::MiddleCenter);
     bar.HPStatsText = &text;
@@ -381,7 +380,7 @@ void BuildPlayerSection(PlayerBaseBuilder& builder) {
     BuildCharacter(*player, *movement, dataDir, island);
     BuildCamera(scene, *player, platform);
 
-    BuildHealthBar(builder.canvas, *movement);
+    BuildHealthBar(builder.canvas);
     ParticleSystem& hitParticles = BuildHitParticles(*player);
     if (auto* bar = builder.canvas.GetComponentInChildren<HealthBar>(true)) bar->hitParticles = &hitParticles;
     BuildCoinCounter(scene, builder.canvas);
