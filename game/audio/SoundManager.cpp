@@ -160,9 +160,8 @@ void SoundManager::ChoosePlayerSound(PlayerSkillSoundType skillSoundType) {
             PlaySound(meleeAttack);
             break;
         case PlayerSkillSoundType::Range: {
-            const TalentsManager* talents = TalentsManager::instance.Get();
-            auto talent = [talents](TalentBonusType bonus) {
-                return talents && talents->IsSpecificTalentActive(TalentsSectorType::Range, bonus);
+            auto talent = [](TalentBonusType bonus) {
+                return TalentsManager::IsTalentActive(TalentsSectorType::Range, bonus);
             };
             const bool spell = talent(TalentBonusType::UnlockFireball_RangeTier1) ||
                                talent(TalentBonusType::UnlockIceShard_RangeTier1);

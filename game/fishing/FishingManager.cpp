@@ -20,9 +20,8 @@ void FishingManager::Start() {
 }
 
 void FishingManager::ReduceBaitItemFromInventory() {
-    constexpr int kBaitCode = 8027;
     if (InventoryManager* inventory = InventoryManager::instance.Get()) {
-        inventory->ReduceItemQuantityInInventoryBag(kBaitCode, 1);
+        inventory->ReduceItemQuantityInInventoryBag(kBaitItemCode, 1);
     }
 }
 

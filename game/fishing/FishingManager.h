@@ -21,6 +21,8 @@ class FishingManager : public engine::Component {
 public:
     static engine::ObjectRef<FishingManager> instance;
     static constexpr const char* kHostName = "_FishingManager";
+    /// The bait a cast needs and spends.
+    static constexpr int kBaitItemCode = 8027;
 
     /// The fishing book's fish, in design order.
     std::vector<FishSO> allFishSOArr;

@@ -43,8 +43,7 @@ bool IsStackable(ItemType type) {
 }
 
 bool TalentActive(TalentBonusType bonus) {
-    const TalentsManager* talents = TalentsManager::instance.Get();
-    return talents && talents->IsSpecificTalentActive(TalentsSectorType::General, bonus);
+    return TalentsManager::IsTalentActive(TalentsSectorType::General, bonus);
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ bool LuckyRoll() {
 }
 
 bool TalentActive(TalentBonusType bonus) {
-    const TalentsManager* talents = TalentsManager::instance.Get();
-    return talents && talents->IsSpecificTalentActive(TalentsSectorType::General, bonus);
+    return TalentsManager::IsTalentActive(TalentsSectorType::General, bonus);
 }
 
 // ---- Completion -----------------------------------------------------------------------------

@@ -19,13 +19,6 @@ namespace game {
 namespace {
 
 constexpr int kFishingPoleCode = 352;
-constexpr int kBaitCode = 8027;
-
-void WorldAlert(const char* key) {
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->ShowWorldAlertTexts(Localize(key));
-    }
-}
 
 }  // namespace
 
@@ -35,7 +28,7 @@ void PlayerMovement::FishingButton() {
     const FarmToolsManager* tools = FarmToolsManager::instance.Get();
     if (!tools || tools->selectedTool != kFishingPoleCode) return WorldAlert("Alert.PickFishingPole");
     const InventoryManager* inventory = InventoryManager::instance.Get();
-    if (!inventory || !inventory->IsItemQuantityExistInBagSlot(kBaitCode, 1))
+    if (!inventory || !inventory->IsItemQuantityExistInBagSlot(FishingManager::kBaitItemCode, 1))
         return WorldAlert("Alert.FishingBait");
     // The fishing book's passive buff, which sometimes spares the bait, joins here once the
     // character's passive buffs exist.

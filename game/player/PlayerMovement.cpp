@@ -57,12 +57,6 @@ InventorySlot* BagSlot(int slotNum) {
     return inventory->allInventorySlots[static_cast<size_t>(slotNum)].Get();
 }
 
-void WorldAlert(const char* key) {
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->ShowWorldAlertTexts(Localize(key));
-    }
-}
-
 }  // namespace
 
 PlayerMovement::PlayerMovement() = default;
@@ -273,6 +267,12 @@ void PlayerMovement::LateUpdate() {
 
 // ---- Helpers -------------------------------------------------------------------------------
 
+void PlayerMovement::WorldAlert(const char* key) {
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        animations->ShowWorldAlertTexts(Localize(key));
+    }
+}
+
 void PlayerMovement::SetAnimBool(const char* name, bool value) {
     if (Animator* animator = myAnim.Get()) animator->SetBool(name, value);
 }
@@ -285,11 +285,6 @@ void PlayerMovement::PressButtons(const ObjectRef<SceneObject>& mobile, const Ob
             animations->OpenTabIncreaseScale(*object);
         }
     }
-}
-
-bool PlayerMovement::TalentActive(TalentsSectorType sector, TalentBonusType bonus) {
-    const TalentsManager* talents = TalentsManager::instance.Get();
-    return talents && talents->IsSpecificTalentActive(sector, bonus);
 }
 
 // ---- Attacks and dash ----------------------------------------------------------------------
@@ -315,18 +310,18 @@ void PlayerMovement::PlayerRangeAttack() {
     }
     PressButtons(rangeButtonGO, rangeButtonGOPC);
     const ObjectTemplate* projectile = &arrow;
-    if (TalentActive(TalentsSectorType::Range, TalentBonusType::UnlockFireball_RangeTier1)) {
+    if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockFireball_RangeTier1)) {
         projectile = &fireBall;
-    } else if (TalentActive(TalentsSectorType::Range, TalentBonusType::UnlockIceShard_RangeTier1)) {
+    } else if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockIceShard_RangeTier1)) {
         projectile = &iceShard;
-    } else if (TalentActive(TalentsSectorType::Range, TalentBonusType::UnlockDagger_RangeTier1)) {
+    } else if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockDagger_RangeTier1)) {
         projectile = &lightningBolt;
     }
     if (*projectile && SceneManager::HasCurrent()) {
         const Vec3 at = transform().Position();
         SceneObject& copy = SceneManager::Current().Instantiate(*projectile, {at.x, at.y, 0.0f});
         float speed = projSpeed;
-        if (TalentActive(TalentsSectorType::Range, TalentBonusType::UnlockProjSpeed_RangeTier3)) {
+        if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockProjSpeed_RangeTier3)) {
             speed += TalentsManager::instance->projSpeed;
         }
         if (auto* body = copy.GetComponent<Rigidbody2D>()) body->SetVelocity({speed * lastMoveX, speed * lastMoveY});
@@ -338,7 +333,7 @@ void PlayerMovement::PlayerRangeAttack() {
     rangeAttackCounter = rangeAttackTime;
     SetAnimBool("isShooting", true);
     if (skills) skills->TriggerRangeAttackCD();
-    if (TalentActive(TalentsSectorType::Range, TalentBonusType::UnlockMovementSpeed_RangeTier3)) {
+    if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockMovementSpeed_RangeTier3)) {
         walkingBoosTalent = true;
     }
 }
@@ -349,10 +344,10 @@ void PlayerMovement::PlayerDash() {
     PressButtons(dashButtonGO, dashButtonGOPC);
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->ChoosePlayerSound(PlayerSkillSoundType::Dash);
     activeSpeed = dashSpeed;
-    if (TalentActive(TalentsSectorType::General, TalentBonusType::UnlockDashSpeed_GeneralTier3)) {
+    if (TalentsManager::IsTalentActive(TalentsSectorType::General, TalentBonusType::UnlockDashSpeed_GeneralTier3)) {
         activeSpeed += static_cast<float>(TalentsManager::instance->speedAmountToAddWhileDashing);
     }
-    if (TalentActive(TalentsSectorType::General, TalentBonusType::UnlockDashHeal_GeneralTier3)) {
+    if (TalentsManager::IsTalentActive(TalentsSectorType::General, TalentBonusType::UnlockDashHeal_GeneralTier3)) {
         if (HealthBar* bar = HealthBar::instance.Get()) bar->AddHP(1);
     }
     isDashing = true;

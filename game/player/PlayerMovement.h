@@ -190,6 +190,8 @@ public:
     void OnDrinkPotion(const engine::InputActionContext&) override { UsePotion(); }
 
 private:
+    /// Shows the localized text of `key` as a world alert.
+    static void WorldAlert(const char* key);
     void UseConsumable(bool isFood);
     void PollKeys();
     bool IsSplashShowing() const;
@@ -197,7 +199,6 @@ private:
     void SetAnimBool(const char* name, bool value);
     void PressButtons(const engine::ObjectRef<engine::SceneObject>& mobile,
                       const engine::ObjectRef<engine::SceneObject>& pc);
-    static bool TalentActive(TalentsSectorType sector, TalentBonusType bonus);
     void RefreshHealthBar();
     engine::Sequence FishingSequence();
     engine::Sequence DeathSequence();

@@ -41,9 +41,7 @@ bool& PlayerSkillsManager::Flag(Skill skill) {
 
 float PlayerSkillsManager::ReturnEffectiveCD(Skill skill) const {
     const TalentsManager* talents = TalentsManager::instance.Get();
-    auto owned = [talents](TalentsSectorType sector, TalentBonusType bonus) {
-        return talents && talents->IsSpecificTalentActive(sector, bonus);
-    };
+    auto owned = TalentsManager::IsTalentActive;
     switch (skill) {
         case Skill::Melee:
             return meleeAttackCD -

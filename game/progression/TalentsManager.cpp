@@ -25,6 +25,11 @@ bool TalentsManager::IsSpecificTalentActive(TalentsSectorType sectorType, Talent
     return false;
 }
 
+bool TalentsManager::IsTalentActive(TalentsSectorType sectorType, TalentBonusType talentBonus) {
+    const TalentsManager* talents = instance.Get();
+    return talents && talents->IsSpecificTalentActive(sectorType, talentBonus);
+}
+
 const std::vector<TalentBox>& TalentsManager::ReturnTalentBoxArrBySectorType(TalentsSectorType sectorType) const {
     switch (sectorType) {
         case TalentsSectorType::Melee: return meleeTalentsBox;

@@ -66,6 +66,8 @@ public:
 
     /// True when an owned box of that sector grants that bonus.
     bool IsSpecificTalentActive(TalentsSectorType sectorType, TalentBonusType talentBonus) const;
+    /// The same asked of the live manager; false without one (a game without talents).
+    static bool IsTalentActive(TalentsSectorType sectorType, TalentBonusType talentBonus);
     /// The nine boxes of a sector.
     const std::vector<TalentBox>& ReturnTalentBoxArrBySectorType(TalentsSectorType sectorType) const;
 
