@@ -11,21 +11,22 @@ namespace game {
 
 // ---- Gathering -----------------------------------------------------------------------------
 
-void PlayerMovement::WoodCutting() {
-    if (IsAnyActionRunning()) return;
+bool PlayerMovement::StartGatheringSwing(bool& flag, float& counter, float seconds, const char* parameter) {
+    if (IsAnyActionRunning()) return false;
     if (Rigidbody2D* body = rb.Get()) body->SetVelocity({});
-    isWoodCutting = true;
-    woodCuttingCounter = woodCuttingTime;
-    SetAnimBool("isWoodCutting", true);
+    flag = true;
+    counter = seconds;
+    SetAnimBool(parameter, true);
+    return true;
+}
+
+void PlayerMovement::WoodCutting() {
+    if (!StartGatheringSwing(isWoodCutting, woodCuttingCounter, woodCuttingTime, "isWoodCutting")) return;
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->ChopWoodSound();
 }
 
 void PlayerMovement::Mining() {
-    if (IsAnyActionRunning()) return;
-    if (Rigidbody2D* body = rb.Get()) body->SetVelocity({});
-    isMining = true;
-    miningCounter = miningTime;
-    SetAnimBool("isMining", true);
+    if (!StartGatheringSwing(isMining, miningCounter, miningTime, "isMining")) return;
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->mineStoneSound();
 }
 

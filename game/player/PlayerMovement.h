@@ -193,6 +193,8 @@ private:
     /// Shows the localized text of `key` as a world alert.
     static void WorldAlert(const char* key);
     void UseConsumable(bool isFood);
+    /// Starts a chop or mining swing (its flag, counter and animation) unless an action runs.
+    bool StartGatheringSwing(bool& flag, float& counter, float seconds, const char* parameter);
     void PollKeys();
     bool IsSplashShowing() const;
     bool FacingAllowsFishing();
