@@ -18,7 +18,6 @@ class AudioSource;
 class Rigidbody2D;
 class SceneObject;
 class SpriteRenderer;
-struct Sprite;
 }  // namespace engine
 
 namespace game {
