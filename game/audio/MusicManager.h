@@ -21,6 +21,7 @@ namespace game {
 class MusicManager : public engine::Component {
 public:
     static engine::ObjectRef<MusicManager> instance;
+    static constexpr const char* kHostName = "_MusicManager";
 
     /// Score files of each list, relative to the data folder, in list order.
     std::vector<std::string> islandMusic, dungeonMusic, desertMusic, snowpeaksMusic;

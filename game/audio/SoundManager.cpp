@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/ManagerRegistration.h"
+#include "game/progression/PickPlayerTextureManager.h"
+#include "game/progression/TalentsManager.h"
 
 using engine::AudioClip;
 
@@ -146,7 +148,8 @@ void SoundManager::PlayEmotePopUI(bool isOpen) {
 }
 
 void SoundManager::PlayPlayerHitSound() {
-    const int classNum = returnClassNum ? returnClassNum() : 0;
+    const PickPlayerTextureManager* classes = PickPlayerTextureManager::instance.Get();
+    const int classNum = classes ? classes->classNum : ToInt(ClassType::BeastMaster);
     const bool female = classNum == ToInt(ClassType::Swashbuckler) || classNum == ToInt(ClassType::Sorcerer);
     PlaySound(female ? femaleHit : playerHit);
 }
@@ -157,8 +160,8 @@ void SoundManager::ChoosePlayerSound(PlayerSkillSoundType skillSoundType) {
             PlaySound(meleeAttack);
             break;
         case PlayerSkillSoundType::Range: {
-            auto talent = [this](TalentBonusType bonus) {
-                return isSpecificTalentActive && isSpecificTalentActive(TalentsSectorType::Range, bonus);
+            auto talent = [](TalentBonusType bonus) {
+                return TalentsManager::IsTalentActive(TalentsSectorType::Range, bonus);
             };
             const bool spell = talent(TalentBonusType::UnlockFireball_RangeTier1) ||
                                talent(TalentBonusType::UnlockIceShard_RangeTier1);
@@ -268,15 +271,10 @@ void SoundManager::CraftingItemSound(CraftingType craftingType) {
 }
 
 void SoundManager::PlayFishingRopeSound() {
+    // The rope repeats while the fishing minigame runs; the game has no minigame yet, so a cast
+    // plays the rope once.
     fishingRopeLastAudioSource = Source();
     PlaySound(fishingRope);
-    // Without a clip there is nothing to repeat (and a zero-length wait would spin every frame).
-    if (fishingRope) StartSequence(RepeatFishingRopeAfter(fishingRope.Length()));
-}
-
-engine::Sequence SoundManager::RepeatFishingRopeAfter(float seconds) {
-    co_await engine::Wait(seconds);
-    if (isFishingGameStarted && isFishingGameStarted()) PlayFishingRopeSound();
 }
 
 void SoundManager::PlayerShortScribbleSound() {

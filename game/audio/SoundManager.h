@@ -36,6 +36,7 @@ class SoundManager : public engine::Component {
 public:
     /// The live manager (empty before "PlayerBase" is built and after it is unloaded).
     static engine::ObjectRef<SoundManager> instance;
+    static constexpr const char* kHostName = "_SoundManager";
 
     // ---- Clips, in declaration order ------------------------------------------------
     engine::AudioClip pigOink, wolfBark, ChickenCrow, CowMoo, goatSound;
@@ -75,17 +76,6 @@ public:
 
     /// Every clip and clip-array field above, in declaration order.
     static std::span<const SoundManagerClipField> ClipFields();
-
-    // ---- What three operations ask of other managers ------------------------------------
-    // Wired by the section (or Start) of the manager that answers; unwired, each answers as
-    // a fresh game does: class 0, no talent picked, no fishing minigame running.
-
-    /// The chosen class number (the class-selection manager's `classNum`, ClassType values).
-    std::function<int()> returnClassNum;
-    /// TalentsManager.IsSpecificTalentActive(sector, bonus).
-    std::function<bool(TalentsSectorType, TalentBonusType)> isSpecificTalentActive;
-    /// The fishing minigame's `isGameStarted`, read when a fishing-rope repetition ends.
-    std::function<bool()> isFishingGameStarted;
 
     /// Registers the manager; a duplicate logs "More than one SoundManager exits in the
     /// scene!" and its scene object is removed at the end of the frame.
@@ -155,9 +145,8 @@ public:
     void PlayWaterSplashSound();
     void WaterDropSound();
     void FishSplashSound();
-    /// Plays fishingRope on this manager's source, remembers that source in
-    /// fishingRopeLastAudioSource, and after the clip's length in game seconds plays it again
-    /// if the fishing minigame still runs, so the rope sounds back to back while it does.
+    /// Plays fishingRope once on this manager's source and remembers that source in
+    /// fishingRopeLastAudioSource, so that whoever ends the fishing can stop it.
     void PlayFishingRopeSound();
     void PlayShipBellSound();
     void EnterDungeonSound();
@@ -185,7 +174,6 @@ private:
     engine::AudioSource* Source();
     /// A uniformly drawn member of `clips`; nothing for an empty array.
     void PlayRandomMember(const std::vector<engine::AudioClip>& clips);
-    engine::Sequence RepeatFishingRopeAfter(float seconds);
 
     engine::ObjectRef<engine::AudioSource> source_;
 };

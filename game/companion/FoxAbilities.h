@@ -6,10 +6,11 @@
 namespace game {
 
 /// The fox companion's energy and whether its abilities are unlocked. At start it loads both;
-/// snacks and abilities come with the fox itself.
+/// the game has no fox to feed or to use them yet.
 class FoxAbilities : public engine::Component {
 public:
     static engine::ObjectRef<FoxAbilities> instance;
+    static constexpr const char* kHostName = "_FoxAbilities";
 
     /// Current energy, 0 to maxEnergy (absent: 0).
     int curEnergyAmount = 0;

@@ -59,14 +59,7 @@ void GameManager::Start() {
 
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
         animations->UpdateZoneParticles(ZoneParticles::Island);
-        animations->onSplashFadeDone = [self = ObjectRef<GameManager>(this)] {
-            if (GameManager* game = self.Get()) game->InitPlayerStatsFirstLoad();
-        };
-        animations->onTabButtonsHidden = [self = ObjectRef<GameManager>(this)] {
-            if (GameManager* game = self.Get()) game->DisableButtonsParent();
-        };
     }
-    if (onGameStarted) onGameStarted();
 }
 
 void GameManager::HideStartPanels() {

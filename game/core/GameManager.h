@@ -14,11 +14,12 @@ namespace game {
 
 class IntroPreStart;
 
-/// The game scene's top-level manager: the start sequence, the save and quit buttons, the
-/// regions shown on the home island, and the sound and guide options it keeps in the saved game.
+/// The game scene's top-level manager: the start sequence, the two saved options (sound and
+/// guide), saving and quitting, the regions' object groups and the panel-buttons row.
 class GameManager : public engine::Component {
 public:
     static engine::ObjectRef<GameManager> instance;
+    static constexpr const char* kHostName = "_GameManager";
 
     // ---- Saved options -------------------------------------------------------------------
     /// Sound on (the listener volume is 1 when on, 0 when off).
@@ -70,8 +71,6 @@ public:
     void QuitGame();
     /// The character panel's warm-up after the splash fade: initialised unseen, then closed.
     void InitPlayerStatsFirstLoad();
-    /// Called once the start sequence has begun.
-    std::function<void()> onGameStarted;
     /// A text key shown as a quest alert once the splash has faded (e.g. the saved game was
     /// damaged and restored from its backup); empty for none.
     std::string startupNoticeKey;

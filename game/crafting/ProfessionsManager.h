@@ -9,6 +9,7 @@ namespace game {
 class ProfessionsManager : public engine::Component {
 public:
     static engine::ObjectRef<ProfessionsManager> instance;
+    static constexpr const char* kHostName = "_ProfessionsManager";
 
     /// Levels are stored as floats; whole numbers in practice.
     float brewingProfLevel = 0.0f;

@@ -15,8 +15,8 @@ class Text;
 namespace game {
 
 /// A crop plot as the saved game sees it: its timer's unique string (the prefix of its keys)
-/// and how many growth-stage and watering flags it keeps. The plot itself, with its timer,
-/// comes with crops.
+/// and how many growth-stage and watering flags it keeps. The game has no crop plot with its
+/// timer yet.
 struct CropPlotRecord {
     std::string uniqueObjectString;
     /// Stage flags c0 to c7.
@@ -26,10 +26,11 @@ struct CropPlotRecord {
 };
 
 /// The selected farm tool and seed, and the scene's crop plots. At start it loads the two
-/// selections; restoring the plots 1.5 s later comes with crops.
+/// selections; there are no plots to restore yet.
 class FarmToolsManager : public engine::Component {
 public:
     static engine::ObjectRef<FarmToolsManager> instance;
+    static constexpr const char* kHostName = "_FarmToolsManager";
 
     /// Every crop plot of the scene.
     std::vector<CropPlotRecord> cropsObjectsArr;

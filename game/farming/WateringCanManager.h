@@ -6,10 +6,11 @@
 namespace game {
 
 /// The watering can's water. At start it loads the water level (absent: 0, an empty can);
-/// filling and watering come with farming.
+/// the game cannot fill or water with it yet.
 class WateringCanManager : public engine::Component {
 public:
     static engine::ObjectRef<WateringCanManager> instance;
+    static constexpr const char* kHostName = "_WateringCanManager";
 
     /// Water per watering.
     float waterCostForOneCast = 10.0f;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/feedback/ScreenAnchor.h"
 #include "game/ui/UISpriteAnimation.h"
@@ -316,7 +317,7 @@ Sequence AnimationsManager::HideTabsButtonsRun() {
         TweenAlpha(it->Get(), 0.0f, fadeButDelay);
     }
     co_await Wait(showButDelay + 0.1f);
-    if (onTabButtonsHidden) onTabButtonsHidden();
+    if (GameManager* game = GameManager::instance.Get()) game->DisableButtonsParent();
 }
 
 // ---- Loading indicator and splash --------------------------------------------------------
@@ -371,7 +372,7 @@ void AnimationsManager::FadeSplashImage(bool isFadeOut, float fadeTime, float di
 Sequence AnimationsManager::FadeSplashRun(float waitSeconds, bool disableSplash) {
     co_await Wait(waitSeconds);
     if (!disableSplash) co_return;
-    if (onSplashFadeDone) onSplashFadeDone();
+    if (GameManager* game = GameManager::instance.Get()) game->InitPlayerStatsFirstLoad();
     DisableSplashImage();
     if (SceneObject* object = splashImageGO.Get()) object->SetActive(false);
 }

@@ -35,6 +35,7 @@ class ScreenAnchor;
 class AnimationsManager : public engine::Component {
 public:
     static engine::ObjectRef<AnimationsManager> instance;
+    static constexpr const char* kHostName = "_AnimationsManager";
 
     // ---- Tabs
     float openTabTimer = 0.25f;
@@ -129,13 +130,6 @@ public:
     const engine::Sprite* clockIcon = nullptr;
     const engine::Sprite* transSprite = nullptr;
 
-    // ---- Calls out to GameManager, which sets them when it starts (it does not exist yet).
-    /// GameManager.DisableButtonsParent: called when HideTabsButtonsAnim has faded the row.
-    std::function<void()> onTabButtonsHidden;
-    /// GameManager.InitPlayerStatsFirstLoad: called when a FadeSplashImage that disables the
-    /// splash has run its time.
-    std::function<void()> onSplashFadeDone;
-
     void Awake() override;
     /// Hides the sign tab and every alert.
     void Start() override;
@@ -167,8 +161,8 @@ public:
     void OpenTabIncreaseScale(engine::SceneObject& gameObjectRef);
     /// Fades the tab buttons in one after another, showButDelay apart.
     void ShowTabsButtonsAnim();
-    /// Fades them out from the last to the first, then calls onTabButtonsHidden
-    /// showButDelay + 0.1 s after the first one started fading.
+    /// Fades them out from the last to the first, then hides the row
+    /// (GameManager.DisableButtonsParent) showButDelay + 0.1 s after the first one started fading.
     void HideTabsButtonsAnim();
     /// Every tab button's alpha to 0 at once.
     void ResetTabsButtons();
@@ -183,7 +177,8 @@ public:
     void DisableSplashImage();
     /// A full-screen fade: `isFadeOut` uncovers the scene (alpha 1 to 0), otherwise covers it,
     /// over `fadeTime` s. After `fadeTime` + `disableSplashDelay` s, with `disableSplashImage`
-    /// it calls onSplashFadeDone and removes the splash; without, the splash stays as it is.
+    /// it starts the character panel's warm-up (GameManager.InitPlayerStatsFirstLoad) and
+    /// removes the splash; without, the splash stays as it is.
     void FadeSplashImage(bool isFadeOut, float fadeTime, float disableSplashDelay, bool disableSplashImage);
 
     // ---- Particles

@@ -2,6 +2,7 @@
 
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
+#include "game/items/InventoryManager.h"
 
 using namespace engine;
 
@@ -16,6 +17,12 @@ void FishingManager::Awake() {
 
 void FishingManager::Start() {
     LoadFishingBookData();
+}
+
+void FishingManager::ReduceBaitItemFromInventory() {
+    if (InventoryManager* inventory = InventoryManager::instance.Get()) {
+        inventory->ReduceItemQuantityInInventoryBag(kBaitItemCode, 1);
+    }
 }
 
 void FishingManager::LoadFishingBookData() {

@@ -20,6 +20,9 @@ struct FishSO {
 class FishingManager : public engine::Component {
 public:
     static engine::ObjectRef<FishingManager> instance;
+    static constexpr const char* kHostName = "_FishingManager";
+    /// The bait a cast needs and spends.
+    static constexpr int kBaitItemCode = 8027;
 
     /// The fishing book's fish, in design order.
     std::vector<FishSO> allFishSOArr;
@@ -29,6 +32,8 @@ public:
 
     /// Loads each fish's found flag (key: its fishName).
     void LoadFishingBookData();
+    /// Spends one bait (item 8027) from the inventory, as a cast does.
+    void ReduceBaitItemFromInventory();
 
     // ---- Saved state ---------------------------------------------------------------------
     /// Writes each fish's found flag.

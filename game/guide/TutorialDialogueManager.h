@@ -17,11 +17,12 @@ struct TutorialSO {
     bool isCompleted = false;
 };
 
-/// The one-time tutorials. At start it loads which were completed; showing them comes with the
-/// tutorials themselves. Found on "_TutorialsManager".
+/// The one-time tutorials. At start it loads which were completed; the game does not show them
+/// yet. Found on "_TutorialsManager".
 class TutorialDialogueManager : public engine::Component {
 public:
     static engine::ObjectRef<TutorialDialogueManager> instance;
+    static constexpr const char* kHostName = "_TutorialsManager";
 
     /// Every tutorial, one per TutorialType (the tutorials list's tutorialsListArr).
     std::vector<TutorialSO> tutorialsListArr;

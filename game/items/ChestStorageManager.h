@@ -13,6 +13,7 @@ class InventorySlot;
 class ChestStorageManager : public engine::Component {
 public:
     static engine::ObjectRef<ChestStorageManager> instance;
+    static constexpr const char* kHostName = "_ChestStorageManager";
 
     /// The chest slots; a chest slot's slotNumber is its index here.
     std::vector<engine::ObjectRef<InventorySlot>> inventorySlotsChestArr;

@@ -16,6 +16,7 @@ namespace game {
 class CoinsManager : public engine::Component {
 public:
     static engine::ObjectRef<CoinsManager> instance;
+    static constexpr const char* kHostName = "_CoinsManager";
 
     /// Coins owned; no lower bound is enforced here.
     int coinsAmount = 0;

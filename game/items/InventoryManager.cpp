@@ -23,6 +23,7 @@
 #include "game/items/InventorySlot.h"
 #include "game/items/Item.h"
 #include "game/items/ItemDropped.h"
+#include "game/player/HealthBar.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
 #include "game/progression/TalentsManager.h"
@@ -41,8 +42,8 @@ bool IsStackable(ItemType type) {
     return type == ItemType::Potion || type == ItemType::Food || type == ItemType::Material;
 }
 
-int Value(const std::function<int()>& get) {
-    return get ? get() : 0;
+bool TalentActive(TalentBonusType bonus) {
+    return TalentsManager::IsTalentActive(TalentsSectorType::General, bonus);
 }
 
 }  // namespace
@@ -64,8 +65,6 @@ void InventoryManager::Start() {
     SetInventoryItemsData();
     SetResourcesData();
     InitializePlayerStatsByWeapon();
-    talentsManagerRef = FindManager<TalentsManager>("_TalentsManager");
-    chestStorageManagerRef = FindManager<ChestStorageManager>("_ChestStorageManager");
     DragDisabled();
 }
 
@@ -199,9 +198,13 @@ bool InventoryManager::IsFreeSlotAvailableByItemCode(const ItemDef& item) const 
 }
 
 int InventoryManager::ReturnPlayerLevel() {
-    XPManager* xp = FindManager<XPManager>("_XPManager");
-    if (!xp) xp = XPManager::instance.Get();
+    const XPManager* xp = XPManager::instance.Get();
     return xp ? xp->level : 1;
+}
+
+bool InventoryManager::IsControllerEnabled() {
+    const PlayerMovement* player = PlayerMovement::instance.Get();
+    return player && player->isControllerEnabled;
 }
 
 bool InventoryManager::IsItemIsAtPlayerLevel(int levelReq) const {
@@ -256,24 +259,18 @@ void InventoryManager::UpdateSelectedFoodQuickSlot() {
     PlayerSkillsManager* skills = PlayerSkillsManager::instance.Get();
     if (!skills || skills->selectedFoodItemSlotNum == -1) return;
     const InventorySlot* slot = SlotAt(skills->selectedFoodItemSlotNum);
-    if (slot && slot->HoldsItem()) {
-        if (calls.updateSelectedFoodQuickSlotQty) calls.updateSelectedFoodQuickSlotQty();
-        return;
-    }
-    skills->selectedFoodItemSlotNum = -1;
-    if (calls.resetSelectedFoodSlotNum) calls.resetSelectedFoodSlotNum();
+    // The quick buttons draw no picture or count yet: a slot that still holds its item needs
+    // no refresh, an emptied one clears the choice.
+    if (slot && slot->HoldsItem()) return;
+    skills->ResetSelectedFoodSlotNum();
 }
 
 void InventoryManager::UpdateSelectedPotionQuickSlot() {
     PlayerSkillsManager* skills = PlayerSkillsManager::instance.Get();
     if (!skills || skills->selectedPotionItemSlotNum == -1) return;
     const InventorySlot* slot = SlotAt(skills->selectedPotionItemSlotNum);
-    if (slot && slot->HoldsItem()) {
-        if (calls.updateSelectedPotionQuickSlotQty) calls.updateSelectedPotionQuickSlotQty();
-        return;
-    }
-    skills->selectedPotionItemSlotNum = -1;
-    if (calls.resetSelectedPotionSlotNum) calls.resetSelectedPotionSlotNum();
+    if (slot && slot->HoldsItem()) return;
+    skills->ResetSelectedPotionSlotNum();
 }
 
 void InventoryManager::RefreshOrResetQuickSlot(InventorySlot& slot) {
@@ -315,6 +312,13 @@ void InventoryManager::SwapItem(int itemCode, int itemQuantity, int SlotNum) {
     }
     if (!slot || !item) return;
     slot->FillFromItem(*item, itemQuantity);
+}
+
+void InventoryManager::UseQuickSlotItem(int slotNum) {
+    selectedSlotType = InventoryType::MainInventory;
+    selectedSlotNum = slotNum;
+    UseItem();
+    Save();
 }
 
 // ---- Loading and display ---------------------------------------------------------------------
@@ -458,7 +462,6 @@ void InventoryManager::EquipItem(int slotNum) {
                 DeactivateQuickSwapImages();
                 ResetDescription();
                 ResetSelectedItem();
-                if (calls.updatePlayerStats) calls.updatePlayerStats();
                 Save();
                 PopSound();
             } else if (worn->isEmpty) {
@@ -467,7 +470,6 @@ void InventoryManager::EquipItem(int slotNum) {
                 InitializePlayerStatsByWeapon();
                 ResetDescription();
                 ResetSelectedItem();
-                if (calls.updatePlayerStats) calls.updatePlayerStats();
                 PopSound();
                 Save();
             } else {
@@ -488,7 +490,6 @@ void InventoryManager::UnEquipItem() {
         if (InventorySlot* bag = ReturnEmptyBagSlot()) {
             bag->CopyFrom(*slot);
             ReduceItemAmount(*slot, slot->itemQuantity, true);
-            if (calls.updatePlayerStats) calls.updatePlayerStats();
             InitializePlayerStatsByWeapon();
             PopSound();
         }
@@ -520,12 +521,10 @@ void InventoryManager::UnEquipItem() {
         }
         if (PlayerSkillsManager* skills = PlayerSkillsManager::instance.Get()) {
             if (type == ItemType::Food && skills->selectedFoodItemSlotNum == slot->slotNumber) {
-                skills->selectedFoodItemSlotNum = -1;
-                if (calls.resetSelectedFoodSlotNum) calls.resetSelectedFoodSlotNum();
+                skills->ResetSelectedFoodSlotNum();
             }
             if (type == ItemType::Potion && skills->selectedPotionItemSlotNum == slot->slotNumber) {
-                skills->selectedPotionItemSlotNum = -1;
-                if (calls.resetSelectedPotionSlotNum) calls.resetSelectedPotionSlotNum();
+                skills->ResetSelectedPotionSlotNum();
             }
         }
     }
@@ -555,9 +554,8 @@ void InventoryManager::UseItem() {
     if (item->consumableBonusType == ConsumableBonusType::RestoreHP) {
         UseHealingItem(*slot);
     } else {
-        // The unit goes even when the bonus manager refuses (the same bonus already runs, or
-        // the most bonuses at once); it shows its own refusal.
-        if (calls.enableConsBuff) calls.enableConsBuff(item->consumableBonusType, item->bonusDuration, item->bonusValue);
+        // Starting the item's timed bonus belongs to the consumable bonuses, which the game does
+        // not have yet; the unit goes all the same, as it does when a bonus is refused.
         UseConsumableItem(*slot);
     }
     if (SoundManager* sounds = SoundManager::instance.Get()) {
@@ -574,22 +572,12 @@ void InventoryManager::UseHealingItem(InventorySlot& slot) {
     int amount = slot.itemHP;
     const TalentBonusType talent =
         food ? TalentBonusType::UnlockImpRestoreFoodHP_GeneralTier2 : TalentBonusType::UnlockImpRestorePotionHP_GeneralTier2;
-    if (calls.isSpecificTalentActive && calls.isSpecificTalentActive(TalentsSectorType::General, talent))
-        amount += Value(food ? calls.hpBonusForFood : calls.hpBonusForPotion);
-    const PassiveBuffType buff = food ? PassiveBuffType::TavernQuestUnlock : PassiveBuffType::PotionQuestUnlock;
-    const bool extraChance = calls.isSpecificPassiveBuffTypeActive && calls.isSpecificPassiveBuffTypeActive(buff);
-    if (extraChance && Random::Shared().Range(1, 10) >= 7) {
-        amount += 2;
-        if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-            animations->ShowBorderUIAlert(food ? animations->tavern : animations->potionsHut,
-                                          Localize("Alerts.ExtraTwoHP"));
-        }
+    if (const TalentsManager* talents = TalentsManager::instance.Get(); talents && TalentActive(talent)) {
+        amount += food ? talents->hpBonusForFood : talents->hpBonusForPotion;
     }
-    if (calls.addHP) {
-        calls.addHP(amount);
-    } else if (PlayerMovement* player = PlayerMovement::instance.Get()) {
-        player->playerHealth = std::min(100.0f, player->playerHealth + static_cast<float>(amount));
-    }
+    // The passive buffs' extra two health (tavern and potion quests) join here once the
+    // character's passive buffs exist; until then none is active.
+    if (HealthBar* bar = HealthBar::instance.Get()) bar->AddHP(amount);
     TakeOneUsedUnit(slot);
 }
 
@@ -611,15 +599,12 @@ void InventoryManager::SellItem() {
         WorldAlert("Alerts.YouCanOnlySellItemsFromYourBag");
         return;
     }
-    const bool bonus =
-        calls.isSpecificConBonusTypeActive && calls.isSpecificConBonusTypeActive(ConsumableBonusType::SellPriceBonus);
-    const int sellBonus = bonus ? Value(calls.sellPriceBonusValue) : 0;
-    int coins = slot->itemValue + sellBonus;
-    // The roll is made only when the talent could apply.
-    if (slot->itemValue >= 8 && calls.isSpecificTalentActive &&
-        calls.isSpecificTalentActive(TalentsSectorType::General, TalentBonusType::UnlockImpSellPrice_GeneralTier1) &&
+    // The consumable sell-price bonus adds here once consumable bonuses exist. The roll is made
+    // only when the talent could apply.
+    int coins = slot->itemValue;
+    if (slot->itemValue >= 8 && TalentActive(TalentBonusType::UnlockImpSellPrice_GeneralTier1) &&
         Random::Shared().Range(1, 10) >= 8) {
-        coins += Value(calls.coinsToAddBonusTalent);
+        coins += TalentsManager::instance->coinsToAddBonusTalent;
     }
     AddCoins(coins);
     ReduceItemAmount(*slot, 1);
@@ -628,14 +613,7 @@ void InventoryManager::SellItem() {
 }
 
 void InventoryManager::AddCoins(int amount) const {
-    if (calls.addCoins) {
-        calls.addCoins(amount);
-        return;
-    }
-    if (CoinsManager* coins = CoinsManager::instance.Get()) {
-        coins->coinsAmount += amount;
-        if (CoinsManager* coins = CoinsManager::instance.Get()) coins->SaveCoinsAmount();
-    }
+    if (CoinsManager* coins = CoinsManager::instance.Get()) coins->AddCoins(amount);
 }
 
 void InventoryManager::DropItem() {
@@ -648,14 +626,14 @@ void InventoryManager::DropItem() {
 
 void InventoryManager::ProcessItemToDrop(int itemCode) {
     InventorySlot* slot = SlotAt(selectedSlotNum);
-    SceneObject* player = SceneManager::HasCurrent() ? SceneManager::Current().Find("Player") : nullptr;
+    PlayerMovement* movement = PlayerMovement::instance.Get();
+    SceneObject* player = movement ? &movement->sceneObject() : nullptr;
     if (!slot || !player) return;
     const Vec3 at = player->transform().Position() + Vec3{0.0f, -1.0f, 0.0f};
     SceneObject* dropped = itemsPrefabsSO.SpawnWorldItem(itemCode, player->Parent(), at);
     if (!dropped) return;
     dropped->AddComponent<ItemDropped>();
     ReduceItemAmount(*slot, 1, true);
-    if (calls.isToolOrSeedStilExists) calls.isToolOrSeedStilExists(itemCode);
 }
 
 void InventoryManager::OpenDestroyItemTab() {
@@ -673,15 +651,12 @@ void InventoryManager::CloseDestroyItemTab() {
 void InventoryManager::DestrotItem() {
     InventorySlot* slot = selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
     if (!slot || !slot->isSelected || !slot->HoldsItem()) return;
-    const int code = slot->itemCode;
-    if (calls.isToolOrSeedStilExists) calls.isToolOrSeedStilExists(code);
     slot->ResetItemSettings();
     RefreshOrResetQuickSlot(*slot);
     ResetDescription();
     if (SceneObject* tab = destoryItemUITab.Get()) tab->SetActive(false);
     ResetSelectedItem();
     InitializePlayerStatsByWeapon();
-    if (calls.updatePlayerStats) calls.updatePlayerStats();
     Save();
 }
 

@@ -22,9 +22,7 @@ class UIImage;
 
 namespace game {
 
-class ChestStorageManager;
 class InventorySlot;
-class TalentsManager;
 
 /// The player's inventory: three potion and three food slots (the quick-use stock), the three
 /// equipment slots (melee weapon, range weapon, armour) and the bag, shown in pages of the
@@ -40,44 +38,10 @@ class TalentsManager;
 class InventoryManager : public engine::Component {
 public:
     static engine::ObjectRef<InventoryManager> instance;
+    static constexpr const char* kHostName = "_InventoryManager";
 
     /// Answers whether an item code names an item of the catalogue.
     using ItemLookup = std::function<bool(int itemCode)>;
-
-    /// What the inventory asks of managers that come with later work. Each is wired by the
-    /// section of the manager that answers; unwired, each answers as a game without that
-    /// feature does (no talent, no bonus, no buff; no display to refresh).
-    struct Calls {
-        /// TalentsManager.IsSpecificTalentActive(sector, bonus); unwired: false.
-        std::function<bool(TalentsSectorType, TalentBonusType)> isSpecificTalentActive;
-        /// TalentsManager's tuning: coinsToAddBonusTalent, coinsToReduceBonusTalent,
-        /// hpBonusForFood, hpBonusForPotion; unwired: 0.
-        std::function<int()> coinsToAddBonusTalent, coinsToReduceBonusTalent, hpBonusForFood, hpBonusForPotion;
-        /// ConsBonusesManager: IsSpecificConBonusTypeActive, its sell and buy price values and
-        /// EnableConsBuff(type, duration, value); unwired: no bonus runs, none starts.
-        std::function<bool(ConsumableBonusType)> isSpecificConBonusTypeActive;
-        std::function<int()> sellPriceBonusValue, buyPriceBonusValue;
-        std::function<void(ConsumableBonusType, int duration, int value)> enableConsBuff;
-        /// PlayerStatsManager: IsSpecificPassiveBuffTypeActive and UpdatePlayerStats.
-        std::function<bool(PassiveBuffType)> isSpecificPassiveBuffTypeActive;
-        std::function<void()> updatePlayerStats;
-        /// HealthBar.AddHP; unwired: the player's health rises, at most to 100.
-        std::function<void(int)> addHP;
-        /// CoinsManager.AddCoins and ReduceCoins; unwired: coinsAmount changes directly.
-        std::function<void(int)> addCoins, reduceCoins;
-        /// PlayerSkillsManager: refresh the shown quantity of the chosen quick potion or food,
-        /// and refresh its button after the choice was cleared.
-        std::function<void()> updateSelectedPotionQuickSlotQty, updateSelectedFoodQuickSlotQty;
-        std::function<void()> resetSelectedPotionSlotNum, resetSelectedFoodSlotNum;
-        /// FarmToolsManager.UpdateSeedUIOnGameLoad and IsToolOrSeedStilExists(code).
-        std::function<void()> updateSeedUIOnGameLoad;
-        std::function<void(int)> isToolOrSeedStilExists;
-        /// TutorialDialogueManager.InitDialogueInfo(type), for a tutorial not yet completed.
-        std::function<void(TutorialType)> initDialogueInfo;
-        /// PlayerMovement.isControllerEnabled: a gamepad drives the game (no dragging then).
-        std::function<bool()> isControllerEnabled;
-    };
-    Calls calls;
 
     // ---- Slots (scene data) ------------------------------------------------------------
     std::vector<engine::ObjectRef<InventorySlot>> potionsSlots;
@@ -128,8 +92,6 @@ public:
     std::vector<engine::ObjectRef<engine::Text>> quickSlotsQuantityTextArr;
     engine::ObjectRef<engine::UIImage> quickSwapBgImage;
     engine::ObjectRef<engine::SceneObject> QuickSwapTabGO;
-    engine::ObjectRef<TalentsManager> talentsManagerRef;
-    engine::ObjectRef<ChestStorageManager> chestStorageManagerRef;
     /// Drag state: a drag is under way, the dragged picture (an image with a quantity text as
     /// its first child), the slot under it and the slot it came from.
     bool isDragActive = false;
@@ -152,8 +114,8 @@ public:
     // ---- Lifecycle ---------------------------------------------------------------------
     void Awake() override;
     /// Shows the chooser's holder but not its pictures, hides the destroy panel and the
-    /// panel, loads the saved slots and counters, shows the equipment statistics, finds the
-    /// talents and chest managers and clears the drag state.
+    /// panel, loads the saved slots and counters, shows the equipment statistics and clears
+    /// the drag state.
     void Start() override;
     /// The I key (on release) and the gamepad's inventory action open the panel, or close it
     /// when it is open; not while a text field is being typed into nor under the splash.
@@ -198,6 +160,8 @@ public:
     InventorySlot* SlotAt(int slotNum) const;
     /// The character's level (1 without an XP manager).
     static int ReturnPlayerLevel();
+    /// A gamepad drives the game (no dragging then).
+    static bool IsControllerEnabled();
 
     // ---- Changes called by other features ----------------------------------------------
     /// Takes `amount` units from the slot and refreshes its text; unless `reducedForQuest`,
@@ -218,6 +182,10 @@ public:
     void EquipItemFromInventoryToBag(int itemCode, int itemQuantity);
     /// Fills slot `SlotNum` from the catalogue (nothing when the code is unknown).
     void SwapItem(int itemCode, int itemQuantity, int SlotNum);
+    /// The quick food or potion button: the slot numbered `slotNum` becomes the selection, is
+    /// used as the panel's use button uses it, and the inventory is stored at once (using alone
+    /// does not store).
+    void UseQuickSlotItem(int slotNum);
 
     // ---- Loading and display -----------------------------------------------------------
     /// Fills each slot from its saved code and quantity. A slot saved with code -1 or a

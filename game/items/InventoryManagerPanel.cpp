@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundManager.h"
-#include "game/guide/TutorialDialogueManager.h"
 #include "game/items/ChestStorageManager.h"
 #include "game/items/DragItemObject.h"
 #include "game/items/InventoryManager.h"
@@ -30,14 +29,6 @@ void Show(SceneObject* object, bool visible) {
     if (object) object->SetActive(visible);
 }
 
-bool IsTutorialCompleted(TutorialType type) {
-    const TutorialDialogueManager* tutorials = TutorialDialogueManager::instance.Get();
-    if (!tutorials) return true;  // no tutorials in this scene: nothing to start
-    for (const TutorialSO& tutorial : tutorials->tutorialsListArr) {
-        if (tutorial.tutorialType == type) return tutorial.isCompleted;
-    }
-    return true;
-}
 
 std::string Join(std::initializer_list<std::string> pieces) {
     std::string text;
@@ -74,8 +65,7 @@ void InventoryManager::OpenInventory() {
     ResetDescription();
     ResetSelectedItemsChestAndInventory();
     Show(destoryItemUITab.Get(), false);
-    if (!IsTutorialCompleted(TutorialType::Inventory) && calls.initDialogueInfo)
-        calls.initDialogueInfo(TutorialType::Inventory);
+    // The inventory tutorial starts here once tutorials can be shown.
     Save();
 }
 
@@ -140,9 +130,7 @@ void InventoryManager::ResetSelectedItem() {
 }
 
 void InventoryManager::ResetAllChestSelectedItem() {
-    ChestStorageManager* chest = chestStorageManagerRef.Get() ? chestStorageManagerRef.Get()
-                                                               : ChestStorageManager::instance.Get();
-    if (chest) {
+    if (ChestStorageManager* chest = ChestStorageManager::instance.Get()) {
         for (const ObjectRef<InventorySlot>& ref : chest->inventorySlotsChestArr) {
             if (InventorySlot* slot = ref.Get()) {
                 slot->isSelected = false;
@@ -448,10 +436,7 @@ void InventoryManager::CheckForInventorySwap() {
         SwapItem(dragged->itemCode, dragged->itemQuantity, target->slotNumber);
         SwapItem(targetCode, targetQuantity, dragged->slotNumber);
     }
-    if (!target->isBagSlot || !dragged->isBagSlot) {
-        InitializePlayerStatsByWeapon();
-        if (calls.updatePlayerStats) calls.updatePlayerStats();
-    }
+    if (!target->isBagSlot || !dragged->isBagSlot) InitializePlayerStatsByWeapon();
     ResetDescription();
     ResetSelectedItem();
     Save();

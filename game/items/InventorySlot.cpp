@@ -1,4 +1,3 @@
-#include "game/core/ManagerLookup.h"
 #include "game/items/InventorySlot.h"
 
 #include "engine/localization/Localization.h"
@@ -15,14 +14,9 @@ using namespace engine;
 
 namespace game {
 
-InventoryManager* InventorySlot::Manager() {
-    if (!inventoryManagerRef) inventoryManagerRef = InventoryManager::instance.Get();
-    return inventoryManagerRef.Get();
-}
+InventoryManager* InventorySlot::Manager() { return InventoryManager::instance.Get(); }
 
 void InventorySlot::Start() {
-    if (InventoryManager* manager = FindManager<InventoryManager>("_InventoryManager")) inventoryManagerRef = manager;
-    if (auto* chest = FindManager<ChestStorageManager>("_ChestStorageManager")) chestStorageManagerRef = chest;
     if (itemQuantity == 0) {
         itemSprite = nullptr;
         itemRarity = ItemRarity::None;
@@ -141,8 +135,7 @@ void InventorySlot::SelectItem() {
 
     const std::vector<ObjectRef<InventorySlot>>* sameInventory = &manager->allInventorySlots;
     if (inventoryType == InventoryType::ChestStorage) {
-        if (ChestStorageManager* chest = chestStorageManagerRef.Get() ? chestStorageManagerRef.Get()
-                                                                       : ChestStorageManager::instance.Get())
+        if (ChestStorageManager* chest = ChestStorageManager::instance.Get())
             sameInventory = &chest->inventorySlotsChestArr;
     }
     for (const ObjectRef<InventorySlot>& other : *sameInventory) {
@@ -160,7 +153,7 @@ void InventorySlot::SelectItem() {
 void InventorySlot::OnBeginDrag(PointerEventData& eventData) {
     InventoryManager* manager = Manager();
     if (!manager || !isDragable || manager->isDragActive || !HoldsItem()) return;
-    if (manager->calls.isControllerEnabled && manager->calls.isControllerEnabled()) return;
+    if (InventoryManager::IsControllerEnabled()) return;
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayRandomPopSound();
     manager->DragEnabled();
     manager->InitDragItemInfo(*this);

@@ -32,8 +32,6 @@ class InventorySlot : public engine::Component,
                       public engine::IDragHandler,
                       public engine::IEndDragHandler {
 public:
-    engine::ObjectRef<InventoryManager> inventoryManagerRef;
-    engine::ObjectRef<ChestStorageManager> chestStorageManagerRef;
     /// Index of the slot in InventoryManager::allInventorySlots, or in the chest's array.
     int slotNumber = 0;
     InventoryType inventoryType = InventoryType::MainInventory;

@@ -15,6 +15,7 @@
 #include "game/items/CoinsManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
+#include "game/progression/TalentsManager.h"
 
 using namespace engine;
 
@@ -30,10 +31,7 @@ struct Source {
     bool isChestStorageItem = false;
 };
 
-InventoryManager* FindInventory() {
-    SceneObject* host = SceneManager::HasCurrent() ? SceneManager::Current().Find("_InventoryManager") : nullptr;
-    return host ? host->GetComponent<InventoryManager>() : nullptr;
-}
+InventoryManager* FindInventory() { return InventoryManager::instance.Get(); }
 
 bool HasRoom(const InventorySlot& slot, const ItemDef& item) {
     return slot.itemQuantity < item.itemStackQuantity;
@@ -48,13 +46,8 @@ bool LuckyRoll() {
     return Random::Shared().Range(1, 10) >= 8;
 }
 
-bool TalentActive(const InventoryManager* inventory, TalentBonusType bonus) {
-    return inventory && inventory->calls.isSpecificTalentActive &&
-           inventory->calls.isSpecificTalentActive(TalentsSectorType::General, bonus);
-}
-
-int Value(const std::function<int()>& get) {
-    return get ? get() : 0;
+bool TalentActive(TalentBonusType bonus) {
+    return TalentsManager::IsTalentActive(TalentsSectorType::General, bonus);
 }
 
 // ---- Completion -----------------------------------------------------------------------------
@@ -94,11 +87,7 @@ void PlayPickUpSound(const ItemDef& item, const Source& source) {
 void IsVendorItem(InventoryManager& inventory, const ItemDef& item, const Source& source, Item* worldItem) {
     if (source.isVendorItem) {
         const int price = Item::ReturnPurchasePrice(item);
-        if (inventory.calls.reduceCoins) {
-            inventory.calls.reduceCoins(price);
-        } else if (CoinsManager* coins = CoinsManager::instance.Get()) {
-            coins->coinsAmount -= price;
-        }
+        if (CoinsManager* coins = CoinsManager::instance.Get()) coins->ReduceCoins(price);
         return;
     }
     PlayPickUpSound(item, source);
@@ -172,7 +161,6 @@ void AddEquipmentItem(InventoryManager& inventory, InventorySlot& slot, const It
     slot.isEmpty = false;
     slot.SetQuantity(slot.itemQuantity + 1);
     if (!slot.isBagSlot) inventory.InitializePlayerStatsByWeapon();
-    if (inventory.calls.updatePlayerStats) inventory.calls.updatePlayerStats();
     IsVendorItem(inventory, item, source, worldItem);
     SaveInventory();
 }
@@ -219,9 +207,7 @@ bool PlaceConsumable(InventoryManager& inventory, const ItemDef& item, const std
     }
     if (stack) {
         AddExistingItem(inventory, *stack, item, source, worldItem);
-        const std::function<void()>& refresh =
-            potion ? inventory.calls.updateSelectedPotionQuickSlotQty : inventory.calls.updateSelectedFoodQuickSlotQty;
-        if (refresh) refresh();
+        // The quick buttons draw no counts yet, so there is nothing of theirs to refresh.
         return true;
     }
     if (AddExistingItemToBag(inventory, item, itemName, source, worldItem)) return true;
@@ -262,19 +248,13 @@ bool PlaceMaterial(InventoryManager& inventory, const ItemDef& item, const std::
             placed = true;
         }
     }
-    if (placed && inventory.calls.updateSeedUIOnGameLoad) inventory.calls.updateSeedUIOnGameLoad();
     return placed;
 }
 
 bool PlaceCoins(InventoryManager& inventory, const ItemDef& item, Item* worldItem) {
     int amount = item.coinsToGive;
-    if (TalentActive(&inventory, TalentBonusType::UnlockExtraCoin_GeneralTier1) && LuckyRoll()) amount += 1;
-    if (inventory.calls.addCoins) {
-        inventory.calls.addCoins(amount);
-    } else if (CoinsManager* coins = CoinsManager::instance.Get()) {
-        coins->coinsAmount += amount;
-    }
-    if (CoinsManager* coins = CoinsManager::instance.Get()) coins->SaveCoinsAmount();
+    if (TalentActive(TalentBonusType::UnlockExtraCoin_GeneralTier1) && LuckyRoll()) amount += 1;
+    if (CoinsManager* coins = CoinsManager::instance.Get()) coins->AddCoins(amount);
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) animations->ShowAddItemAlert(item.itemSprite);
     if (worldItem) Destroy(&worldItem->sceneObject());
     return true;
@@ -326,18 +306,13 @@ bool Item::AddNewOrExistingItem(const ItemDef& item, bool isVendorItem, bool isF
 }
 
 int Item::ReturnPurchasePrice(const ItemDef& item) {
-    const InventoryManager* inventory = FindInventory();
-    const bool bonus = inventory && inventory->calls.isSpecificConBonusTypeActive &&
-                       inventory->calls.isSpecificConBonusTypeActive(ConsumableBonusType::BuyPriceBonus);
-    const int bonusDiscount = bonus ? Value(inventory->calls.buyPriceBonusValue) : 0;
-    // The roll is made only when the talent could apply.
-    if (item.itemValue >= 8 && TalentActive(inventory, TalentBonusType::UnlockImpBuyPrice_GeneralTier1) &&
-        LuckyRoll()) {
-        const int talentDiscount = Value(inventory->calls.coinsToReduceBonusTalent);
-        if (bonus) return std::max(1, item.itemValue - talentDiscount - bonusDiscount);
-        return item.itemValue - talentDiscount;
+    // The consumable buy-price bonus joins here once consumable bonuses exist; until then no
+    // bonus runs and only the talent lowers the price. The roll is made only when the talent
+    // could apply.
+    const TalentsManager* talents = TalentsManager::instance.Get();
+    if (item.itemValue >= 8 && TalentActive(TalentBonusType::UnlockImpBuyPrice_GeneralTier1) && LuckyRoll()) {
+        return item.itemValue - talents->coinsToReduceBonusTalent;
     }
-    if (bonus) return std::max(1, item.itemValue - bonusDiscount);
     return item.itemValue;
 }
 

@@ -29,7 +29,6 @@ void HealthBar::Start() {
 }
 
 PlayerMovement* HealthBar::Player() const {
-    if (PlayerMovement* player = playerScript.Get()) return player;
     return PlayerMovement::instance.Get();
 }
 

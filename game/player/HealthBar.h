@@ -22,13 +22,13 @@ class PlayerMovement;
 class HealthBar : public engine::Component {
 public:
     static engine::ObjectRef<HealthBar> instance;
+    static constexpr const char* kHostName = "HealthBar";
 
     /// The fill image; taken from this object at start when not set.
     engine::ObjectRef<engine::UIImage> healthBar;
     float maxHealth = 100.0f;
     /// Read only by the level-up heal; never updated.
     float currentHealth = 100.0f;
-    engine::ObjectRef<PlayerMovement> playerScript;
     /// Played on every hit (on the character).
     engine::ObjectRef<engine::ParticleSystem> hitParticles;
     engine::ObjectRef<engine::Text> HPStatsText;

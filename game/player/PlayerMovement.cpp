@@ -16,19 +16,21 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
-#include "game/audio/MusicManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
-#include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
+#include "game/items/ItemDef.h"
 #include "game/player/HealthBar.h"
 #include "game/player/OnScreenJoystick.h"
 #include "game/player/PlayerSkillsManager.h"
-#include "game/progression/PlayerStatsManager.h"
+#include "game/progression/TalentsManager.h"
 #include "game/progression/XPManager.h"
+#include "game/ui/UIManager.h"
+#include "game/upkeep/RelicManager.h"
+#include "game/world/IslandMap.h"
 
 using namespace engine;
 
@@ -38,8 +40,6 @@ ObjectRef<PlayerMovement> PlayerMovement::instance;
 
 namespace {
 
-constexpr int kFishingPoleCode = 352;
-constexpr int kBaitCode = 8027;
 constexpr float kRadiansToDegrees = 57.29578f;
 
 bool IsFullDeflection(float value) { return value == 1.0f || value == -1.0f; }
@@ -55,23 +55,6 @@ InventorySlot* BagSlot(int slotNum) {
         return nullptr;
     }
     return inventory->allInventorySlots[static_cast<size_t>(slotNum)].Get();
-}
-
-/// The bag holds at least `quantity` of an item in one slot.
-bool IsItemQuantityExistInBagSlot(int itemCode, int quantity) {
-    InventoryManager* inventory = InventoryManager::instance.Get();
-    if (!inventory) return false;
-    for (const auto& ref : inventory->allInventorySlots) {
-        const InventorySlot* slot = ref.Get();
-        if (slot && slot->isBagSlot && slot->itemCode == itemCode && slot->itemQuantity >= quantity) return true;
-    }
-    return false;
-}
-
-void WorldAlert(const char* key) {
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->ShowWorldAlertTexts(Localize(key));
-    }
 }
 
 }  // namespace
@@ -115,7 +98,8 @@ void PlayerMovement::Start() {
         transform().SetPosition({playerStartingPosition.x, playerStartingPosition.y, 0.0f});
     }
     activeSpeed = walkSpeed;
-    walkingSpeedBonusCD = talentWalkingSpeedBonusDuration;
+    const TalentsManager* talents = TalentsManager::instance.Get();
+    walkingSpeedBonusCD = talents ? talents->walkingSpeedBonusDuration : 0.0f;
     DisableFishingButton();
 }
 
@@ -191,13 +175,10 @@ void PlayerMovement::PollKeys() {
     if (Input::GetKey(Key::R)) PlayerRangeAttack();
     if (Input::GetKey(Key::F)) UseFood();
     if (Input::GetKey(Key::G)) UsePotion();
-    if (Input::GetKeyUp(Key::Escape) && !IsSplashShowing()) {
-        if (closeAllTabs) closeAllTabs();
-        if (toggleOptionsMenu) toggleOptionsMenu();
-    }
-    if (Input::GetKeyUp(Key::Q) && !IsSplashShowing()) {
-        if (closeAllTabs) closeAllTabs();
-        if (openQuestTracker) openQuestTracker();
+    // Escape then opens the options menu, and Q the quest tracker, once those exist.
+    const bool closeKey = Input::GetKeyUp(Key::Escape) || Input::GetKeyUp(Key::Q);
+    if (closeKey && !IsSplashShowing()) {
+        if (UIManager* ui = UIManager::instance.Get()) ui->CloseAllTabs();
     }
 }
 
@@ -256,13 +237,14 @@ void PlayerMovement::FixedUpdate() {
     } else if (isCrafting) {
         stop();
     } else {
-        if (walkingBoosTalent) {
-            activeSpeed = walkSpeed + talentWalkingSpeedBonus;
+        const TalentsManager* talents = TalentsManager::instance.Get();
+        if (walkingBoosTalent && talents) {
+            activeSpeed = walkSpeed + talents->walkingSpeedBonus;
             walkingSpeedBonusCD -= step;
             if (walkingSpeedBonusCD <= 0.0f) {
                 walkingBoosTalent = false;
                 activeSpeed = walkSpeed;
-                walkingSpeedBonusCD = talentWalkingSpeedBonusDuration;
+                walkingSpeedBonusCD = talents->walkingSpeedBonusDuration;
             }
         } else {
             activeSpeed = walkSpeed;
@@ -285,6 +267,12 @@ void PlayerMovement::LateUpdate() {
 
 // ---- Helpers -------------------------------------------------------------------------------
 
+void PlayerMovement::WorldAlert(const char* key) {
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        animations->ShowWorldAlertTexts(Localize(key));
+    }
+}
+
 void PlayerMovement::SetAnimBool(const char* name, bool value) {
     if (Animator* animator = myAnim.Get()) animator->SetBool(name, value);
 }
@@ -299,14 +287,6 @@ void PlayerMovement::PressButtons(const ObjectRef<SceneObject>& mobile, const Ob
     }
 }
 
-void PlayerMovement::StartTutorial(TutorialType type) {
-    if (startTutorialIfNotCompleted) startTutorialIfNotCompleted(type);
-}
-
-bool PlayerMovement::TalentActive(TalentsSectorType sector, TalentBonusType bonus) const {
-    return isSpecificTalentActive && isSpecificTalentActive(sector, bonus);
-}
-
 // ---- Attacks and dash ----------------------------------------------------------------------
 
 void PlayerMovement::PlayerAttack() {
@@ -319,7 +299,7 @@ void PlayerMovement::PlayerAttack() {
     attackCounter = attackTime;
     SetAnimBool("isAttacking", true);
     if (skills) skills->TriggerMeleeAttackCD();
-    StartTutorial(TutorialType::Skills);
+    // The skills tutorial starts here (and after a range attack or a dash) once tutorials can be shown.
 }
 
 void PlayerMovement::PlayerRangeAttack() {
@@ -330,19 +310,19 @@ void PlayerMovement::PlayerRangeAttack() {
     }
     PressButtons(rangeButtonGO, rangeButtonGOPC);
     const ObjectTemplate* projectile = &arrow;
-    if (TalentActive(TalentsSectorType::Range, TalentBonusType::UnlockFireball_RangeTier1)) {
+    if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockFireball_RangeTier1)) {
         projectile = &fireBall;
-    } else if (TalentActive(TalentsSectorType::Range, TalentBonusType::UnlockIceShard_RangeTier1)) {
+    } else if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockIceShard_RangeTier1)) {
         projectile = &iceShard;
-    } else if (TalentActive(TalentsSectorType::Range, TalentBonusType::UnlockDagger_RangeTier1)) {
+    } else if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockDagger_RangeTier1)) {
         projectile = &lightningBolt;
     }
     if (*projectile && SceneManager::HasCurrent()) {
         const Vec3 at = transform().Position();
         SceneObject& copy = SceneManager::Current().Instantiate(*projectile, {at.x, at.y, 0.0f});
         float speed = projSpeed;
-        if (TalentActive(TalentsSectorType::Range, TalentBonusType::UnlockProjSpeed_RangeTier3)) {
-            speed += talentProjSpeed;
+        if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockProjSpeed_RangeTier3)) {
+            speed += TalentsManager::instance->projSpeed;
         }
         if (auto* body = copy.GetComponent<Rigidbody2D>()) body->SetVelocity({speed * lastMoveX, speed * lastMoveY});
         copy.transform().SetLocalRotation(std::atan2(lastMoveY, lastMoveX) * kRadiansToDegrees);
@@ -353,10 +333,9 @@ void PlayerMovement::PlayerRangeAttack() {
     rangeAttackCounter = rangeAttackTime;
     SetAnimBool("isShooting", true);
     if (skills) skills->TriggerRangeAttackCD();
-    if (TalentActive(TalentsSectorType::Range, TalentBonusType::UnlockMovementSpeed_RangeTier3)) {
+    if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockMovementSpeed_RangeTier3)) {
         walkingBoosTalent = true;
     }
-    StartTutorial(TutorialType::Skills);
 }
 
 void PlayerMovement::PlayerDash() {
@@ -365,17 +344,16 @@ void PlayerMovement::PlayerDash() {
     PressButtons(dashButtonGO, dashButtonGOPC);
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->ChoosePlayerSound(PlayerSkillSoundType::Dash);
     activeSpeed = dashSpeed;
-    if (TalentActive(TalentsSectorType::General, TalentBonusType::UnlockDashSpeed_GeneralTier3)) {
-        activeSpeed += talentSpeedAmountToAddWhileDashing;
+    if (TalentsManager::IsTalentActive(TalentsSectorType::General, TalentBonusType::UnlockDashSpeed_GeneralTier3)) {
+        activeSpeed += static_cast<float>(TalentsManager::instance->speedAmountToAddWhileDashing);
     }
-    if (TalentActive(TalentsSectorType::General, TalentBonusType::UnlockDashHeal_GeneralTier3)) {
+    if (TalentsManager::IsTalentActive(TalentsSectorType::General, TalentBonusType::UnlockDashHeal_GeneralTier3)) {
         if (HealthBar* bar = HealthBar::instance.Get()) bar->AddHP(1);
     }
     isDashing = true;
     dashCounter = dashLength;
     SetAnimBool("isDashing", true);
     if (skills) skills->TriggerDashCD();
-    StartTutorial(TutorialType::Skills);
 }
 
 // ---- Quick food and potion -----------------------------------------------------------------
@@ -392,22 +370,18 @@ void PlayerMovement::UseConsumable(bool isFood) {
     InventorySlot* slot = BagSlot(slotNum);
     if (!slot || slot->itemQuantity <= 0) return;
 
-    std::optional<ConsumableInfo> info;
-    if (consumableInfo) info = consumableInfo(slot->itemCode);
-    if (info) {
+    // The refusals for the most bonuses at once and for a bonus of the same kind running join
+    // here once consumable bonuses exist; until then none runs.
+    const InventoryManager* inventory = InventoryManager::instance.Get();
+    if (const ItemDef* item = inventory ? inventory->ReturnItemScriptByItemCode(slot->itemCode) : nullptr) {
         const XPManager* xp = XPManager::instance.Get();
-        if (xp && xp->level < info->levelRequirement) return WorldAlert("Alerts.NotHighEnoughLevel");
-        if (isMaxConsBuffsActive && isMaxConsBuffsActive()) return WorldAlert("Alerts.MaxConsumablesBuffs");
-        if (isConsBonusActive && info->consumableBonusType != ConsumableBonusType::RestoreHP &&
-            info->consumableBonusType != ConsumableBonusType::None && isConsBonusActive(info->consumableBonusType)) {
-            return WorldAlert("Alerts.SameConsumableBonusActive");
-        }
-        if (info->consumableBonusType == ConsumableBonusType::RestoreHP) {
+        if (xp && xp->level < item->levelReq) return WorldAlert("Alerts.NotHighEnoughLevel");
+        if (item->consumableBonusType == ConsumableBonusType::RestoreHP) {
             const HealthBar* bar = HealthBar::instance.Get();
             if (bar && playerHealth >= bar->maxHealth) return WorldAlert("Alerts.YouHealthIsAlreadyFull");
             if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-                animations->ShowBorderUIAlert(info->sprite, Localize(isFood ? "Alerts.YouAte" : "Alerts.YouDrank") +
-                                                                " " + Localize(info->nameKey));
+                animations->ShowBorderUIAlert(item->itemSprite, Localize(isFood ? "Alerts.YouAte" : "Alerts.YouDrank") +
+                                                                    " " + Localize(item->localNameKey));
             }
         }
     }
@@ -429,94 +403,6 @@ Sequence PlayerMovement::EatAnimation(const char* parameter) {
     SetAnimBool(parameter, false);
 }
 
-// ---- Gathering -----------------------------------------------------------------------------
-
-void PlayerMovement::WoodCutting() {
-    if (IsAnyActionRunning()) return;
-    if (Rigidbody2D* body = rb.Get()) body->SetVelocity({});
-    isWoodCutting = true;
-    woodCuttingCounter = woodCuttingTime;
-    SetAnimBool("isWoodCutting", true);
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->ChopWoodSound();
-}
-
-void PlayerMovement::Mining() {
-    if (IsAnyActionRunning()) return;
-    if (Rigidbody2D* body = rb.Get()) body->SetVelocity({});
-    isMining = true;
-    miningCounter = miningTime;
-    SetAnimBool("isMining", true);
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->mineStoneSound();
-}
-
-// ---- Fishing -------------------------------------------------------------------------------
-
-void PlayerMovement::FishingButton() {
-    const FarmToolsManager* tools = FarmToolsManager::instance.Get();
-    if (!tools || tools->selectedTool != kFishingPoleCode) return WorldAlert("Alert.PickFishingPole");
-    if (!IsItemQuantityExistInBagSlot(kBaitCode, 1)) return WorldAlert("Alert.FishingBait");
-    const bool buff = isPassiveBuffActive && isPassiveBuffActive(PassiveBuffType::FishCollectUnlock);
-    if (buff && Random::Shared().Range(1, 10) >= 8) {
-        if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-            animations->ShowBorderUIAlert(animations->fishingHut, Localize("Alerts.baitNotConsumed"));
-        }
-    } else if (reduceBaitItemFromInventory) {
-        reduceBaitItemFromInventory();
-    }
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->ClickSound();
-    StartSequence(FishingSequence());
-    StartTutorial(TutorialType::Fishing);
-}
-
-bool PlayerMovement::FacingAllowsFishing() {
-    if (IsAnyActionRunning()) return false;
-    bool ok = false;
-    switch (fishingDirectionTypeTracker) {
-        case FishingDirectionType::FishingUp: ok = lastMoveY > -0.1f && lastMoveX > -1.0f && lastMoveX < 1.0f; break;
-        case FishingDirectionType::FishingDown: ok = lastMoveY < 0.1f && lastMoveX > -1.0f && lastMoveX < 1.0f; break;
-        case FishingDirectionType::FishingRight:
-            ok = lastMoveX > -0.1f && lastMoveY > -0.1f && lastMoveY < 0.1f;
-            break;
-    }
-    if (!ok) WorldAlert("Alerts.YouAreFacingWrongDirection");
-    return ok;
-}
-
-Sequence PlayerMovement::FishingSequence() {
-    if (!FacingAllowsFishing()) co_return;
-    if (SceneObject* button = fishingButtonGO.Get()) {
-        if (auto* b = button->GetComponent<Button>()) b->interactable = false;
-    }
-    isFishing = true;
-    fishingCounter = fishingTime;
-    SetAnimBool("isFishing", true);
-    if (Animator* animator = myAnim.Get()) animator->SetTrigger("castLine");
-    co_await Wait(0.2f);
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->FishSplashSound();
-    co_await Wait(fishingTime);
-    if (startFishingMiniGame) startFishingMiniGame();
-}
-
-void PlayerMovement::EnableFishingButton() {
-    SceneObject* button = fishingButtonGO.Get();
-    if (!button) return;
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->Open(*button);
-    } else {
-        button->SetActive(true);
-    }
-}
-
-void PlayerMovement::DisableFishingButton() {
-    SceneObject* button = fishingButtonGO.Get();
-    if (!button || !button->ActiveSelf()) return;
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->Close(button);
-    } else {
-        button->SetActive(false);
-    }
-}
-
 // ---- Sounds, speed, platform ---------------------------------------------------------------
 
 void PlayerMovement::StepSound() {
@@ -525,7 +411,9 @@ void PlayerMovement::StepSound() {
     const std::vector<AudioClip>* clips = &stepFloorClips;
     if (isWalkOnGrass) {
         const Vec3 at = transform().Position();
-        clips = isOnSand && isOnSand({at.x, at.y}) && !stepSandClips.empty() ? &stepSandClips : &stepGrassClips;
+        const IslandMap* island = islandMap.Get();
+        const bool sand = island && island->IsSandAt({at.x, at.y});
+        clips = sand && !stepSandClips.empty() ? &stepSandClips : &stepGrassClips;
     }
     if (clips->empty()) return;
     const int index = Random::Shared().Range(0, static_cast<int>(clips->size()));
@@ -533,7 +421,7 @@ void PlayerMovement::StepSound() {
 }
 
 void PlayerMovement::UpdatePlayerSpeed(float speedIncrease, bool isAdd) {
-    if (!isRelicFeatureUnlocked || !isRelicFeatureUnlocked()) return;
+    if (!RelicManager::IsRelicFeatureUnlocked()) return;
     if (isAdd) {
         walkSpeed += speedIncrease;
         dashSpeed += speedIncrease;
@@ -553,51 +441,6 @@ void PlayerMovement::CheckForMobileOrPcInput(Platform platform) {
         SetActive(mobileSkillsGO, false);
         SetActive(pcSkillsGO, true);
     }
-}
-
-// ---- Death ---------------------------------------------------------------------------------
-
-void PlayerMovement::PlayerDeath() {
-    if (isDying) return;
-    StartSequence(DeathSequence());
-}
-
-Sequence PlayerMovement::DeathSequence() {
-    isDying = true;
-    SetAnimBool("isDead", true);
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->ShowBorderUIAlert(animations->playerDiedSprite, Localize("Alerts.YouHaveDied") + ". . .");
-        animations->FadeSplashImage(false, 1.0f, 4.2f, true);
-    }
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayPlayerDiedSound();
-
-    co_await Wait(1.1f);
-    if (leaveDungeon) {
-        leaveDungeon();
-    } else if (Rigidbody2D* body = rb.Get()) {
-        body->SetPosition(playerStartingPosition);
-        body->SetVelocity({});
-    } else {
-        transform().SetPosition({playerStartingPosition.x, playerStartingPosition.y, 0.0f});
-    }
-
-    co_await Wait(3.0f);
-    if (MusicManager* music = MusicManager::instance.Get()) {
-        music->UpdateMusicLocation(MusicLocation::Island);
-        music->SwitchBetweenMusicTypes(2.0f);
-    }
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->UpdateZoneParticles(ZoneParticles::Island);
-    }
-    if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) {
-        stats->durabilityAmount = std::max(0, stats->durabilityAmount - 15);
-    }
-    if (triggerDungeonCd) triggerDungeonCd();
-    playerHealth = 25.0f;
-    RefreshHealthBar();
-    if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->SaveDurabilityAmount();
-    SetAnimBool("isDead", false);
-    isDying = false;
 }
 
 // ---- Saved state -------------------------------------------------------------------------

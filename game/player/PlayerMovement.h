@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -21,11 +18,11 @@ class AudioSource;
 class Rigidbody2D;
 class SceneObject;
 class SpriteRenderer;
-struct Sprite;
 }  // namespace engine
 
 namespace game {
 
+class IslandMap;
 class OnScreenJoystick;
 
 /// The player character's controller, on the scene object "Player" (tag "Player"): it moves
@@ -43,9 +40,15 @@ class OnScreenJoystick;
 ///
 /// At most one timed action runs at a time, except that a dash may start during another one
 /// and then waits for it before it moves.
+///
+/// Fishing is in PlayerFishing.cpp, wood cutting and mining in PlayerGathering.cpp, the death
+/// sequence in PlayerDeath.cpp. Other managers are reached through their instance handles; an
+/// absent one counts as a game without its feature.
 class PlayerMovement : public engine::Component, public PlayerControlls::IGameplayActions {
 public:
     static engine::ObjectRef<PlayerMovement> instance;
+    /// The character's scene object; the tag "Player" is the same word.
+    static constexpr const char* kHostName = "Player";
 
     PlayerMovement();
     ~PlayerMovement() override;
@@ -124,47 +127,8 @@ public:
     std::vector<engine::AudioClip> stepGrassClips, stepSandClips, stepFloorClips;
     /// False inside house interiors (floor steps), true outside.
     bool isWalkOnGrass = true;
-    /// Answers whether the ground under a world point is sand (beach steps); unset: grass.
-    std::function<bool(engine::Vec2)> isOnSand;
-
-    // ---- Links to managers that other parts of the game provide ---------------------------
-    // Each is wired by the section of the manager that answers; unwired, the character acts
-    // as in a fresh game (no talents, no relic, no bonus running, tutorials done elsewhere).
-
-    /// TalentsManager.IsSpecificTalentActive(sector, bonus).
-    std::function<bool(TalentsSectorType, TalentBonusType)> isSpecificTalentActive;
-    /// The talent numbers the character uses (TalentsManager's fields).
-    float talentWalkingSpeedBonus = 40.0f;
-    float talentWalkingSpeedBonusDuration = 3.0f;
-    float talentProjSpeed = 2.0f;
-    float talentSpeedAmountToAddWhileDashing = 40.0f;
-    /// TutorialDialogueManager.InitDialogueInfo for a tutorial that is not completed yet.
-    std::function<void(TutorialType)> startTutorialIfNotCompleted;
-    /// UIManager.CloseAllTabs, GameManager.ToggleOptiosnMenu, QuestsTrackerManager.OpenTab:
-    /// what Escape and Q do.
-    std::function<void()> closeAllTabs, toggleOptionsMenu, openQuestTracker;
-    /// What the quick food and potion checks need to know of an item.
-    struct ConsumableInfo {
-        int levelRequirement = 0;
-        ConsumableBonusType consumableBonusType = ConsumableBonusType::None;
-        const engine::Sprite* sprite = nullptr;
-        std::string nameKey;
-    };
-    /// The catalogue entry of an item code; unset or empty: the checks that need it pass.
-    std::function<std::optional<ConsumableInfo>(int itemCode)> consumableInfo;
-    /// ConsBonusesManager.IsMaxConsBuffsActive and "a bonus of this type runs".
-    std::function<bool()> isMaxConsBuffsActive;
-    std::function<bool(ConsumableBonusType)> isConsBonusActive;
-    /// PlayerStatsManager.IsPassiveBuffActive(FishCollectUnlock).
-    std::function<bool(PassiveBuffType)> isPassiveBuffActive;
-    /// FishingManager.ReduceBaitItemFromInventory and FishingManager.StartFishingMiniGame.
-    std::function<void()> reduceBaitItemFromInventory, startFishingMiniGame;
-    /// DungeonManager.LeaveDungeon; unset: the character is put back at its starting position.
-    std::function<void()> leaveDungeon;
-    /// DungeonCd.TriggerDungeonCd.
-    std::function<void()> triggerDungeonCd;
-    /// RelicManager.IsRelicFeatureUnlocked.
-    std::function<bool()> isRelicFeatureUnlocked;
+    /// The island under the character, asked whether a step is on sand; none: grass.
+    engine::ObjectRef<IslandMap> islandMap;
 
     // ---- Lifecycle -------------------------------------------------------------------------
     void Awake() override;
@@ -231,15 +195,17 @@ public:
     void ResetPlayerHealth();
 
 private:
+    /// Shows the localized text of `key` as a world alert.
+    static void WorldAlert(const char* key);
     void UseConsumable(bool isFood);
+    /// Starts a chop or mining swing (its flag, counter and animation) unless an action runs.
+    bool StartGatheringSwing(bool& flag, float& counter, float seconds, const char* parameter);
     void PollKeys();
     bool IsSplashShowing() const;
     bool FacingAllowsFishing();
     void SetAnimBool(const char* name, bool value);
     void PressButtons(const engine::ObjectRef<engine::SceneObject>& mobile,
                       const engine::ObjectRef<engine::SceneObject>& pc);
-    void StartTutorial(TutorialType type);
-    bool TalentActive(TalentsSectorType sector, TalentBonusType bonus) const;
     void RefreshHealthBar();
     engine::Sequence FishingSequence();
     engine::Sequence DeathSequence();

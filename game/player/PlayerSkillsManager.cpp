@@ -4,6 +4,8 @@
 #include "engine/storage/Storage.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
+#include "game/items/InventoryManager.h"
+#include "game/progression/TalentsManager.h"
 
 using namespace engine;
 
@@ -37,14 +39,38 @@ bool& PlayerSkillsManager::Flag(Skill skill) {
     return isPotion;
 }
 
-void PlayerSkillsManager::Trigger(Skill skill) {
-    float seconds = 0.0f;
-    if (cooldownFor) {
-        seconds = cooldownFor(skill);
-    } else {
-        const float base[] = {meleeAttackCD, rangeAttackCD, dashCD, foodCD, potionCD};
-        seconds = base[static_cast<int>(skill)];
+float PlayerSkillsManager::ReturnEffectiveCD(Skill skill) const {
+    const TalentsManager* talents = TalentsManager::instance.Get();
+    auto owned = TalentsManager::IsTalentActive;
+    switch (skill) {
+        case Skill::Melee:
+            return meleeAttackCD -
+                   (owned(TalentsSectorType::Melee, TalentBonusType::UnlockAS_MeleeTier1) ? talents->TimeToReduceFromMeleeCd
+                                                                                          : 0.0f);
+        case Skill::Range:
+            return rangeAttackCD -
+                   (owned(TalentsSectorType::Range, TalentBonusType::UnlockAS_RangeTier3) ? talents->TimeToReduceFromRangeCd
+                                                                                          : 0.0f);
+        case Skill::Dash:
+            if (owned(TalentsSectorType::General, TalentBonusType::UnlockReduceDashCD_GeneralTier3)) {
+                return dashCD - static_cast<float>(talents->timeToReduceFromDashCD);
+            }
+            return dashCD;
+        case Skill::Food:
+        case Skill::Potion: {
+            const float base = skill == Skill::Food ? foodCD : potionCD;
+            if (owned(TalentsSectorType::General, TalentBonusType::UnlockImpConsumablesCD_GeneralTier2)) {
+                return base - talents->TimeToReduceFromConsumablesCd;
+            }
+            return base;
+        }
+        case Skill::Count: break;
     }
+    return 0.0f;
+}
+
+void PlayerSkillsManager::Trigger(Skill skill) {
+    const float seconds = ReturnEffectiveCD(skill);
     remaining_[static_cast<int>(skill)] = seconds;
     Flag(skill) = seconds > 0.0f;
 }
@@ -61,11 +87,13 @@ void PlayerSkillsManager::Update() {
 }
 
 void PlayerSkillsManager::UseSelectedFoodItem() {
-    if (useFoodItem && selectedFoodItemSlotNum >= 0) useFoodItem(selectedFoodItemSlotNum);
+    InventoryManager* inventory = InventoryManager::instance.Get();
+    if (inventory && selectedFoodItemSlotNum >= 0) inventory->UseQuickSlotItem(selectedFoodItemSlotNum);
 }
 
 void PlayerSkillsManager::UseSelectedPotionItem() {
-    if (usePotionItem && selectedPotionItemSlotNum >= 0) usePotionItem(selectedPotionItemSlotNum);
+    InventoryManager* inventory = InventoryManager::instance.Get();
+    if (inventory && selectedPotionItemSlotNum >= 0) inventory->UseQuickSlotItem(selectedPotionItemSlotNum);
 }
 
 // ---- Saved state -------------------------------------------------------------------------

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 
@@ -12,11 +10,12 @@ namespace game {
 ///
 /// Each skill has a flag that is true while its cooldown runs (`isMeleeAttack`, `isRangeAttack`,
 /// `isDash`, `isFood`, `isPotion`); Trigger...CD sets it and counts the cooldown down in game
-/// seconds, clearing the flag when it runs out. The cooldown lengths are scene values here;
-/// the stat- and talent-based formulas replace them through `cooldownFor`.
+/// seconds, clearing the flag when it runs out. A cooldown's length is its base value less what
+/// the owned talents take off, fixed when it starts.
 class PlayerSkillsManager : public engine::Component {
 public:
     static engine::ObjectRef<PlayerSkillsManager> instance;
+    static constexpr const char* kHostName = "_PlayerSkillsManager";
 
     enum class Skill { Melee, Range, Dash, Food, Potion, Count };
 
@@ -38,15 +37,6 @@ public:
     float dashCD = 1.5f;
     float foodCD = 5.0f;
     float potionCD = 5.0f;
-    /// When set, gives the cooldown of a skill in seconds (stats, talents and bonuses);
-    /// unset, the base values above apply.
-    std::function<float(Skill)> cooldownFor;
-
-    // ---- Quick items ------------------------------------------------------------------
-    /// Consumes one unit of the chosen quick food (potion) and applies it. Wired by the
-    /// inventory; unset, nothing is consumed.
-    std::function<void(int slotNum)> useFoodItem;
-    std::function<void(int slotNum)> usePotionItem;
 
     void Awake() override;
     void Start() override;
@@ -62,9 +52,18 @@ public:
     void TriggerPotionCD() { Trigger(Skill::Potion); }
     /// Seconds left of a skill's cooldown (0 when ready).
     float RemainingCD(Skill skill) const { return remaining_[static_cast<int>(skill)]; }
+    /// The length of a skill's cooldown in seconds: its base value, shortened by the talents
+    /// that own it (TalentsManager's tuning). The attack-speed stats, consumable bonuses and
+    /// crystals that also shorten the attacks' cooldowns join here once they exist.
+    float ReturnEffectiveCD(Skill skill) const;
 
+    /// Uses the chosen quick food (potion) through the inventory, which heals or starts the
+    /// bonus, takes one unit and stores itself; nothing without a choice.
     void UseSelectedFoodItem();
     void UseSelectedPotionItem();
+    /// Clears a choice (the slot emptied, or a new game).
+    void ResetSelectedFoodSlotNum() { selectedFoodItemSlotNum = -1; }
+    void ResetSelectedPotionSlotNum() { selectedPotionItemSlotNum = -1; }
 
     // ---- Saved state ---------------------------------------------------------------------
     /// Writes the slots of the quick food and potion buttons (a quick slot is chosen).

@@ -6,10 +6,11 @@
 namespace game {
 
 /// The chosen character class and how often it was changed for coins. At start it loads both;
-/// applying the class's look comes with class selection.
+/// the character's look follows the class when the scene is built.
 class PickPlayerTextureManager : public engine::Component {
 public:
     static engine::ObjectRef<PickPlayerTextureManager> instance;
+    static constexpr const char* kHostName = "_PickPlayerTextureManager";
 
     /// The current class, a ClassType value (absent: 0, BeastMaster).
     int classNum = 0;

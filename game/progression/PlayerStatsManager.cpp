@@ -12,9 +12,12 @@
 #include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/guide/TutorialDialogueManager.h"
+#include "game/items/InventoryManager.h"
+#include "game/player/HealthBar.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
 #include "game/progression/PickPlayerTextureManager.h"
+#include "game/ui/UIManager.h"
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
 
@@ -76,10 +79,14 @@ void PlayerStatsManager::CheckForNewGamePlayerNewInputReq() {
         classes->classNum = ToInt(ClassType::BeastMaster);  // the BeastMaster slot starts selected
     }
     if (PlayerMovement* player = PlayerMovement::instance.Get()) player->playerHealth = 100.0f;
+    if (HealthBar* bar = HealthBar::instance.Get()) {
+        bar->UpdateHPStatsText();
+        bar->UpdateHealthBarUI();
+    }
     durabilityAmount = 100;
     if (PlayerSkillsManager* skills = PlayerSkillsManager::instance.Get()) {
-        skills->selectedPotionItemSlotNum = -1;
-        skills->selectedFoodItemSlotNum = -1;
+        skills->ResetSelectedPotionSlotNum();
+        skills->ResetSelectedFoodSlotNum();
     }
     if (EnchantManager* enchant = EnchantManager::instance.Get()) enchant->curPickedCrystalNum = -1;
     if (FoxAbilities* fox = FoxAbilities::instance.Get()) {
@@ -98,6 +105,21 @@ void PlayerStatsManager::CheckForNewGamePlayerNewInputReq() {
         relics->SaveRelicData();
         relics->LoadRelicData();
     }
+}
+
+void PlayerStatsManager::ReduceDurability(int amount) {
+    if (durabilityAmount <= 0) return;
+    durabilityAmount -= amount;
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        animations->ShowBorderUIAlert(durabilityLossIcon,
+                                      Localize("Alerts.SufferDurabilityLoss") + ": " + std::to_string(amount));
+    }
+    if (durabilityAmount < 0) durabilityAmount = 0;
+    UpdateDurabilityAmountText();
+}
+
+void PlayerStatsManager::UpdateDurabilityAmountText() {
+    if (Text* text = durabilityText.Get()) text->text = Localize("ChrTab.Durability") + ": " + std::to_string(durabilityAmount);
 }
 
 void PlayerStatsManager::GetPlayerNameInput(const std::string& playerNameInput) {
@@ -152,16 +174,17 @@ void PlayerStatsManager::CompletePlayerNameEditing() {
 }
 
 void PlayerStatsManager::GiveNewItemsOnNewSave() {
-    if (!giveItem) return;
-    for (const StartingItem& item : newSaveItemArr) giveItem(item.itemCode, item.quantity);
+    InventoryManager* inventory = InventoryManager::instance.Get();
+    if (!inventory) return;
+    for (const StartingItem& item : newSaveItemArr) inventory->AddItemByCode(item.itemCode, item.quantity);
 }
 
 void PlayerStatsManager::OpenTabBeforeGameStartInit() {
-    if (openPlayerStatsTabInit) openPlayerStatsTabInit();
+    if (UIManager* ui = UIManager::instance.Get()) ui->OpenPlayerStatsTabInit();
 }
 
 void PlayerStatsManager::CloseAllTabsAfterWarmUp() {
-    if (closeAllTabs) closeAllTabs();
+    if (UIManager* ui = UIManager::instance.Get()) ui->CloseAllTabs();
 }
 
 // ---- Saved state -------------------------------------------------------------------------

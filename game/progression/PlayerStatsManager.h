@@ -1,27 +1,26 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
-
-#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
+struct Sprite;
 class Text;
 }  // namespace engine
 
 namespace game {
 
-/// The character's name data, equipment durability and cleared dungeons, loaded at start, and
-/// the new-game decision and new-character set-up. The stats panel and the passive buffs come
-/// with their own work. Found on "_PlayerStatsManager".
+/// The character's name data, equipment durability (and its wear on death) and cleared
+/// dungeons, loaded at start, and the new-game decision and new-character set-up. The game has
+/// no stats panel or passive buffs yet. Found on "_PlayerStatsManager".
 class PlayerStatsManager : public engine::Component {
 public:
     static engine::ObjectRef<PlayerStatsManager> instance;
+    static constexpr const char* kHostName = "_PlayerStatsManager";
 
     /// A character exists (its name was confirmed).
     bool isName = false;
@@ -38,6 +37,10 @@ public:
     };
 
     engine::ObjectRef<engine::Text> playerNameText;
+    /// The character panel's durability line; none while the game has no such panel.
+    engine::ObjectRef<engine::Text> durabilityText;
+    /// The icon of the durability alerts (atlas-owned).
+    const engine::Sprite* durabilityLossIcon = nullptr;
     engine::ObjectRef<engine::Text> playerPlaceholderText;
     /// The new-character panel: name field, class pick, done button.
     engine::ObjectRef<engine::SceneObject> newGamePlayerDataGO;
@@ -45,16 +48,14 @@ public:
     engine::ObjectRef<engine::SceneObject> MainFeatTutorialTab;
     std::vector<StartingItem> newSaveItemArr;
 
-    // Work that belongs to managers built later; each is wired by its owner when it exists.
-    /// Places an item through the inventory's one placing path.
-    std::function<void(int itemCode, int quantity)> giveItem;
-    /// The character panel's warm-up: close all panels, open the character panel at scale 0.
-    std::function<void()> openPlayerStatsTabInit;
-    /// Closes every panel.
-    std::function<void()> closeAllTabs;
-
     void Awake() override;
     void Start() override;
+
+    /// Wears the equipment by `amount` (the death sequence): nothing at 0 or below; else the
+    /// loss alert, durability never below 0, the text refreshed. The caller stores it.
+    void ReduceDurability(int amount);
+    /// durabilityText = "Durability: n".
+    void UpdateDurabilityAmountText();
 
     /// Reloads the name data; true when no character exists.
     bool IsNewGame();
@@ -66,7 +67,7 @@ public:
     void CompletePlayerNameEditing();
     /// Each starting item, in list order, through the inventory's placing path.
     void GiveNewItemsOnNewSave();
-    /// Refreshes the character panel's texts and has it initialise unseen.
+    /// Has the character panel initialise unseen (UIManager.OpenPlayerStatsTabInit).
     void OpenTabBeforeGameStartInit();
     /// The end of the warm-up: every panel closed.
     void CloseAllTabsAfterWarmUp();

@@ -18,6 +18,26 @@ void TalentsManager::Start() {
     LoadTalentsTiersPickedData();
 }
 
+bool TalentsManager::IsSpecificTalentActive(TalentsSectorType sectorType, TalentBonusType talentBonus) const {
+    for (const TalentBox& box : ReturnTalentBoxArrBySectorType(sectorType)) {
+        if (box.isUnlocked && box.bonusType == talentBonus) return true;
+    }
+    return false;
+}
+
+bool TalentsManager::IsTalentActive(TalentsSectorType sectorType, TalentBonusType talentBonus) {
+    const TalentsManager* talents = instance.Get();
+    return talents && talents->IsSpecificTalentActive(sectorType, talentBonus);
+}
+
+const std::vector<TalentBox>& TalentsManager::ReturnTalentBoxArrBySectorType(TalentsSectorType sectorType) const {
+    switch (sectorType) {
+        case TalentsSectorType::Melee: return meleeTalentsBox;
+        case TalentsSectorType::General: return generalTalentsBox;
+        default: return rangeTalentsBox;
+    }
+}
+
 template <typename Visit>
 void TalentsManager::ForEachTalentBox(Visit visit) {
     for (size_t i = 0; i < rangeTalentsBox.size(); ++i) {

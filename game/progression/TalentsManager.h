@@ -32,6 +32,7 @@ struct TalentsSectorSO {
 class TalentsManager : public engine::Component {
 public:
     static engine::ObjectRef<TalentsManager> instance;
+    static constexpr const char* kHostName = "_TalentsManager";
 
     /// The three trees, in design order.
     std::vector<TalentsSectorSO> sectorsSOArr;
@@ -40,8 +41,35 @@ public:
     std::vector<TalentBox> meleeTalentsBox;
     std::vector<TalentBox> generalTalentsBox;
 
+    // ---- Tuning of the talent effects (the features that apply them read these) ----------
+    /// The walking boost after a range attack: extra speed factor, and seconds of walking.
+    float walkingSpeedBonus = 40.0f;
+    float walkingSpeedBonusDuration = 3.0f;
+    /// Added to the projectile speed factor.
+    float projSpeed = 2.0f;
+    /// Added to the dash speed factor.
+    int speedAmountToAddWhileDashing = 40;
+    /// Seconds taken off the range, melee, food and potion, and dash cooldowns.
+    float TimeToReduceFromRangeCd = 0.2f;
+    float TimeToReduceFromMeleeCd = 0.1f;
+    float TimeToReduceFromConsumablesCd = 1.0f;
+    int timeToReduceFromDashCD = 1;
+    /// Coins: taken off a purchase, added to a sale.
+    int coinsToReduceBonusTalent = 2;
+    int coinsToAddBonusTalent = 2;
+    /// Extra health from a healing food or potion.
+    int hpBonusForFood = 5;
+    int hpBonusForPotion = 5;
+
     void Awake() override;
     void Start() override;
+
+    /// True when an owned box of that sector grants that bonus.
+    bool IsSpecificTalentActive(TalentsSectorType sectorType, TalentBonusType talentBonus) const;
+    /// The same asked of the live manager; false without one (a game without talents).
+    static bool IsTalentActive(TalentsSectorType sectorType, TalentBonusType talentBonus);
+    /// The nine boxes of a sector.
+    const std::vector<TalentBox>& ReturnTalentBoxArrBySectorType(TalentsSectorType sectorType) const;
 
     /// For each index i of the range tree: range box i, melee box i, general box i, each from
     /// the key of its own tree's member name and i.

@@ -9,6 +9,7 @@ namespace game {
 class XPManager : public engine::Component {
 public:
     static engine::ObjectRef<XPManager> instance;
+    static constexpr const char* kHostName = "_XPManager";
 
     /// Current level, at least 1.
     int level = 1;

@@ -15,6 +15,7 @@ namespace game {
 class KillingQuestsManager : public engine::Component {
 public:
     static engine::ObjectRef<KillingQuestsManager> instance;
+    static constexpr const char* kHostName = "_QuestsManager";
 
     /// Ordered by the members' values, which is member order.
     std::map<EnemyName, int32_t> enemyKillsTrackerDic;

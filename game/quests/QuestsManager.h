@@ -9,7 +9,7 @@
 namespace game {
 
 /// The saved part of a quest record: its name (the prefix of its stage keys) and its stage
-/// flags. The stages, rewards and texts come with the quest system.
+/// flags; the game has no quest stages, rewards or texts yet.
 struct QuestRecord {
     std::string questName;
     int questCode = 0;
@@ -33,6 +33,7 @@ struct QuestUpgradeReward {
 class QuestsManager : public engine::Component {
 public:
     static engine::ObjectRef<QuestsManager> instance;
+    static constexpr const char* kHostName = "_QuestsManager";
 
     /// Every quest, in design order (the quest list's allQuests).
     std::vector<QuestRecord> allQuests;

@@ -8,8 +8,8 @@
 namespace game {
 
 /// A resident's reputation: its number (part of its saved keys, equal to its position in the
-/// list), its full hearts and the progress of the current heart. Gifts and rewards come with
-/// reputation.
+/// list), its full hearts and the progress of the current heart. The game has no gifts or
+/// rewards yet.
 struct ReputationNPCSO {
     int NPCNumber = 0;
     /// Bar points, 0 to 100.
@@ -22,6 +22,7 @@ struct ReputationNPCSO {
 class ReputationManager : public engine::Component {
 public:
     static engine::ObjectRef<ReputationManager> instance;
+    static constexpr const char* kHostName = "_ReputationManager";
 
     /// All residents, in NPCNumber order.
     std::vector<ReputationNPCSO> repNPCSOArr;

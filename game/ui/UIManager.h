@@ -20,6 +20,7 @@ namespace game {
 class UIManager : public engine::Component {
 public:
     static engine::ObjectRef<UIManager> instance;
+    static constexpr const char* kHostName = "_UIManager";
 
     engine::ObjectRef<engine::SceneObject> inventoryTab;
     engine::ObjectRef<engine::SceneObject> playerStatsTab;

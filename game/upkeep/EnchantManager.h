@@ -10,11 +10,12 @@ class SceneObject;
 namespace game {
 
 /// The enchanting table and the set crystal. At start it loads whether the table is unlocked,
-/// whether a crystal bonus runs and which crystal is set; the crystals themselves come with
-/// enchanting. Found on "_QuestsManager".
+/// whether a crystal bonus runs and which crystal is set; the game cannot enchant with them yet.
+/// Found on "_QuestsManager".
 class EnchantManager : public engine::Component {
 public:
     static engine::ObjectRef<EnchantManager> instance;
+    static constexpr const char* kHostName = "_QuestsManager";
 
     /// The table is unlocked (its decorations shown).
     bool isEnchant = false;

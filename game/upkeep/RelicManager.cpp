@@ -2,10 +2,26 @@
 
 #include "engine/storage/Storage.h"
 #include "game/core/SaveKeys.h"
+#include "game/quests/QuestsManager.h"
 
 using namespace engine;
 
 namespace game {
+
+namespace {
+constexpr int kRelicQuestCode = 11;
+constexpr size_t kRelicQuestStage = 9;
+}  // namespace
+
+bool RelicManager::IsRelicFeatureUnlocked() {
+    const QuestsManager* quests = QuestsManager::instance.Get();
+    if (!quests) return false;
+    for (const QuestRecord& quest : quests->allQuests) {
+        if (quest.questCode != kRelicQuestCode) continue;
+        return kRelicQuestStage < quest.isStateCompleteArr.size() && quest.isStateCompleteArr[kRelicQuestStage];
+    }
+    return false;
+}
 
 void RelicManager::Start() {
     CurrentActiveRelicType = RelicType::NONE;

@@ -5,14 +5,19 @@
 
 namespace game {
 
-/// The one active relic. At start the active relic is NONE, then loaded from the store; the
-/// relic tab and the relics' effects come with relics.
+/// The one active relic and whether relics are unlocked. At start the active relic is NONE,
+/// then loaded from the store; the game has no relic tab or relic effects yet.
 class RelicManager : public SingletonBase<RelicManager> {
 public:
+    static constexpr const char* kHostName = "_RelicManager";
     RelicType CurrentActiveRelicType = RelicType::NONE;
     RelicType CurrentSelectedRelicType = RelicType::NONE;
 
     void Start() override;
+
+    /// The relics are unlocked once stage 10 (index 9) of the quest with code 11 is complete;
+    /// false without a quests manager or such a quest.
+    static bool IsRelicFeatureUnlocked();
 
     /// Stores the active relic under "RelicData".
     void SaveRelicData();

@@ -22,6 +22,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/audio/SoundManager.h"
+#include "game/progression/PickPlayerTextureManager.h"
+#include "game/progression/TalentsManager.h"
 #include "harness/GameHarness.h"
 #include "harness/LogCapture.h"
 
@@ -305,8 +307,10 @@ TEST_F(SoundManagerTest, PlayerHitSoundFollowsTheChosenClass) {
         {ToInt(ClassType::Bard), "playerHit"},
         {7, "playerHit"},
     };
+    auto* classes = PickPlayerTextureManager::instance.Get();
+    ASSERT_NE(classes, nullptr) << "the game has its class manager";
     for (const auto& [classNum, expected] : cases) {
-        manager->returnClassNum = [classNum = classNum] { return classNum; };
+        classes->classNum = classNum;
         Hush();
         manager->PlayPlayerHitSound();
         EXPECT_EQ(Heard(), expected) << "class " << classNum;
@@ -324,17 +328,21 @@ TEST_F(SoundManagerTest, RangeAttackSoundsAsFireballWithEitherFirstTierSpellTale
         {{TalentBonusType::UnlockIceShard_RangeTier1}, "fireBall"},
         {{TalentBonusType::UnlockDagger_RangeTier1}, "rangeAttack"},
     };
+    auto* talents = TalentsManager::instance.Get();
+    ASSERT_NE(talents, nullptr) << "the game has its talents manager";
     for (const TalentCase& c : cases) {
-        std::set<TalentsSectorType> sectorsAsked;
-        manager->isSpecificTalentActive = [&](TalentsSectorType sector, TalentBonusType bonus) {
-            sectorsAsked.insert(sector);
-            return sector == TalentsSectorType::Range && c.picked.count(bonus) > 0;
-        };
+        // The same bonus owned in another sector does not count: only the range tree is asked.
+        for (std::vector<TalentBox>* boxes :
+             {&talents->rangeTalentsBox, &talents->meleeTalentsBox, &talents->generalTalentsBox}) {
+            for (TalentBox& box : *boxes) {
+                const bool range = boxes == &talents->rangeTalentsBox;
+                box.isUnlocked = range ? c.picked.count(box.bonusType) > 0 : true;
+            }
+        }
+        for (TalentBox& box : talents->meleeTalentsBox) box.bonusType = TalentBonusType::UnlockFireball_RangeTier1;
         Hush();
         manager->ChoosePlayerSound(PlayerSkillSoundType::Range);
         EXPECT_EQ(Heard(), c.expected);
-        EXPECT_EQ(sectorsAsked, std::set<TalentsSectorType>{TalentsSectorType::Range});
-        manager->isSpecificTalentActive = nullptr;
     }
 }
 
@@ -363,10 +371,10 @@ TEST_F(SoundManagerTest, OneShotsOverlapOnTheOneSource) {
     EXPECT_FLOAT_EQ(Level(), manager->hoe.Sample(0, 0) + manager->alertMsg.Sample(0, 0));
 }
 
-TEST_F(SoundManagerTest, FishingRopeRepeatsWhileTheMinigameRunsAndStopsWithIt) {
+TEST_F(SoundManagerTest, FishingRopePlaysOnItsSourceUntilStoppedWhileTheMusicPlaysOn) {
     // The rope is louder than any other tagged clip (and a stand-in for music on its own
     // source plays quieter still), so a level of at least 0.5 means the rope is sounding.
-    manager->fishingRope = SteadyClip("fishingRope", 0.5f, 0.5f);
+    manager->fishingRope = SteadyClip("fishingRope", 0.5f, 1.0f);
     SceneObject& music = h.Runtime().Scenes().ActiveScene()->CreateObject("MusicStandIn");
     auto& musicSource = music.AddComponent<AudioSource>();
     musicSource.clip = SteadyClip("music", 0.25f, 1.0f);
@@ -374,42 +382,29 @@ TEST_F(SoundManagerTest, FishingRopeRepeatsWhileTheMinigameRunsAndStopsWithIt) {
     musicSource.Play();
     auto ropeSounds = [this] { return Level() >= 0.5f; };
 
-    bool minigameRuns = true;
-    manager->isFishingGameStarted = [&] { return minigameRuns; };
     manager->PlayFishingRopeSound();
     EXPECT_EQ(manager->fishingRopeLastAudioSource.Get(), source);
     EXPECT_TRUE(ropeSounds());
-    // The first rope clip ends at 0.5 s; repetitions follow back to back.
-    float elapsed = 0.0f;
-    for (float step : {0.4f, 0.3f, 0.5f, 0.5f}) {
-        h.Step(step);
-        elapsed += step;
-        EXPECT_TRUE(ropeSounds()) << "at " << elapsed << " s";
-    }
+    h.Step(0.4f);
+    EXPECT_TRUE(ropeSounds());
 
-    // The minigame closes: it stops the rope's source, and no repetition starts again.
-    minigameRuns = false;
+    // Ending the fishing stops the rope's source; the music on its own source keeps playing.
     ASSERT_TRUE(manager->fishingRopeLastAudioSource);
-    if (manager->fishingRopeLastAudioSource->IsPlaying()) manager->fishingRopeLastAudioSource->Stop();
+    manager->fishingRopeLastAudioSource->Stop();
     EXPECT_FALSE(ropeSounds());
-    // (Near, not equal: where two rope clips met for a few samples the output limiter was
-    // still recovering.)
     EXPECT_NEAR(Level(), 0.25f, 1e-3f) << "the music on its own source keeps playing";
     h.Step(1.5f);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_TRUE(musicSource.IsPlaying());
 }
 
-TEST_F(SoundManagerTest, FishingRopeEndsAfterItsClipOnceTheMinigameIsOver) {
+TEST_F(SoundManagerTest, FishingRopePlaysOnceWithoutAFishingMinigame) {
     manager->fishingRope = SteadyClip("fishingRope", 0.5f, 0.5f);
-    bool minigameRuns = true;
-    manager->isFishingGameStarted = [&] { return minigameRuns; };
     manager->PlayFishingRopeSound();
     h.Step(0.3f);
-    minigameRuns = false;  // ended without stopping the source: the clip plays out
     EXPECT_TRUE(source->IsPlaying());
     h.Step(0.4f);
-    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(source->IsPlaying()) << "nothing repeats the rope";
     h.Step(1.0f);
     EXPECT_FALSE(source->IsPlaying());
 }

@@ -9,11 +9,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PickPlayerTextureManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/ui/UIManager.h"
 #include "harness/GameHarness.h"
 
 using namespace engine;
@@ -56,6 +58,8 @@ TEST(Startup, FirstStartPlaysTheIntroThenAsksForANewCharacter) {
     EXPECT_TRUE(IsActive(h, "NewGamePlayerData"));
     EXPECT_EQ(PickPlayerTextureManager::instance->classNum, ToInt(ClassType::BeastMaster));
     EXPECT_FLOAT_EQ(PlayerMovement::instance->playerHealth, 100.0f);
+    EXPECT_EQ(h.FindComponent<Text>("HPStatsText")->text, "100 / 100") << "the bar shows the reset health";
+    EXPECT_FLOAT_EQ(h.FindComponent<UIImage>("HealthBar")->fillAmount, 1.0f);
     EXPECT_EQ(PlayerStatsManager::instance->durabilityAmount, 100);
     EXPECT_TRUE(GameManager::instance->isSound);  // a new game turns sound and guide on
     EXPECT_TRUE(GameManager::instance->isGuide);
@@ -67,9 +71,11 @@ TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     GameHarness::Options options;
     options.store = &store;
     GameHarness h(options);
-    int warmUps = 0, closes = 0;
-    PlayerStatsManager::instance->openPlayerStatsTabInit = [&] { ++warmUps; };
-    PlayerStatsManager::instance->closeAllTabs = [&] { ++closes; };
+    // The warm-up activates the character panel at scale 0, and closing every panel after it
+    // hides it again (a stand-in: the game has no character panel yet).
+    SceneObject& panel = h.Find("_GameManager")->GetScene().CreateObject("PlayerStatsStandIn");
+    panel.SetActive(false);
+    UIManager::instance->playerStatsTab = &panel;
 
     h.StepFrames(2);
     EXPECT_FALSE(IsActive(h, "IntroPanel"));
@@ -78,12 +84,12 @@ TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     EXPECT_EQ(PlayerStatsManager::instance->playerNameText->text, "Mira");
 
     h.Step(2.9f);
-    EXPECT_EQ(warmUps, 0);  // the splash still fades
+    EXPECT_FALSE(panel.ActiveSelf());  // the splash still fades
     h.Step(0.2f);
-    EXPECT_EQ(warmUps, 1);
-    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_FLOAT_EQ(panel.transform().LocalScale().x, 0.0f);
     h.Step(0.5f);
-    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(panel.ActiveSelf());
 }
 
 TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {

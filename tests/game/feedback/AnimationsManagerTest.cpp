@@ -14,7 +14,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/GameManager.h"
 #include "game/feedback/AnimationsManager.h"
+#include "game/ui/UIManager.h"
 #include "harness/GameHarness.h"
 #include "harness/LogCapture.h"
 
@@ -267,8 +269,13 @@ TEST(AnimationsManager, TabClosedAndReopenedWithinCloseTimeIsStillDeactivated) {
 
 TEST(AnimationsManager, FadeSplashWithoutDisableLeavesTheSplash) {
     Feedback f;
-    int done = 0;
-    f.m.onSplashFadeDone = [&] { ++done; };
+    // The fade that removes the splash starts the character panel's warm-up: the game manager
+    // has the tab manager activate the panel at scale 0.
+    SceneObject& panel = f.h.Find("_AnimationsManager")->GetScene().CreateObject("PlayerStatsStandIn");
+    panel.SetActive(false);
+    ASSERT_NE(UIManager::instance.Get(), nullptr);
+    UIManager::instance->playerStatsTab = &panel;
+    auto warmedUp = [&] { return panel.ActiveSelf() && panel.transform().LocalScale().x == 0.0f; };
     auto alpha = [&] { return f.m.splashImageGO->GetComponent<CanvasGroup>()->alpha; };
 
     f.m.FadeSplashImage(false, 1.0f, 0.5f, false);  // cover the screen and stay
@@ -278,28 +285,36 @@ TEST(AnimationsManager, FadeSplashWithoutDisableLeavesTheSplash) {
     EXPECT_TRUE(Active(f.m.splashImageGO));
     EXPECT_TRUE(f.m.splashImage->Enabled());
     EXPECT_FLOAT_EQ(alpha(), 1.0f);
-    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(warmedUp());
 
     f.m.FadeSplashImage(true, 3.0f, 0.0f, true);  // the game's start: uncover, then hand over
     f.h.Step(2.9f);
-    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(warmedUp());
     EXPECT_TRUE(Active(f.m.splashImageGO));
     f.h.Step(0.2f);
-    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(warmedUp());
     EXPECT_FALSE(Active(f.m.splashImageGO));
     EXPECT_FALSE(f.m.splashImage->Enabled());
 }
 
-TEST(AnimationsManager, HideTabsButtonsWithAnEmptyRowCallsTheHookAfterTheDelay) {
+/// An active stand-in for the row of panel buttons, which the game manager hides at the end of
+/// the tab buttons' exit animation.
+SceneObject& ButtonsParentStandIn(Feedback& f) {
+    SceneObject& parent = f.h.Find("_AnimationsManager")->GetScene().CreateObject("ButtonsParentStandIn");
+    EXPECT_NE(GameManager::instance.Get(), nullptr);
+    if (GameManager* game = GameManager::instance.Get()) game->allButtonsParent = &parent;
+    return parent;
+}
+
+TEST(AnimationsManager, HideTabsButtonsWithAnEmptyRowHidesTheButtonsRowAfterTheDelay) {
     Feedback f;
     ASSERT_TRUE(f.m.tabsArr.empty());
-    int hidden = 0;
-    f.m.onTabButtonsHidden = [&] { ++hidden; };
+    SceneObject& parent = ButtonsParentStandIn(f);
     f.m.HideTabsButtonsAnim();
     f.h.Step(f.m.showButDelay + 0.1f - 0.03f);
-    EXPECT_EQ(hidden, 0);
+    EXPECT_TRUE(parent.ActiveSelf());
     f.h.Step(0.05f);
-    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(parent.ActiveSelf());
 }
 
 TEST(AnimationsManager, TabButtonsFadeInOneAfterAnotherAndOutFromTheLast) {
@@ -320,15 +335,15 @@ TEST(AnimationsManager, TabButtonsFadeInOneAfterAnotherAndOutFromTheLast) {
     f.h.Step(3 * step + fade + 0.1f);
     for (CanvasGroup* g : groups) EXPECT_FLOAT_EQ(g->alpha, 1.0f);
 
-    int hidden = 0;
-    f.m.onTabButtonsHidden = [&] { ++hidden; };
+    SceneObject& parent = ButtonsParentStandIn(f);
     f.m.HideTabsButtonsAnim();
     f.h.Step(step + 0.02f);
     EXPECT_LT(groups[2]->alpha, 1.0f);
     EXPECT_FLOAT_EQ(groups[0]->alpha, 1.0f);
+    EXPECT_TRUE(parent.ActiveSelf());
     f.h.Step(3 * step + fade + 0.1f);
     for (CanvasGroup* g : groups) EXPECT_FLOAT_EQ(g->alpha, 0.0f);
-    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(parent.ActiveSelf());
 }
 
 TEST(AnimationsManager, ButtonPunchReturnsToItsScale) {

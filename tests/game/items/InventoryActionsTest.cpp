@@ -8,7 +8,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/SaveKeys.h"
 #include "game/items/CoinsManager.h"
 #include "game/items/ItemDropped.h"
 #include "game/player/HealthBar.h"
@@ -198,23 +200,19 @@ TEST(InventoryUse, TheLastHealingPotionHealsEmptiesTheSlotAndClearsTheInspectPan
     EXPECT_EQ(game.Potion(0).itemQuantityText->text, "");
 }
 
-TEST(InventoryUse, ABonusFoodAsksForItsBonusAndUsesAUnitEvenWhenRefused) {
+TEST(InventoryUse, ABonusFoodUsesAUnitAndLeavesHealthAlone) {
+    // The game has no consumable bonuses yet: the unit goes all the same, and the food heals
+    // nothing.
     InventoryTestGame game;
-    std::vector<ConsumableBonusType> asked;
-    game.Inv().calls.enableConsBuff = [&](ConsumableBonusType type, int duration, int value) {
-        asked.push_back(type);
-        EXPECT_EQ(duration, game.Def(kPie).bonusDuration);
-        EXPECT_EQ(value, game.Def(kPie).bonusValue);
-    };
+    PlayerMovement::instance->playerHealth = 50.0f;
     game.Put(game.Food(1), kPie, 3);
     game.Select(game.Food(1));
     game.Inv().UseItem();
     game.Select(game.Food(1));
-    game.Inv().UseItem();  // the bonus manager would refuse this one: the same bonus runs
-    EXPECT_EQ(asked, (std::vector<ConsumableBonusType>{ConsumableBonusType::MeleeAttackPower,
-                                                      ConsumableBonusType::MeleeAttackPower}));
+    game.Inv().UseItem();
     EXPECT_EQ(game.Food(1).itemQuantity, 1);
     EXPECT_EQ(game.Food(1).itemQuantityText->text, "1");
+    EXPECT_FLOAT_EQ(PlayerMovement::instance->playerHealth, 50.0f);
 }
 
 TEST(InventoryUse, Refusals) {
@@ -241,15 +239,41 @@ TEST(InventoryUse, Refusals) {
     }
 }
 
-TEST(InventoryUse, TheQuickPotionButtonUsesTheChosenSlotAndStoresTheInventory) {
+TEST(InventoryUse, TheQuickFoodAndPotionKeysHealThroughTheHealthBarAndStoreTheInventory) {
+    struct Case {
+        Key key;
+        int code;
+        bool food;
+    };
+    for (const Case c : {Case{Key::F, kApple, true}, Case{Key::G, kSmallPotion, false}}) {
+        InventoryTestGame game;
+        PlayerMovement::instance->playerHealth = 40.0f;
+        InventorySlot& slot = c.food ? game.Food(2) : game.Potion(2);
+        game.Put(slot, c.code, 4);
+        PlayerSkillsManager& skills = *PlayerSkillsManager::instance;
+        (c.food ? skills.selectedFoodItemSlotNum : skills.selectedPotionItemSlotNum) = slot.slotNumber;
+        game.h->PressKey(c.key);
+        const float healed = 40.0f + static_cast<float>(game.Def(c.code).itemHP);
+        ASSERT_GT(healed, 40.0f) << "item " << c.code << " heals";
+        EXPECT_FLOAT_EQ(PlayerMovement::instance->playerHealth, healed) << "item " << c.code;
+        EXPECT_EQ(game.h->FindComponent<Text>("HPStatsText")->text, HealthBar::ShortestDecimal(healed) + " / 100");
+        EXPECT_FLOAT_EQ(game.Store().GetFloat(SaveKeys::kPlayerHealth), healed);
+        EXPECT_EQ(slot.itemQuantity, 3);
+        EXPECT_EQ(game.SavedQuantity(slot.slotNumber), 3);
+        EXPECT_TRUE(c.food ? skills.isFood : skills.isPotion) << "its cooldown runs";
+    }
+}
+
+TEST(InventoryUse, AnAppleUsedInThePanelHealsAndRefreshesTheBar) {
     InventoryTestGame game;
-    PlayerMovement::instance->playerHealth = 40.0f;
-    game.Put(game.Potion(2), kSmallPotion, 4);
-    PlayerSkillsManager::instance->selectedPotionItemSlotNum = game.Potion(2).slotNumber;
-    game.h->PressKey(Key::G);
-    EXPECT_FLOAT_EQ(PlayerMovement::instance->playerHealth, 60.0f);
-    EXPECT_EQ(game.Potion(2).itemQuantity, 3);
-    EXPECT_EQ(game.SavedQuantity(game.Potion(2).slotNumber), 3);
+    PlayerMovement::instance->playerHealth = 50.0f;
+    game.Put(game.Food(0), kApple, 2);
+    game.Select(game.Food(0));
+    game.Inv().UseItem();
+    const float healed = 50.0f + static_cast<float>(game.Def(kApple).itemHP);
+    EXPECT_FLOAT_EQ(PlayerMovement::instance->playerHealth, healed);
+    EXPECT_FLOAT_EQ(game.h->FindComponent<UIImage>("HealthBar")->fillAmount, healed / 100.0f);
+    EXPECT_EQ(game.Food(0).itemQuantity, 1);
 }
 
 // ---- Sell, drop, destroy ----------------------------------------------------------------------

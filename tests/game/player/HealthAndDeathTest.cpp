@@ -85,8 +85,10 @@ TEST(PlayerMovement, DeathBringsTheCharacterHomeAndResetsHealthAndDurability) {
     struct Case {
         int durability;
         int expected;
+        bool lossAlert;
     };
-    for (const Case c : {Case{50, 35}, Case{10, 0}}) {
+    // Worn-out equipment loses nothing more and shows no loss.
+    for (const Case c : {Case{50, 35, true}, Case{10, 0, true}, Case{0, 0, false}}) {
         Played game(20.0f, c.durability);
         PlayerMovement& player = game.player();
         Rigidbody2D& body = *player.GetComponent<Rigidbody2D>();
@@ -104,6 +106,8 @@ TEST(PlayerMovement, DeathBringsTheCharacterHomeAndResetsHealthAndDurability) {
         EXPECT_FLOAT_EQ(player.playerHealth, 0.0f);
         game.h->Step(3.0f);
         EXPECT_FLOAT_EQ(player.playerHealth, 25.0f);
+        EXPECT_EQ(game.Shows(Localize("Alerts.SufferDurabilityLoss") + ": 15"), c.lossAlert)
+            << "durability " << c.durability;
         EXPECT_EQ(PlayerStatsManager::instance->durabilityAmount, c.expected);
         EXPECT_EQ(game.store.GetInt(SaveKeys::kDurabilityAmount), c.expected);
         EXPECT_FALSE(player.isDying);

@@ -1,7 +1,6 @@
-#include "game/items/ItemsSection.h"
+#include "game/scenes/ItemsSection.h"
 
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -14,16 +13,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/ManagerLookup.h"
-#include "game/items/CoinsManager.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/InventoryPanel.h"
-#include "game/items/InventorySlot.h"
 #include "game/items/ItemsListSO.h"
-#include "game/player/HealthBar.h"
 #include "game/player/PlayerMovement.h"
-#include "game/player/PlayerSkillsManager.h"
-#include "game/progression/PlayerStatsManager.h"
+#include "game/scenes/InventoryPanelBuilder.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiFactory.h"
@@ -75,80 +69,10 @@ ItemsListSO::SpriteExists ArtNames(const PlayerBaseBuilder& builder) {
 void PlaceWorldItems(PlayerBaseBuilder& builder, const InventoryManager& inventory) {
     SceneObject& holder = builder.world.CreateChild("WorldItems");
     Vec3 spawn{};
-    if (SceneObject* player = builder.world.FindChild("Player")) spawn = player->transform().Position();
+    if (SceneObject* player = builder.world.FindChild(PlayerMovement::kHostName)) spawn = player->transform().Position();
     for (const WorldItemPlacement& placement : kWorldItems) {
         inventory.itemsPrefabsSO.SpawnWorldItem(placement.itemCode, &holder,
                                                 {spawn.x + placement.offset.x, spawn.y + placement.offset.y, 0.0f});
-    }
-}
-
-/// Wires what the inventory asks of the managers that exist: coins, the health bar and the
-/// character's gamepad flag. Each call finds its manager when it runs, so the order in which the
-/// managers start does not matter. The features that come later (talents, consumable bonuses,
-/// character stats, farm tools, tutorials, the quick buttons' pictures) stay unwired: the
-/// inventory then acts as a game without them.
-void WireInventoryCalls(InventoryManager& inventory) {
-    InventoryManager::Calls& calls = inventory.calls;
-    calls.addCoins = [](int amount) {
-        if (CoinsManager* coins = CoinsManager::instance.Get()) coins->AddCoins(amount);
-    };
-    calls.reduceCoins = [](int amount) {
-        if (CoinsManager* coins = CoinsManager::instance.Get()) coins->ReduceCoins(amount);
-    };
-    calls.addHP = [](int amount) {
-        if (HealthBar* bar = HealthBar::instance.Get()) bar->AddHP(amount);
-    };
-    calls.isControllerEnabled = [] {
-        const PlayerMovement* player = PlayerMovement::instance.Get();
-        return player && player->isControllerEnabled;
-    };
-}
-
-/// Uses the quick food or potion: the slot becomes the inventory's selection, the inventory uses
-/// it, and the inventory is stored at once (using alone does not store).
-void UseQuickItem(const ObjectRef<InventoryManager>& ref, int slotNum) {
-    InventoryManager* inventory = ref.Get();
-    if (!inventory) return;
-    inventory->selectedSlotType = InventoryType::MainInventory;
-    inventory->selectedSlotNum = slotNum;
-    inventory->UseItem();
-    inventory->SaveInventory();
-}
-
-/// Wires what other managers ask of the inventory and the tabs: the character panel's warm-up and
-/// the starting kit, the quick food and potion buttons, what the character needs to know of a
-/// consumable, and the Escape and Q keys closing every tab.
-void WireOtherManagers(PlayerBaseBuilder& builder, InventoryManager& inventory, UIManager& ui) {
-    Scene& scene = builder.scene;
-    ObjectRef<UIManager> uiRef(ui);
-    ObjectRef<InventoryManager> inventoryRef(inventory);
-    auto closeAllTabs = [uiRef] {
-        if (UIManager* u = uiRef.Get()) u->CloseAllTabs();
-    };
-    if (auto* stats = FindManager<PlayerStatsManager>(scene, "_PlayerStatsManager")) {
-        stats->openPlayerStatsTabInit = [uiRef] {
-            if (UIManager* u = uiRef.Get()) u->OpenPlayerStatsTabInit();
-        };
-        stats->closeAllTabs = closeAllTabs;
-        stats->giveItem = [inventoryRef](int itemCode, int quantity) {
-            if (InventoryManager* i = inventoryRef.Get()) i->AddItemByCode(itemCode, quantity);
-        };
-    }
-    if (auto* skills = FindManager<PlayerSkillsManager>(scene, "_PlayerSkillsManager")) {
-        skills->useFoodItem = [inventoryRef](int slotNum) { UseQuickItem(inventoryRef, slotNum); };
-        skills->usePotionItem = [inventoryRef](int slotNum) { UseQuickItem(inventoryRef, slotNum); };
-    }
-    if (SceneObject* player = builder.world.FindChild("Player")) {
-        if (auto* movement = player->GetComponent<PlayerMovement>()) {
-            movement->closeAllTabs = closeAllTabs;
-            movement->consumableInfo = [inventoryRef](int itemCode) -> std::optional<PlayerMovement::ConsumableInfo> {
-                const InventoryManager* i = inventoryRef.Get();
-                const ItemDef* item = i ? i->ReturnItemScriptByItemCode(itemCode) : nullptr;
-                if (!item) return std::nullopt;
-                return PlayerMovement::ConsumableInfo{item->levelReq, item->consumableBonusType, item->itemSprite,
-                                                      item->localNameKey};
-            };
-        }
     }
 }
 
@@ -156,7 +80,7 @@ void WireOtherManagers(PlayerBaseBuilder& builder, InventoryManager& inventory, 
 
 void BuildItemsSection(PlayerBaseBuilder& builder) {
     Scene& scene = builder.scene;
-    auto* inventory = FindManager<InventoryManager>(scene, "_InventoryManager");
+    auto* inventory = FindManager<InventoryManager>(scene, InventoryManager::kHostName);
     if (!inventory) return;
 
     // The catalogue, checked against the art, and its world templates.
@@ -174,7 +98,7 @@ void BuildItemsSection(PlayerBaseBuilder& builder) {
     inventory->maxStackAmount = InventoryLayout::kMaxStackAmount;
 
     // The tabs: the shared info panel, the inventory panel and the button that opens it.
-    auto& ui = scene.CreateObject("_UIManager").AddComponent<UIManager>();
+    auto& ui = scene.CreateObject(UIManager::kHostName).AddComponent<UIManager>();
     SceneObject& infoTab = BuildInfoTab(builder.canvas);
     SceneObject& panel = BuildInventoryPanel(builder.canvas, *inventory, infoTab);
     infoTab.SetAsLastSibling();  // over the panels it explains
@@ -186,8 +110,6 @@ void BuildItemsSection(PlayerBaseBuilder& builder) {
     inventory->inventoryButtonGO = &open.sceneObject();
 
     PlaceWorldItems(builder, *inventory);
-    WireInventoryCalls(*inventory);
-    WireOtherManagers(builder, *inventory, ui);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/items/InventoryPanel.h"
+#include "game/scenes/InventoryPanelBuilder.h"
 
 #include <string>
 

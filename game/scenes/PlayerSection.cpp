@@ -1,4 +1,4 @@
-#include "game/player/PlayerSection.h"
+#include "game/scenes/PlayerSection.h"
 
 #include <fstream>
 #include <sstream>
@@ -26,6 +26,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/LocalizedText.h"
 #include "game/audio/SoundClipCache.h"
+#include "game/core/ManagerLookup.h"
 #include "game/core/SaveKeys.h"
 #include "game/items/CoinsManager.h"
 #include "game/items/MagnetAttractor.h"
@@ -163,10 +164,7 @@ void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::st
     movement.stepGrassClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepGrass");
     movement.stepSandClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepSand");
     movement.stepFloorClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepStone");
-    movement.isOnSand = [ref = ObjectRef<IslandMap>(island)](Vec2 at) {
-        const IslandMap* map = ref.Get();
-        return map && map->IsSandAt(at);
-    };
+    movement.islandMap = &island;
     movement.arrow = ProjectileTemplate("Arrow", Color::White());
     movement.fireBall = ProjectileTemplate("FireBall", Color::FromBytes(255, 140, 60));
     movement.iceShard = ProjectileTemplate("IceShard", Color::FromBytes(140, 220, 255));
@@ -209,13 +207,13 @@ UIImage& Icon(SceneObject& parent, const char* name, const char* sprite, Vec2 po
 }
 
 /// The health bar under the character's name: a heart, the red fill in its frame, the numbers.
-void BuildHealthBar(SceneObject& canvas, PlayerMovement& movement) {
+void BuildHealthBar(SceneObject& canvas) {
     SceneObject& panel = UiFactory::Rect(canvas, "HealthPanel", {0, 1}, {16, -68}, {320, 44});
     UiFactory::SkinImage(panel, "ui/dark_panel").raycastTarget = false;
     Icon(panel, "HeartIcon", "icon/heart", {-136, 0}, {30, 30});
     SceneObject& frame = UiFactory::Rect(panel, "HealthBarFrame", kCentre, {20, 0}, {260, 26});
     UiFactory::SkinImage(frame, "ui/bar_frame").raycastTarget = false;
-    SceneObject& fillObject = UiFactory::Rect(frame, "HealthBar", kCentre, {0, 0}, {248, 16});
+    SceneObject& fillObject = UiFactory::Rect(frame, HealthBar::kHostName, kCentre, {0, 0}, {248, 16});
     auto& fill = fillObject.AddComponent<UIImage>();
     fill.sprite = UiFactory::Sprite("ui/bar_fill_health");
     fill.type = ImageType::Filled;
@@ -223,7 +221,6 @@ void BuildHealthBar(SceneObject& canvas, PlayerMovement& movement) {
     fill.raycastTarget = false;
     auto& bar = fillObject.AddComponent<HealthBar>();
     bar.healthBar = &fill;
-    bar.playerScript = &movement;
     SceneObject& label = UiFactory::Rect(frame, "HPStatsText", kCentre, {0, 1}, {248, 26});
     Text& text = AddText(label, 18, TextAnchor::MiddleCenter);
     bar.HPStatsText = &text;
@@ -236,11 +233,9 @@ void BuildCoinCounter(Scene& scene, SceneObject& canvas) {
     SceneObject& label = UiFactory::Rect(panel, "CoinsAmountText", kCentre, {18, 0}, {110, 36});
     Text& text = AddText(label, 22, TextAnchor::MiddleLeft, Color::FromBytes(255, 214, 92));
     text.text = "0";
-    if (SceneObject* host = scene.Find("_CoinsManager")) {
-        if (auto* coins = host->GetComponent<CoinsManager>()) {
-            coins->coinsAmountText = &text;
-            coins->addCoinsUISprite = UiFactory::Sprite("icon/coin");
-        }
+    if (auto* coins = FindManager<CoinsManager>(scene, CoinsManager::kHostName)) {
+        coins->coinsAmountText = &text;
+        coins->addCoinsUISprite = UiFactory::Sprite("icon/coin");
     }
 }
 
@@ -375,9 +370,9 @@ void BuildPlayerSection(PlayerBaseBuilder& builder) {
 
     IslandMap& island = IslandMap::Build(builder.world, "HomeIsland", IslandMap::Load(dataDir + "/maps/home_island.tmj"));
 
-    SceneObject* player = builder.world.FindChild("Player");
+    SceneObject* player = builder.world.FindChild(PlayerMovement::kHostName);
     if (!player) {
-        player = &builder.world.CreateChild("Player");
+        player = &builder.world.CreateChild(PlayerMovement::kHostName);
         player->SetTag("Player");
     }
     PlayerMovement* movement = player->GetComponent<PlayerMovement>();
@@ -385,7 +380,7 @@ void BuildPlayerSection(PlayerBaseBuilder& builder) {
     BuildCharacter(*player, *movement, dataDir, island);
     BuildCamera(scene, *player, platform);
 
-    BuildHealthBar(builder.canvas, *movement);
+    BuildHealthBar(builder.canvas);
     ParticleSystem& hitParticles = BuildHitParticles(*player);
     if (auto* bar = builder.canvas.GetComponentInChildren<HealthBar>(true)) bar->hitParticles = &hitParticles;
     BuildCoinCounter(scene, builder.canvas);

@@ -4,7 +4,8 @@ namespace game {
 
 struct PlayerBaseBuilder;
 
-/// Adds to "PlayerBase" the sound effects (SoundManager) and, later, music and ambience.
+/// Adds to "PlayerBase" the sound effects (SoundManager) and the music and ambience
+/// (MusicManager).
 void BuildAudioSection(PlayerBaseBuilder& builder);
 
 }  // namespace game

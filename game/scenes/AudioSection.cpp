@@ -1,4 +1,4 @@
-#include "game/audio/AudioSection.h"
+#include "game/scenes/AudioSection.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
@@ -15,7 +15,7 @@ namespace {
 
 /// The music manager with its two looping sources and the lists of data/music/catalogue.json.
 void BuildMusicManager(engine::Scene& scene, const std::string& dataDir) {
-    engine::SceneObject& host = scene.CreateObject("_MusicManager");
+    engine::SceneObject& host = scene.CreateObject(MusicManager::kHostName);
     auto& manager = host.AddComponent<MusicManager>();
     manager.dataDir = dataDir;
     auto& music = host.CreateChild("Music").AddComponent<engine::AudioSource>();
@@ -51,7 +51,7 @@ void BuildMusicManager(engine::Scene& scene, const std::string& dataDir) {
 void BuildAudioSection(PlayerBaseBuilder& builder) {
     // The sound manager and the one source every effect plays on, at the source's defaults
     // (full volume, normal pitch); the sound option acts on the listener, not here.
-    engine::SceneObject& host = builder.scene.CreateObject("_SoundManager");
+    engine::SceneObject& host = builder.scene.CreateObject(SoundManager::kHostName);
     host.AddComponent<engine::AudioSource>();
     auto& soundManager = host.AddComponent<SoundManager>();
     const std::string& dataDir = builder.context.dataDir;

@@ -1,4 +1,4 @@
-#include "game/feedback/FeedbackSection.h"
+#include "game/scenes/FeedbackSection.h"
 
 #include <string>
 
@@ -18,6 +18,7 @@
 #include "game/feedback/FeedbackSettings.h"
 #include "game/feedback/ScreenAnchor.h"
 #include "game/feedback/WorldAnchor.h"
+#include "game/player/PlayerMovement.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UISpriteAnimation.h"
 
@@ -337,7 +338,7 @@ void BuildParticles(SceneObject& world, AnimationsManager& m) {
     m.snowParticles = &snow;
 
     SceneObject& heal = world.CreateChild("HealParticles");
-    heal.AddComponent<WorldAnchor>().targetName = "Player";
+    heal.AddComponent<WorldAnchor>().targetName = PlayerMovement::kHostName;
     auto& hearts = heal.AddComponent<ParticleSystem>();
     hearts.playOnAwake = false;
     hearts.looping = false;
@@ -427,7 +428,7 @@ void BuildFeedbackSection(PlayerBaseBuilder& builder) {
     const FeedbackSettings settings;
     SceneObject& overlay = builder.overlayCanvas;
 
-    SceneObject& host = builder.scene.CreateObject("_AnimationsManager");
+    SceneObject& host = builder.scene.CreateObject(AnimationsManager::kHostName);
     AnimationsManager& manager = host.AddComponent<AnimationsManager>();
     ApplySettings(manager, settings);
     SetIconCatalogue(manager);
