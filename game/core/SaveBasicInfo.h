@@ -21,6 +21,7 @@ namespace game {
 class SaveBasicInfo : public engine::Component {
 public:
     static engine::ObjectRef<SaveBasicInfo> instance;
+    static constexpr const char* kHostName = "_SaveBasicInfo";
 
     /// Shown while the new-save sequence deletes the saved data; the LoadingBar manager on it
     /// gets the text.

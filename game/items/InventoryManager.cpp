@@ -14,7 +14,6 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/ManagerLookup.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
 #include "game/feedback/AnimationsManager.h"

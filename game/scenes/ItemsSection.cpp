@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/core/ManagerLookup.h"
+#include "game/scenes/ManagerLookup.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemsListSO.h"

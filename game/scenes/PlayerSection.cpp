@@ -26,7 +26,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/LocalizedText.h"
 #include "game/audio/SoundClipCache.h"
-#include "game/core/ManagerLookup.h"
+#include "game/scenes/ManagerLookup.h"
 #include "game/core/SaveKeys.h"
 #include "game/items/CoinsManager.h"
 #include "game/items/MagnetAttractor.h"

@@ -125,7 +125,7 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
     scene.CreateObject("_FarmToolsManager").AddComponent<FarmToolsManager>().cropsObjectsArr =
         std::move(design.cropPlots);
     scene.CreateObject("_WateringCanManager").AddComponent<WateringCanManager>();
-    scene.CreateObject("_GameManager").AddComponent<GameManager>();
+    scene.CreateObject(GameManager::kHostName).AddComponent<GameManager>();
 
     auto& language = scene.CreateObject("_MultiLanguage").AddComponent<MultiLanguage>();
     language.localeDir = builder.context.dataDir + "/locale";
@@ -134,7 +134,7 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
     player.SetTag("Player");
     player.AddComponent<PlayerMovement>();
 
-    auto& save = scene.CreateObject("_SaveBasicInfo").AddComponent<SaveBasicInfo>();
+    auto& save = scene.CreateObject(SaveBasicInfo::kHostName).AddComponent<SaveBasicInfo>();
     save.saveOrder = std::make_unique<PlayerBaseSaveOrder>();
     save.newGameConfirmTab = &BuildNewGameConfirmTab(builder.canvas, save);
     save.onSaveComplete = builder.context.onSaveComplete;

@@ -13,7 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/IntroPreStart.h"
 #include "game/core/LoadingBar.h"
-#include "game/core/ManagerLookup.h"
+#include "game/scenes/ManagerLookup.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "game/scenes/PlayerBaseBuilder.h"
@@ -170,9 +170,9 @@ void BuildMenuButtons(SceneObject& canvas, GameManager& game, SaveBasicInfo* sav
 
 void BuildStartupSection(PlayerBaseBuilder& builder) {
     Scene& scene = builder.scene;
-    auto* game = FindManager<GameManager>(scene, "_GameManager");
-    auto* stats = FindManager<PlayerStatsManager>(scene, "_PlayerStatsManager");
-    auto* save = FindManager<SaveBasicInfo>(scene, "_SaveBasicInfo");
+    auto* game = FindManager<GameManager>(scene, GameManager::kHostName);
+    auto* stats = FindManager<PlayerStatsManager>(scene, PlayerStatsManager::kHostName);
+    auto* save = FindManager<SaveBasicInfo>(scene, SaveBasicInfo::kHostName);
     if (!game || !stats) return;
 
     auto& intro = game->sceneObject().AddComponent<IntroPreStart>();

@@ -1,8 +1,8 @@
 #pragma once
 
-// Looking a manager up by the name of its host object ("_InventoryManager", "Player", ...),
-// for code that runs before the managers' own instance handles are set, or that must find
-// the one of a particular host.
+// Looking a manager up by the name of its host object ("_InventoryManager", "Player", ...).
+// Only the scene builders do this: while they build, the managers' own instance handles may
+// belong to another scene, so they find the one on the host they just created.
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
