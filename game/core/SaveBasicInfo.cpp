@@ -332,9 +332,7 @@ void SaveBasicInfo::SaveKillingQuestTrackerInfo() {
 }
 
 void SaveBasicInfo::SaveDurabilityAmount() {
-    if (PlayerStatsManager* stats = Live<PlayerStatsManager>("PlayerStatsManager")) {
-        Store().SetInt(SaveKeys::kDurabilityAmount, stats->durabilityAmount);
-    }
+    if (PlayerStatsManager* stats = Live<PlayerStatsManager>("PlayerStatsManager")) stats->SaveDurabilityAmount();
 }
 
 void SaveBasicInfo::SaveProfessionsLevelAmount() {
@@ -349,9 +347,8 @@ void SaveBasicInfo::SaveProfessionsLevelAmount() {
 }
 
 void SaveBasicInfo::SaveDungeonsClearedAmountInfo() {
-    if (PlayerStatsManager* stats = Live<PlayerStatsManager>("PlayerStatsManager")) {
-        Store().SetInt(SaveKeys::kDungeonsClearedAmount, stats->dungeonsClearedAmount);
-    }
+    if (PlayerStatsManager* stats = Live<PlayerStatsManager>("PlayerStatsManager"))
+        stats->SaveDungeonsClearedAmountInfo();
 }
 
 void SaveBasicInfo::SaveEnchantmentTableState() {
@@ -380,13 +377,7 @@ void SaveBasicInfo::SaveToggleGuideData() {
 }
 
 void SaveBasicInfo::SaveXPData() {
-    Group([] {
-        XPManager* xp = Live<XPManager>("XPManager");
-        if (!xp) return;
-        Store().SetInt(SaveKeys::kPlayerLevel, xp->level);
-        Store().SetInt(SaveKeys::kPlayerCurrentXP, xp->currentXP);
-        Store().SetInt(SaveKeys::kPlayerTargetXP, xp->targetXP);
-    });
+    if (XPManager* xp = Live<XPManager>("XPManager")) xp->SaveXPData();
 }
 
 void SaveBasicInfo::SaveCoinsAmount() {

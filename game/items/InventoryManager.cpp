@@ -27,6 +27,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
 #include "game/progression/TalentsManager.h"
+#include "game/progression/PlayerStatsManager.h"
 #include "game/progression/XPManager.h"
 
 using namespace engine;
@@ -459,7 +460,7 @@ void InventoryManager::EquipItem(int slotNum) {
                 DeactivateQuickSwapImages();
                 ResetDescription();
                 ResetSelectedItem();
-                if (calls.updatePlayerStats) calls.updatePlayerStats();
+                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
                 Save();
                 PopSound();
             } else if (worn->isEmpty) {
@@ -468,7 +469,7 @@ void InventoryManager::EquipItem(int slotNum) {
                 InitializePlayerStatsByWeapon();
                 ResetDescription();
                 ResetSelectedItem();
-                if (calls.updatePlayerStats) calls.updatePlayerStats();
+                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
                 PopSound();
                 Save();
             } else {
@@ -489,7 +490,7 @@ void InventoryManager::UnEquipItem() {
         if (InventorySlot* bag = ReturnEmptyBagSlot()) {
             bag->CopyFrom(*slot);
             ReduceItemAmount(*slot, slot->itemQuantity, true);
-            if (calls.updatePlayerStats) calls.updatePlayerStats();
+            if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
             InitializePlayerStatsByWeapon();
             PopSound();
         }
@@ -578,7 +579,8 @@ void InventoryManager::UseHealingItem(InventorySlot& slot) {
     if (calls.isSpecificTalentActive && calls.isSpecificTalentActive(TalentsSectorType::General, talent))
         amount += Value(food ? calls.hpBonusForFood : calls.hpBonusForPotion);
     const PassiveBuffType buff = food ? PassiveBuffType::TavernQuestUnlock : PassiveBuffType::PotionQuestUnlock;
-    const bool extraChance = calls.isSpecificPassiveBuffTypeActive && calls.isSpecificPassiveBuffTypeActive(buff);
+    const PlayerStatsManager* stats = PlayerStatsManager::instance.Get();
+    const bool extraChance = stats && stats->IsSpecificPassiveBuffTypeActive(buff);
     if (extraChance && Random::Shared().Range(1, 10) >= 7) {
         amount += 2;
         if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
@@ -682,7 +684,7 @@ void InventoryManager::DestrotItem() {
     if (SceneObject* tab = destoryItemUITab.Get()) tab->SetActive(false);
     ResetSelectedItem();
     InitializePlayerStatsByWeapon();
-    if (calls.updatePlayerStats) calls.updatePlayerStats();
+    if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
     Save();
 }
 

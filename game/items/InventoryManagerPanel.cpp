@@ -16,6 +16,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
 #include "game/ui/UIManager.h"
+#include "game/progression/PlayerStatsManager.h"
 
 using namespace engine;
 
@@ -450,7 +451,7 @@ void InventoryManager::CheckForInventorySwap() {
     }
     if (!target->isBagSlot || !dragged->isBagSlot) {
         InitializePlayerStatsByWeapon();
-        if (calls.updatePlayerStats) calls.updatePlayerStats();
+        if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
     }
     ResetDescription();
     ResetSelectedItem();

@@ -126,15 +126,6 @@ void WireOtherManagers(PlayerBaseBuilder& builder, InventoryManager& inventory, 
     auto closeAllTabs = [uiRef] {
         if (UIManager* u = uiRef.Get()) u->CloseAllTabs();
     };
-    if (auto* stats = FindManager<PlayerStatsManager>(scene, "_PlayerStatsManager")) {
-        stats->openPlayerStatsTabInit = [uiRef] {
-            if (UIManager* u = uiRef.Get()) u->OpenPlayerStatsTabInit();
-        };
-        stats->closeAllTabs = closeAllTabs;
-        stats->giveItem = [inventoryRef](int itemCode, int quantity) {
-            if (InventoryManager* i = inventoryRef.Get()) i->AddItemByCode(itemCode, quantity);
-        };
-    }
     if (auto* skills = FindManager<PlayerSkillsManager>(scene, "_PlayerSkillsManager")) {
         skills->useFoodItem = [inventoryRef](int slotNum) { UseQuickItem(inventoryRef, slotNum); };
         skills->usePotionItem = [inventoryRef](int slotNum) { UseQuickItem(inventoryRef, slotNum); };

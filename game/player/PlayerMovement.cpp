@@ -591,7 +591,7 @@ Sequence PlayerMovement::DeathSequence() {
         animations->UpdateZoneParticles(ZoneParticles::Island);
     }
     if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) {
-        stats->durabilityAmount = std::max(0, stats->durabilityAmount - 15);
+        stats->ReduceDurability(15);
     }
     if (triggerDungeonCd) triggerDungeonCd();
     playerHealth = 25.0f;

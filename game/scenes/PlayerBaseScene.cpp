@@ -8,6 +8,7 @@
 #include "game/items/ItemsSection.h"
 #include "game/player/PlayerSection.h"
 #include "game/feedback/FeedbackSection.h"
+#include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 
 using namespace engine;
@@ -38,6 +39,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildSaveSection(builder);
     BuildPlayerSection(builder);
     BuildItemsSection(builder);
+    BuildCharacterPanelSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

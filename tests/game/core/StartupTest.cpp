@@ -67,9 +67,11 @@ TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     GameHarness::Options options;
     options.store = &store;
     GameHarness h(options);
-    int warmUps = 0, closes = 0;
-    PlayerStatsManager::instance->openPlayerStatsTabInit = [&] { ++warmUps; };
-    PlayerStatsManager::instance->closeAllTabs = [&] { ++closes; };
+    // The warm-up shows the character panel at scale 0, so that it initialises unseen.
+    auto warmingUp = [&h] {
+        const SceneObject* tab = h.Find("CharacterTab");
+        return tab && tab->ActiveInHierarchy() && tab->transform().LocalScale().x == 0.0f;
+    };
 
     h.StepFrames(2);
     EXPECT_FALSE(IsActive(h, "IntroPanel"));
@@ -78,12 +80,11 @@ TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     EXPECT_EQ(PlayerStatsManager::instance->playerNameText->text, "Mira");
 
     h.Step(2.9f);
-    EXPECT_EQ(warmUps, 0);  // the splash still fades
+    EXPECT_FALSE(warmingUp());  // the splash still fades
     h.Step(0.2f);
-    EXPECT_EQ(warmUps, 1);
-    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(warmingUp());
     h.Step(0.5f);
-    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(IsActive(h, "CharacterTab"));
 }
 
 TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {
