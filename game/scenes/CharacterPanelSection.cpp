@@ -110,55 +110,59 @@ void BuildCharacterColumn(SceneObject& tab, PlayerStatsManager& stats, XPManager
                                          TextAnchor::MiddleCenter, UiFactory::kCream);
 }
 
-/// One stat group: its heading, the big total and the labelled break-down lines.
+/// One stat group: its heading, its big totals with their captions, and the labelled
+/// break-down lines.
 struct StatGroup {
     const char* name;
     const char* headingKey;
-    ObjectRef<Text>* total;
+    /// The big totals: one for armour; attack power and attack speed for a weapon.
+    std::vector<std::pair<ObjectRef<Text>*, const char*>> totals;
     std::vector<ObjectRef<Text>*> lines;
 };
 
 void BuildStatGroup(SceneObject& parent, const StatGroup& group, Vec2 position) {
+    constexpr Color kRedInk = Color::FromBytes(143, 29, 30);
     SceneObject& box = UiFactory::Rect(parent, group.name, kTopLeft, position, {196, 250});
     UiFactory::SkinImage(box, "ui/frame").raycastTarget = false;
     UiFactory::Label(box, "Heading", group.headingKey, kTop, {0, -8}, {180, 30}, 20, UiFactory::kInk);
-    *group.total = &AddText(box, "Total", kTop, {0, -40}, {180, 40}, 32, TextAnchor::MiddleCenter,
-                            Color::FromBytes(143, 29, 30));
-    float y = -88;
+    const float columnWidth = 172.0f / static_cast<float>(group.totals.size());
+    for (size_t i = 0; i < group.totals.size(); ++i) {
+        const float x = -86.0f + columnWidth * (static_cast<float>(i) + 0.5f);
+        const std::string suffix = i == 0 ? "" : std::to_string(i);
+        *group.totals[i].first = &AddText(box, "Total" + suffix, kTop, {x, -38}, {columnWidth, 38}, 30,
+                                          TextAnchor::MiddleCenter, kRedInk);
+        UiFactory::Label(box, "Caption" + suffix, group.totals[i].second, kTop, {x, -74}, {columnWidth, 20},
+                         14, UiFactory::kInk);
+    }
+    float y = -100;
     for (size_t i = 0; i < group.lines.size(); ++i) {
-        *group.lines[i] = &AddText(box, "Line" + std::to_string(i), kTop, {0, y}, {180, 24}, 15);
-        y -= 25;
+        *group.lines[i] = &AddText(box, "Line" + std::to_string(i), kTopLeft, {16, y}, {166, 22}, 14);
+        y -= 22;
     }
 }
 
 void BuildStatGroups(SceneObject& tab, PlayerStatsManager& s) {
     SceneObject& area = UiFactory::Rect(tab, "StatGroups", kTopLeft, {264, -76}, {608, 250});
-    // The melee and ranged groups show the attack power's total; their speeds are the lines.
     BuildStatGroup(area,
                    {"MeleeStats",
                     "Inventory.Melee",
-                    &s.totalMeleeAPText,
+                    {{&s.totalMeleeAPText, "ChrTab.Power"}, {&s.totalMeleeASText, "ChrTab.Speed"}},
                     {&s.meleeTotalAP, &s.meleeBaseAP, &s.meleeWeaponAP, &s.meleeTotalAS, &s.meleeBaseAS,
                      &s.meleeWeaponAS}},
                    {0, 0});
     BuildStatGroup(area,
                    {"RangeStats",
                     "Inventory.Range",
-                    &s.totalRangeAPText,
+                    {{&s.totalRangeAPText, "ChrTab.Power"}, {&s.totalRangeASText, "ChrTab.Speed"}},
                     {&s.rangeTotalAP, &s.rangeBaseAP, &s.rangeWeaponAP, &s.rangeTotalAS, &s.rangeBaseAS,
                      &s.rangeWeaponAS}},
                    {206, 0});
     BuildStatGroup(area,
                    {"ArmourStats",
                     "Inventory.ArmorSlot",
-                    &s.totalArmourText,
+                    {{&s.totalArmourText, "ChrTab.Armour"}},
                     {&s.armorTotal, &s.armorBase, &s.armorWeaponAP}},
                    {412, 0});
-    // The speeds' totals as bare numbers beside the attack powers'.
-    s.totalMeleeASText = &AddText(*area.FindChild("MeleeStats"), "TotalSpeed", {1, 1}, {-8, -48}, {40, 24},
-                                  15, TextAnchor::MiddleRight);
-    s.totalRangeASText = &AddText(*area.FindChild("RangeStats"), "TotalSpeed", {1, 1}, {-8, -48}, {40, 24},
-                                  15, TextAnchor::MiddleRight);
 }
 
 /// The ten buff icons, each a button that explains its buff, and the description box.

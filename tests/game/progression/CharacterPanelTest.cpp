@@ -107,7 +107,7 @@ TEST(CharacterPanel, ShowsTheLevelTheTotalsAndTheirParts) {
     EXPECT_EQ(Shown(game, "CharacterColumn/DungeonsClearedText"),
               Localize("ChrTab.DungeonsCompleted") + ": 3");
     EXPECT_EQ(Shown(game, "StatGroups/MeleeStats/Total"), std::to_string(7 + sword.attackPower));
-    EXPECT_EQ(Shown(game, "StatGroups/MeleeStats/TotalSpeed"), std::to_string(7 + sword.attackSpeed));
+    EXPECT_EQ(Shown(game, "StatGroups/MeleeStats/Total1"), std::to_string(7 + sword.attackSpeed));
     EXPECT_EQ(Shown(game, "StatGroups/RangeStats/Total"), "7");
     EXPECT_EQ(Shown(game, "StatGroups/ArmourStats/Total"), std::to_string(7 + cap.armorAmount));
     EXPECT_EQ(Shown(game, "StatGroups/MeleeStats/Line0"),
