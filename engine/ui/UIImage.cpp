@@ -26,8 +26,8 @@ float SweepAngle(float dx, float dy, int origin, bool clockwise) {
 }  // namespace
 
 Rect UIImage::AspectRect(const Rect& rect) const {
-    if (!preserveAspect || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0 || rect.width <= 0 ||
-        rect.height <= 0)
+    if (!preserveAspect || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0 ||
+        rect.width <= 0 || rect.height <= 0)
         return rect;
     float spriteAspect = static_cast<float>(sprite->rect.width) / static_cast<float>(sprite->rect.height);
     float rectAspect = rect.width / rect.height;
@@ -50,19 +50,23 @@ std::vector<UIImage::Piece> UIImage::FilledPieces(const Rect& rect) const {
     }
     switch (fillMethod) {
         case FillMethod::Horizontal: {
-            int sw = static_cast<int>(std::lround(src.width * f));
+            // At least one source column: a bar drawn from a one-pixel-wide sprite would
+            // otherwise vanish below half full.
+            int sw = std::max(1, static_cast<int>(std::lround(src.width * f)));
             if (fillOrigin == 1) {
                 pieces.push_back({{rect.x + rect.width * (1 - f), rect.y, rect.width * f, rect.height},
                                   {src.x + src.width - sw, src.y, sw, src.height}});
             } else {
-                pieces.push_back({{rect.x, rect.y, rect.width * f, rect.height}, {src.x, src.y, sw, src.height}});
+                pieces.push_back(
+                    {{rect.x, rect.y, rect.width * f, rect.height}, {src.x, src.y, sw, src.height}});
             }
             break;
         }
         case FillMethod::Vertical: {
-            int sh = static_cast<int>(std::lround(src.height * f));
+            int sh = std::max(1, static_cast<int>(std::lround(src.height * f)));
             if (fillOrigin == 1) {  // from the top: screen y grows downwards
-                pieces.push_back({{rect.x, rect.y, rect.width, rect.height * f}, {src.x, src.y, src.width, sh}});
+                pieces.push_back(
+                    {{rect.x, rect.y, rect.width, rect.height * f}, {src.x, src.y, src.width, sh}});
             } else {
                 pieces.push_back({{rect.x, rect.y + rect.height * (1 - f), rect.width, rect.height * f},
                                   {src.x, src.y + src.height - sh, src.width, sh}});
@@ -94,10 +98,13 @@ std::vector<UIImage::Piece> UIImage::FilledPieces(const Rect& rect) const {
                     }
                     int end = r;
                     while (end < rows && inside(c, end)) ++end;
-                    float x0 = edge(rect.x, rect.width, c, columns), x1 = edge(rect.x, rect.width, c + 1, columns);
+                    float x0 = edge(rect.x, rect.width, c, columns),
+                          x1 = edge(rect.x, rect.width, c + 1, columns);
                     float y0 = edge(rect.y, rect.height, r, rows), y1 = edge(rect.y, rect.height, end, rows);
-                    int sx0 = srcEdge(src.x, src.width, c, columns), sx1 = srcEdge(src.x, src.width, c + 1, columns);
-                    int sy0 = srcEdge(src.y, src.height, r, rows), sy1 = srcEdge(src.y, src.height, end, rows);
+                    int sx0 = srcEdge(src.x, src.width, c, columns),
+                        sx1 = srcEdge(src.x, src.width, c + 1, columns);
+                    int sy0 = srcEdge(src.y, src.height, r, rows),
+                        sy1 = srcEdge(src.y, src.height, end, rows);
                     pieces.push_back({{x0, y0, x1 - x0, y1 - y0}, {sx0, sy0, sx1 - sx0, sy1 - sy0}});
                     r = end;
                 }
@@ -108,7 +115,8 @@ std::vector<UIImage::Piece> UIImage::FilledPieces(const Rect& rect) const {
     return pieces;
 }
 
-void UIImage::DrawPiece(UIDrawContext& context, const Rect& destination, const IntRect& source, Color tint) const {
+void UIImage::DrawPiece(UIDrawContext& context, const Rect& destination, const IntRect& source,
+                        Color tint) const {
     if (destination.width <= 0.0f || destination.height <= 0.0f) return;
     if (!sprite) {
         context.device.FillRect(destination, tint);
@@ -123,7 +131,8 @@ void UIImage::DrawPiece(UIDrawContext& context, const Rect& destination, const I
     context.device.Draw(quad);
 }
 
-void UIImage::DrawSliced(UIDrawContext& context, const UIElement& element, const Rect& rect, Color tint) const {
+void UIImage::DrawSliced(UIDrawContext& context, const UIElement& element, const Rect& rect,
+                         Color tint) const {
     // Borders set on the image win; otherwise the sprite's own 9-slice borders apply.
     SliceBorder border = this->border;
     bool ownBorder = border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
@@ -183,7 +192,8 @@ void UIImage::Draw(UIDrawContext& context, const UIElement& element) {
             }
             break;
         case ImageType::Filled:
-            for (const Piece& piece : FilledPieces(AspectRect(rect))) DrawPiece(context, piece.destination, piece.source, tint);
+            for (const Piece& piece : FilledPieces(AspectRect(rect)))
+                DrawPiece(context, piece.destination, piece.source, tint);
             break;
     }
 }

@@ -26,6 +26,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
 #include "game/progression/TalentsManager.h"
+#include "game/progression/PlayerStatsManager.h"
 #include "game/progression/XPManager.h"
 
 using namespace engine;
@@ -461,6 +462,7 @@ void InventoryManager::EquipItem(int slotNum) {
                 DeactivateQuickSwapImages();
                 ResetDescription();
                 ResetSelectedItem();
+                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
                 Save();
                 PopSound();
             } else if (worn->isEmpty) {
@@ -469,6 +471,7 @@ void InventoryManager::EquipItem(int slotNum) {
                 InitializePlayerStatsByWeapon();
                 ResetDescription();
                 ResetSelectedItem();
+                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
                 PopSound();
                 Save();
             } else {
@@ -489,6 +492,7 @@ void InventoryManager::UnEquipItem() {
         if (InventorySlot* bag = ReturnEmptyBagSlot()) {
             bag->CopyFrom(*slot);
             ReduceItemAmount(*slot, slot->itemQuantity, true);
+            if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
             InitializePlayerStatsByWeapon();
             PopSound();
         }
@@ -574,8 +578,16 @@ void InventoryManager::UseHealingItem(InventorySlot& slot) {
     if (const TalentsManager* talents = TalentsManager::instance.Get(); talents && TalentActive(talent)) {
         amount += food ? talents->hpBonusForFood : talents->hpBonusForPotion;
     }
-    // The passive buffs' extra two health (tavern and potion quests) join here once the
-    // character's passive buffs exist; until then none is active.
+    const PassiveBuffType buff = food ? PassiveBuffType::TavernQuestUnlock : PassiveBuffType::PotionQuestUnlock;
+    const PlayerStatsManager* stats = PlayerStatsManager::instance.Get();
+    const bool extraChance = stats && stats->IsSpecificPassiveBuffTypeActive(buff);
+    if (extraChance && Random::Shared().Range(1, 10) >= 7) {
+        amount += 2;
+        if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+            animations->ShowBorderUIAlert(food ? animations->tavern : animations->potionsHut,
+                                          Localize("Alerts.ExtraTwoHP"));
+        }
+    }
     if (HealthBar* bar = HealthBar::instance.Get()) bar->AddHP(amount);
     TakeOneUsedUnit(slot);
 }
@@ -656,6 +668,7 @@ void InventoryManager::DestrotItem() {
     if (SceneObject* tab = destoryItemUITab.Get()) tab->SetActive(false);
     ResetSelectedItem();
     InitializePlayerStatsByWeapon();
+    if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
     Save();
 }
 

@@ -15,6 +15,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
 #include "game/ui/UIManager.h"
+#include "game/progression/PlayerStatsManager.h"
 
 using namespace engine;
 
@@ -436,7 +437,10 @@ void InventoryManager::CheckForInventorySwap() {
         SwapItem(dragged->itemCode, dragged->itemQuantity, target->slotNumber);
         SwapItem(targetCode, targetQuantity, dragged->slotNumber);
     }
-    if (!target->isBagSlot || !dragged->isBagSlot) InitializePlayerStatsByWeapon();
+    if (!target->isBagSlot || !dragged->isBagSlot) {
+        InitializePlayerStatsByWeapon();
+        if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
+    }
     ResetDescription();
     ResetSelectedItem();
     Save();

@@ -16,6 +16,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
 #include "game/progression/TalentsManager.h"
+#include "game/progression/PlayerStatsManager.h"
 
 using namespace engine;
 
@@ -161,6 +162,7 @@ void AddEquipmentItem(InventoryManager& inventory, InventorySlot& slot, const It
     slot.isEmpty = false;
     slot.SetQuantity(slot.itemQuantity + 1);
     if (!slot.isBagSlot) inventory.InitializePlayerStatsByWeapon();
+    if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
     IsVendorItem(inventory, item, source, worldItem);
     SaveInventory();
 }

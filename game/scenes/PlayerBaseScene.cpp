@@ -6,6 +6,7 @@
 #include "game/scenes/FeedbackSection.h"
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/PlayerSection.h"
+#include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/scenes/SaveSection.h"
 #include "game/scenes/StartupSection.h"
@@ -38,6 +39,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildSaveSection(builder);
     BuildPlayerSection(builder);
     BuildItemsSection(builder);
+    BuildCharacterPanelSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

@@ -31,6 +31,8 @@ expect_error locale "Thai.json" 'printf "{\"Demo\": {\"Greeting\": 5}}" > "$copy
 expect_error sprite "skin.spr" 'sed -i "0,/^@sprite panel/{s/^@sprite panel.*/&\nZZZZ/}" "$copy/sprites/ui/skin.spr"' "line"
 expect_error animator "demo_walker.json" 'sed -i "s/\"Greater\"/\"Bigger\"/" "$copy/animators/demo_walker.json"' "mode"
 expect_error quests "quests.json" 'echo "{ \"quests\": [" > "$copy/design/quests.json"' "line" PlayerBase
+expect_error buffs "buffs.json" 'sed -i "0,/GeneralStoreQuestUnlock/s//FishingHutQuestUnlock/" "$copy/design/buffs.json"' "buff 3 must be GeneralStoreQuestUnlock" PlayerBase
+expect_error buff_icon "buffs.json" 'sed -i "s|icon/buff_tavern|icon/no_such_icon|" "$copy/design/buffs.json"' "no_such_icon" PlayerBase
 expect_error sounds "catalogue.json" 'echo "[]" > "$copy/sounds/catalogue.json"' "catalogue" PlayerBase
 
 # A damaged saved game is set aside, never deleted, and the game starts on a fresh one.

@@ -197,6 +197,25 @@ TEST_F(UIDraw, SlicedImageKeepsItsCornersAndStretchesTheMiddle) {
     for (const DrawQuad& q : quads) EXPECT_EQ(q.texture, 7u);
 }
 
+TEST_F(UIDraw, AFillOfAThinSpriteStretchesItsColumnOverTheFilledPart) {
+    // Bars are drawn from sprites one pixel wide (or tall): a quarter fill must still show.
+    Canvas& canvas = MakeCanvas();
+    Sprite sprite;
+    sprite.texture = 5;
+    sprite.rect = {4, 0, 1, 4};
+    UIImage& bar = MakeImage(canvas.sceneObject(), "Bar", {0, 0}, {200, 100});
+    bar.sprite = &sprite;
+    bar.type = ImageType::Filled;
+    bar.fillMethod = FillMethod::Horizontal;
+    for (float amount : {0.25f, 0.01f}) {
+        bar.fillAmount = amount;
+        auto calls = DrawCalls();
+        ASSERT_EQ(calls.size(), 1u) << amount;
+        EXPECT_EQ(calls[0].quad.source, (IntRect{4, 0, 1, 4})) << amount;
+        EXPECT_NEAR(calls[0].quad.destination.width, 200 * amount, 1e-3f) << amount;
+    }
+}
+
 TEST_F(UIDraw, PreserveAspectCentresTheSprite) {
     Canvas& canvas = MakeCanvas();
     Sprite sprite;

@@ -71,11 +71,11 @@ TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     GameHarness::Options options;
     options.store = &store;
     GameHarness h(options);
-    // The warm-up activates the character panel at scale 0, and closing every panel after it
-    // hides it again (a stand-in: the game has no character panel yet).
-    SceneObject& panel = h.Find("_GameManager")->GetScene().CreateObject("PlayerStatsStandIn");
-    panel.SetActive(false);
-    UIManager::instance->playerStatsTab = &panel;
+    // The warm-up shows the character panel at scale 0, so that it initialises unseen.
+    auto warmingUp = [&h] {
+        const SceneObject* tab = h.Find("CharacterTab");
+        return tab && tab->ActiveInHierarchy() && tab->transform().LocalScale().x == 0.0f;
+    };
 
     h.StepFrames(2);
     EXPECT_FALSE(IsActive(h, "IntroPanel"));
@@ -84,12 +84,11 @@ TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     EXPECT_EQ(PlayerStatsManager::instance->playerNameText->text, "Mira");
 
     h.Step(2.9f);
-    EXPECT_FALSE(panel.ActiveSelf());  // the splash still fades
+    EXPECT_FALSE(warmingUp());  // the splash still fades
     h.Step(0.2f);
-    EXPECT_TRUE(panel.ActiveSelf());
-    EXPECT_FLOAT_EQ(panel.transform().LocalScale().x, 0.0f);
+    EXPECT_TRUE(warmingUp());
     h.Step(0.5f);
-    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_FALSE(IsActive(h, "CharacterTab"));
 }
 
 TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {

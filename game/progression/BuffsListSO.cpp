@@ -1,0 +1,80 @@
+#include "game/progression/BuffsListSO.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/JsonFile.h"
+#include "engine/core/JsonReader.h"
+#include "engine/render/SpriteAtlas.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+std::string RequiredSprite(const JsonReader& reader, std::string_view key,
+                           const BuffsListSO::SpriteExists& exists) {
+    std::string name = reader.RequiredString(key);
+    if (exists && !exists(name)) reader.Fail(key, fmt::format("there is no sprite \"{}\"", name));
+    return name;
+}
+
+std::string RequiredText(const JsonReader& reader, std::string_view key) {
+    std::string text = reader.RequiredString(key);
+    if (text.empty()) reader.Fail(key, "must not be empty");
+    return text;
+}
+
+BuffSO ReadBuff(const JsonReader& reader, size_t position, const BuffsListSO::SpriteExists& exists) {
+    reader.AllowOnly({"passiveBuffType", "buffName", "buffDescription", "buffIcon", "buffLocked",
+                      "unlockAtName", "unlockAtNameKey", "descKey"});
+    BuffSO buff;
+    const std::string type = reader.RequiredString("passiveBuffType");
+    const std::optional<PassiveBuffType> parsed = EnumFromName<PassiveBuffType>(type);
+    if (!parsed)
+        reader.Fail("passiveBuffType", fmt::format("\"{}\" is not a member of PassiveBuffType", type));
+    const PassiveBuffType expected = BuffsListSO::kBuffOrder[position];
+    if (*parsed != expected) {
+        reader.Fail("passiveBuffType",
+                    fmt::format("buff {} must be {}, since its place decides what unlocks it", position,
+                                EnumName(expected)));
+    }
+    buff.passiveBuffType = *parsed;
+    buff.buffName = RequiredText(reader, "buffName");
+    buff.buffDescription = RequiredText(reader, "buffDescription");
+    buff.buffIconName = RequiredSprite(reader, "buffIcon", exists);
+    buff.buffLockedName = RequiredSprite(reader, "buffLocked", exists);
+    buff.unlockAtName = RequiredText(reader, "unlockAtName");
+    buff.unlockAtNameKey = RequiredText(reader, "unlockAtNameKey");
+    buff.descKey = RequiredText(reader, "descKey");
+    return buff;
+}
+
+}  // namespace
+
+BuffsListSO BuffsListSO::Load(const std::string& path, const SpriteExists& spriteExists) {
+    const nlohmann::json document = JsonFile::ParseFile(path);
+    const JsonReader root(document, path, "");
+    root.AllowOnly({"buffs"});
+    const auto entries = root.Array("buffs", true);
+    if (entries.size() != kBuffOrder.size()) {
+        root.Fail("buffs", fmt::format("has {} buffs; the character panel shows {}", entries.size(),
+                                       kBuffOrder.size()));
+    }
+    BuffsListSO list;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        list.buffs.push_back(
+            ReadBuff(JsonReader(*entries[i].first, path, entries[i].second), i, spriteExists));
+    }
+    return list;
+}
+
+void BuffsListSO::ResolveSprites(SpriteAtlas& atlas) {
+    for (BuffSO& buff : buffs) {
+        const Sprite* icon = atlas.Find(buff.buffIconName);
+        const Sprite* locked = atlas.Find(buff.buffLockedName);
+        buff.buffIcon = icon ? icon : &atlas.Missing();
+        buff.buffLocked = locked ? locked : &atlas.Missing();
+    }
+}
+
+}  // namespace game
