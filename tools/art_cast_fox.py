@@ -5,7 +5,9 @@
 # fox/<animation>_<down|up|side>; side faces right and is flipped for left.
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else "data/sprites/characters/fox.spr"
+from data_out import data_file
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else data_file("sprites", "characters", "fox.spr")
 
 # Colours: o orange, O orange_dark, 0 fox_orange_light (lit fur), w bone and W white (the
 # cream chest, cheeks and tail tip), K charcoal (ear backs and stockings), k outline.

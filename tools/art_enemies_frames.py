@@ -19,13 +19,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art_enemies_draw import *
+from data_out import data_dir
 from art_enemies_body import Pose
 import art_enemies_kinds_a
 import art_enemies_kinds_b
 import art_enemies_kinds_c
 
 KINDS = art_enemies_kinds_a.KINDS + art_enemies_kinds_b.KINDS + art_enemies_kinds_c.KINDS
-OUT_DIR = "data/sprites/enemies"
+OUT_DIR = data_dir("sprites", "enemies")
 
 # name, frames, fps, loops
 ANIMS = [("idle", 2, 3, True), ("walk", 4, 8, True), ("attack", 4, 12, False),

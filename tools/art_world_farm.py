@@ -8,9 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from art_world_lib import Canvas, SprFile  # noqa: E402
+from data_out import data_dir  # noqa: E402
 from art_world_buildings import ROOF_RED, PLANKS, eave, roof, wall  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "world")
+OUT = data_dir("sprites", "world")
 
 
 def trough(fill):

@@ -7,8 +7,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from art_world_lib import Canvas, SprFile, noise  # noqa: E402
+from data_out import data_dir  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "world")
+OUT = data_dir("sprites", "world")
 
 
 def on_floor(c, rx=None, cy=None):
