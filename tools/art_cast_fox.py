@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/characters/fox.spr: the fox companion's parts (the grids below) and
 # every animation frame as a stack of them. Run from the repo root after changing a part:
 #     python3 tools/art_cast_fox.py [OUT.spr]

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/characters/residents_frames.spr: every animation frame of the two
 # resident layouts (the adult builds and the child) as a stack of the parts drawn in
 # residents_parts.spr. The residents themselves (residents.spr) are palette swaps of these

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes the inventory icons, data/sprites/items/<kind>.spr and their index README.md, from
 # the drawings in tools/art_items_<what>.py (helpers in tools/art_items_lib.py): every such
 # module with a draw() function is drawn, in the order of the file names. Run it from the

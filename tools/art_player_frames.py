@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/characters/player_frames.spr from the placement table below. Run it
 # after changing a placement: python3 tools/art_player_frames.py (from the repo root).
 from data_out import data_file

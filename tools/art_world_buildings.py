@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/world/buildings.spr: houses and shops seen from outside, their doors,
 # a gate and the fences. Run from the repo root: python3 tools/art_world_buildings.py
 #

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/dungeon/dungeon.spr: the dungeons' floors, walls, doorway, torches,
 # portal, traps and their shots, chests, bones and rubble.
 # Run from the repo root: python3 tools/art_world_dungeon.py

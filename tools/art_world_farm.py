@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/world/farm.spr: the animal pen's pieces (troughs, hay, a coop) and the
 # greenhouse. Run from the repo root: python3 tools/art_world_farm.py
 #

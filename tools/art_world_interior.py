@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/world/interior.spr: what is inside a house. Floors and walls in 16x16
 # tiles; furniture and stations as single sprites with their pivot at the middle of their
 # foot. Run from the repo root: python3 tools/art_world_interior.py

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes the gatherable scenery: data/sprites/world/trees.spr and rocks.spr.
 # Run from the repo root: python3 tools/art_world_nature.py
 #

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/world/plants.spr: bushes, tall grass, flowers, bones, reeds, lily pads
 # and puddles. Run from the repo root: python3 tools/art_world_plants.py
 #

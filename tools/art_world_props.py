@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes the world's small props: data/sprites/world/containers.spr (chests, pots, boxes,
 # barrels) and camp.spr (campfire, signs, lanterns, well).
 # Run from the repo root: python3 tools/art_world_props.py
