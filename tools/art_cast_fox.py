@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/characters/fox.spr: the fox companion's parts (the grids below) and
 # every animation frame as a stack of them. Run from the repo root after changing a part:
 #     python3 tools/art_cast_fox.py [OUT.spr]
@@ -5,7 +6,9 @@
 # fox/<animation>_<down|up|side>; side faces right and is flipped for left.
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else "data/sprites/characters/fox.spr"
+from data_out import data_file
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else data_file("sprites", "characters", "fox.spr")
 
 # Colours: o orange, O orange_dark, 0 fox_orange_light (lit fur), w bone and W white (the
 # cream chest, cheeks and tail tip), K charcoal (ear backs and stockings), k outline.

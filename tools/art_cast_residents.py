@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/characters/residents_frames.spr: every animation frame of the two
 # resident layouts (the adult builds and the child) as a stack of the parts drawn in
 # residents_parts.spr. The residents themselves (residents.spr) are palette swaps of these
@@ -7,7 +8,9 @@
 # Frames are 32x32 with the feet on the pivot (16,25), like the player's.
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else "data/sprites/characters/residents_frames.spr"
+from data_out import data_file
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else data_file("sprites", "characters", "residents_frames.spr")
 
 # Where the parts sit in the frame, per layout: the 16-px-wide head and body at x 8, the
 # head's top row, the body's top row, the shadow's corner, and the portrait's offsets.

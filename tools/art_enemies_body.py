@@ -1,5 +1,5 @@
 # Poses, body parts, weapons and effects shared by the enemy kinds
-# (tools/art_enemies_kinds_*.py), drawn with tools/art_enemies_draw.py.
+# (tools/art_enemies_<group>.py), drawn with tools/art_enemies_draw.py.
 #
 # Coordinates are frame pixels. P.cx is the column boundary the body is centred on (16 in a
 # 32-px frame, 24 in a 48-px one: pixels cx-1 and cx are the two middle columns) and P.fy the
@@ -420,3 +420,57 @@ def robe(c, P, G, m, hem):
     c.fill(poly(pts), m, "cyl")
     if hem:
         c.fill({(x, y) for (x, y) in poly(pts) if y == fy - 1}, hem, "flat", ol=False)
+
+
+# ---- the kinds and helpers every kind module shares ------------------------------------------
+
+KINDS = []  # every kind, in the order its module registered it
+
+
+def kind(**kw):
+    """Registers the decorated drawing function as an enemy kind (named by `name`, or by the
+    function's name capitalized)."""
+    def reg(fn):
+        KINDS.append(Kind(kw.pop("name", fn.__name__.capitalize()), fn, **kw))
+        return fn
+    return reg
+
+
+def mirror_pts(P, pts):
+    return [(2 * P.cx - 1 - x, y) for (x, y) in pts]
+
+
+def mirror_set(P, s):
+    return {(2 * P.cx - 1 - x, y) for (x, y) in s}
+
+
+def hover(P, base):
+    """A flyer's height above the ground, bobbing."""
+    if P.anim == "walk":
+        bob = (0, -1, -2, -1)[P.f % 4]
+    elif P.anim == "idle":
+        bob = (0, -1)[P.f % 2]
+    elif P.anim == "attack":
+        bob = (-2, -3, 1, 0)[P.f % 4]
+    else:
+        bob = 0
+    return int(round(base * P.alt)) - bob
+
+
+def flap_of(P):
+    if P.anim == "walk":
+        return (0, 1, 2, 1)[P.f % 4]
+    if P.anim == "attack":
+        return (0, 0, 2, 1)[P.f % 4]
+    return P.f % 2
+
+
+def shifted_draw(c, dy, fn):
+    """Draw fn onto a scratch canvas and lay it on c moved dy rows (a hop)."""
+    tmp = Canvas(c.w, c.h)
+    fn(tmp)
+    for y in range(c.h):
+        for x in range(c.w):
+            ch = tmp.p[y][x]
+            if ch != ".":
+                c.put(x, y + dy, ch)

@@ -2,7 +2,8 @@
 # Writes data/sprites/enemies/<Kind>.spr for every enemy kind: run it from the repo root
 # after changing a kind (python3 tools/art_enemies_frames.py [Kind ...]).
 #
-# Each kind (tools/art_enemies_kinds_*.py) is a drawing function of a Pose; this script asks
+# Each kind is a drawing function of a Pose, registered with @kind in one of the modules
+# tools/art_enemies_<group>.py (every one of them is imported); this script asks
 # it for every frame of every animation and direction, adds the shared moves (the hurt
 # recoil and flash, the generic fall and fade of death), and writes the frames as sheets:
 #   enemy/<Kind>/<anim>_<dir>  clips of frames <anim>_<dir>_<n>
@@ -13,19 +14,18 @@
 # Frames are 32x32 with the feet on (16,25), or 48x48 with the feet on (24,40) for the big
 # kinds; flyers hover above their shadow, which stays on the pivot.
 
+import glob
+import importlib
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art_enemies_draw import *
-from art_enemies_body import Pose
-import art_enemies_kinds_a
-import art_enemies_kinds_b
-import art_enemies_kinds_c
+from art_enemies_body import KINDS, Pose
+from data_out import data_dir
 
-KINDS = art_enemies_kinds_a.KINDS + art_enemies_kinds_b.KINDS + art_enemies_kinds_c.KINDS
-OUT_DIR = "data/sprites/enemies"
+OUT_DIR = data_dir("sprites", "enemies")
 
 # name, frames, fps, loops
 ANIMS = [("idle", 2, 3, True), ("walk", 4, 8, True), ("attack", 4, 12, False),
@@ -148,7 +148,18 @@ def write_kind(K):
         fh.write("\n".join(out) + "\n")
 
 
+def import_kinds():
+    """Imports every tools/art_enemies_*.py; the kind modules among them register their kinds."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    this = os.path.basename(__file__)[:-3]
+    for path in sorted(glob.glob(os.path.join(here, "art_enemies_*.py"))):
+        name = os.path.basename(path)[:-3]
+        if name != this:
+            importlib.import_module(name)
+
+
 def main(argv):
+    import_kinds()
     names = set(argv[1:])
     for K in KINDS:
         if not names or K.name in names:

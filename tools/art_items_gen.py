@@ -1,6 +1,8 @@
+#!/usr/bin/env python3
 # Writes the inventory icons, data/sprites/items/<kind>.spr and their index README.md, from
-# the drawings in tools/art_items_draw_*.py (helpers in tools/art_items_lib.py). Run it from
-# the repo root after changing a drawing:
+# the drawings in tools/art_items_<what>.py (helpers in tools/art_items_lib.py): every such
+# module with a draw() function is drawn, in the order of the file names. Run it from the
+# repo root after changing a drawing:
 #
 #     python3 tools/art_items_gen.py                 writes data/sprites/items/
 #     python3 tools/art_items_gen.py --slots FILE    also writes FILE: every icon composed
@@ -19,19 +21,17 @@
 # Fish and dishes are drawn freely and then fitted: columns (rows) are taken out of their
 # middle until they leave a pixel all round for the outline. Any other icon that touches the
 # edge is reported, since its outline would be cut there.
+import glob
+import importlib
 import os
 import sys
 
-import art_items_draw_a
-import art_items_draw_b
-import art_items_draw_c
-import art_items_draw_d
-import art_items_draw_e
 from art_items_lib import KINDS, finish
+from data_out import data_dir
 
-OUT_DIR = os.path.join("data", "sprites", "items")
+OUT_DIR = data_dir("sprites", "items")
 
-HEADER = """# Written by tools/art_items_gen.py from tools/art_items_draw_*.py: do not edit by hand.
+HEADER = """# Written by tools/art_items_gen.py from tools/art_items_*.py: do not edit by hand.
 # Inventory icons, 16x16, pivot at the centre, a 1-px dark outline, light from the top-left.
 """
 
@@ -60,10 +60,17 @@ def write_index():
         f.write("\n".join(out))
 
 
+def drawing_modules():
+    """Every tools/art_items_*.py that draws icons (has a draw()), by file name."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    names = sorted(os.path.basename(path)[:-3] for path in glob.glob(os.path.join(here, "art_items_*.py")))
+    modules = [importlib.import_module(name) for name in names if name != "art_items_gen"]
+    return [module for module in modules if hasattr(module, "draw")]
+
+
 def main(argv):
-    modules = (art_items_draw_a, art_items_draw_b, art_items_draw_c, art_items_draw_d, art_items_draw_e)
-    for m in modules:
-        m.draw()
+    for module in drawing_modules():
+        module.draw()
     os.makedirs(OUT_DIR, exist_ok=True)
     slotted = []
     for kind, (about, icons) in KINDS.items():

@@ -1,5 +1,8 @@
+#!/usr/bin/env python3
 # Writes data/sprites/characters/player_frames.spr from the placement table below. Run it
 # after changing a placement: python3 tools/art_player_frames.py (from the repo root).
+from data_out import data_file
+
 OX, OY = 8, 4  # the 16x24 character inside the 32x32 frame
 HEAD_Y, BODY_Y = 2, 13
 out = []
@@ -138,4 +141,4 @@ for d in ("down", "up", "side"):
     frame(f"dying_{d}_1", [SHADOW, body(low, 1), head(d, 4)])
     frame(f"dying_{d}_2", [L("lying", 8, 16)])
     clip(f"dying_{d}", 5, False, [f"dying_{d}_{i}" for i in range(3)])
-open("data/sprites/characters/player_frames.spr", "w").write("\n".join(out) + "\n")
+open(data_file("sprites", "characters", "player_frames.spr"), "w").write("\n".join(out) + "\n")

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/world/buildings.spr: houses and shops seen from outside, their doors,
 # a gate and the fences. Run from the repo root: python3 tools/art_world_buildings.py
 #
@@ -10,8 +11,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from art_world_lib import Canvas, SprFile  # noqa: E402
+from data_out import data_dir  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "world")
+OUT = data_dir("sprites", "world")
 
 # Roof colour ramps: light, mid, dark (shingle shadow), ridge.
 ROOF_RED = ("r", "r", "R", "R")

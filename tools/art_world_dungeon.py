@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/dungeon/dungeon.spr: the dungeons' floors, walls, doorway, torches,
 # portal, traps and their shots, chests, bones and rubble.
 # Run from the repo root: python3 tools/art_world_dungeon.py
@@ -7,8 +8,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from art_world_lib import Canvas, SprFile, noise  # noqa: E402
+from data_out import data_dir  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "dungeon")
+OUT = data_dir("sprites", "dungeon")
 
 
 # ---- floors and walls ------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/world/farm.spr: the animal pen's pieces (troughs, hay, a coop) and the
 # greenhouse. Run from the repo root: python3 tools/art_world_farm.py
 #
@@ -8,9 +9,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from art_world_lib import Canvas, SprFile  # noqa: E402
+from data_out import data_dir  # noqa: E402
 from art_world_buildings import ROOF_RED, PLANKS, eave, roof, wall  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "world")
+OUT = data_dir("sprites", "world")
 
 
 def trough(fill):

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/world/interior.spr: what is inside a house. Floors and walls in 16x16
 # tiles; furniture and stations as single sprites with their pivot at the middle of their
 # foot. Run from the repo root: python3 tools/art_world_interior.py
@@ -7,8 +8,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from art_world_lib import Canvas, SprFile, noise  # noqa: E402
+from data_out import data_dir  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "world")
+OUT = data_dir("sprites", "world")
 
 
 def on_floor(c, rx=None, cy=None):

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes the gatherable scenery: data/sprites/world/trees.spr and rocks.spr.
 # Run from the repo root: python3 tools/art_world_nature.py
 #
@@ -12,8 +13,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from art_world_lib import Canvas, SprFile, canopy, falling_leaves, light, noise, resource_frames  # noqa: E402
+from data_out import data_dir  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "world")
+OUT = data_dir("sprites", "world")
 
 
 

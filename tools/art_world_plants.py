@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes data/sprites/world/plants.spr: bushes, tall grass, flowers, bones, reeds, lily pads
 # and puddles. Run from the repo root: python3 tools/art_world_plants.py
 #
@@ -8,8 +9,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from art_world_lib import Canvas, SprFile, canopy, noise  # noqa: E402
+from data_out import data_dir  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "world")
+OUT = data_dir("sprites", "world")
 
 
 def bush_crown(w, clumps, seed):

@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # Writes the world's small props: data/sprites/world/containers.spr (chests, pots, boxes,
 # barrels) and camp.spr (campfire, signs, lanterns, well).
 # Run from the repo root: python3 tools/art_world_props.py
@@ -7,8 +8,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from art_world_lib import Canvas, SprFile  # noqa: E402
+from data_out import data_dir  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "world")
+OUT = data_dir("sprites", "world")
 
 
 def grounded(c, cx, cy, rx, ry=1.4, w=None, h=None):

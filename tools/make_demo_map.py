@@ -5,11 +5,12 @@ The island is an irregular blob of grass ringed by sand, with a dirt path from a
 to a dock, in animated water. Shore overlays sit on the water tiles that touch the sand.
 Trees, rocks and bushes are placed on an object layer by type. Deterministic (fixed seed).
 """
-import json
 import math
 import os
 import random
 
+from data_out import data_file
+import map_tmj
 from map_shore import shore_layer
 
 W, H = 48, 34
@@ -119,37 +120,17 @@ for kind, count in (("tree", 16), ("rock", 7), ("bush", 10)):
         placed += 1
 
 
-def layer(name, lid, data, extra=None):
-    entry = {"id": lid, "name": name, "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-             "opacity": 1, "visible": name != "Collision", "data": [v for row in data for v in row]}
-    if extra:
-        entry["properties"] = extra
-    return entry
-
-
-tileset = {
-    "firstgid": 1, "name": "island", "tilewidth": 16, "tileheight": 16, "tilecount": len(TILES),
-    "columns": 0, "margin": 0, "spacing": 0,
-    "tiles": [{"id": i, "image": "../sprites/" + name + ".png", "imagewidth": 16, "imageheight": 16}
-              for i, name in enumerate(TILES)],
-}
-tileset["tiles"][0]["animation"] = [{"tileid": i, "duration": 150} for i in range(len(WATER_FRAMES))]
-tmj = {
-    "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
-    "renderorder": "right-down", "width": W, "height": H, "tilewidth": 16, "tileheight": 16,
-    "infinite": False, "nextlayerid": 6, "nextobjectid": next_id,
-    "properties": [{"name": "spawnX", "type": "float", "value": W / 2}, {"name": "spawnY", "type": "float", "value": H / 2}],
-    "tilesets": [tileset],
-    "layers": [
-        layer("Ground", 1, ground, [{"name": "sortingLayer", "type": "string", "value": "Ground"}]),
-        layer("Shore", 2, shore, [{"name": "sortingLayer", "type": "string", "value": "Ground"}]),
-        layer("Decoration", 3, decoration, [{"name": "sortingLayer", "type": "string", "value": "Ground"}]),
-        layer("Collision", 4, collision),
-        {"id": 5, "name": "Objects", "type": "objectgroup", "x": 0, "y": 0, "opacity": 1, "visible": True,
-         "draworder": "topdown", "objects": objects},
+tmj = map_tmj.map_document(
+    W, H, [map_tmj.tileset("island", TILES, len(WATER_FRAMES), 150)],
+    [
+        map_tmj.tile_layer("Ground", 1, ground, map_tmj.GROUND_SORTING),
+        map_tmj.tile_layer("Shore", 2, shore, map_tmj.GROUND_SORTING),
+        map_tmj.tile_layer("Decoration", 3, decoration, map_tmj.GROUND_SORTING),
+        map_tmj.tile_layer("Collision", 4, collision),
+        map_tmj.object_layer(5, objects),
     ],
-}
-out = os.path.join(os.path.dirname(__file__), "..", "data", "maps", "demo.tmj")
-with open(out, "w") as f:
-    json.dump(tmj, f, indent=1)
+    next_id,
+    [{"name": "spawnX", "type": "float", "value": W / 2}, {"name": "spawnY", "type": "float", "value": H / 2}])
+out = data_file("maps", "demo.tmj")
+map_tmj.write(out, tmj)
 print("wrote", os.path.normpath(out), f"{W}x{H}", len(objects), "objects")

@@ -14,11 +14,12 @@ Every object is a point at the foot of what it places, with the properties the g
 "colliderW" x "colliderH" (world units) whose centre sits "colliderY" units above the point.
 "PlayerStart" marks where the character begins. Deterministic (fixed seed).
 """
-import json
 import math
 import os
 import random
 
+from data_out import data_file
+import map_tmj
 from map_shore import shore_layer
 
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
@@ -273,39 +274,17 @@ for y in range(H):
     collision[y][0] = collision[y][W - 1] = WATER
 
 
-def layer(name, lid, data, extra=None):
-    entry = {"id": lid, "name": name, "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-             "opacity": 1, "visible": name != "Collision", "data": [v for row in data for v in row]}
-    if extra:
-        entry["properties"] = extra
-    return entry
-
-
-GROUND_LAYER = [{"name": "sortingLayer", "type": "string", "value": "Ground"}]
-tileset = {
-    "firstgid": 1, "name": "home_island", "tilewidth": 16, "tileheight": 16, "tilecount": len(TILES),
-    "columns": 0, "margin": 0, "spacing": 0,
-    "tiles": [{"id": i, "image": "../sprites/" + name + ".png", "imagewidth": 16, "imageheight": 16}
-              for i, name in enumerate(TILES)],
-}
-tileset["tiles"][0]["animation"] = [{"tileid": i, "duration": 125} for i in range(len(WATER_FRAMES))]
-tmj = {
-    "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
-    "renderorder": "right-down", "width": W, "height": H, "tilewidth": 16, "tileheight": 16,
-    "infinite": False, "nextlayerid": 6, "nextobjectid": len(objects) + 1,
-    "properties": [{"name": "name", "type": "string", "value": "Home island"}],
-    "tilesets": [tileset],
-    "layers": [
-        layer("Ground", 1, ground, GROUND_LAYER),
-        layer("Shore", 2, shore, GROUND_LAYER),
-        layer("Paths", 3, paths, GROUND_LAYER),
-        layer("Collision", 4, collision),
-        {"id": 5, "name": "Objects", "type": "objectgroup", "x": 0, "y": 0, "opacity": 1, "visible": True,
-         "draworder": "topdown", "objects": objects},
+tmj = map_tmj.map_document(
+    W, H, [map_tmj.tileset("home_island", TILES, len(WATER_FRAMES), 125)],
+    [
+        map_tmj.tile_layer("Ground", 1, ground, map_tmj.GROUND_SORTING),
+        map_tmj.tile_layer("Shore", 2, shore, map_tmj.GROUND_SORTING),
+        map_tmj.tile_layer("Paths", 3, paths, map_tmj.GROUND_SORTING),
+        map_tmj.tile_layer("Collision", 4, collision),
+        map_tmj.object_layer(5, objects),
     ],
-}
-out = os.path.join(os.path.dirname(__file__), "..", "data", "maps", "home_island.tmj")
-with open(out, "w") as f:
-    json.dump(tmj, f, separators=(",", ":"))
-    f.write("\n")
+    len(objects) + 1,
+    [{"name": "name", "type": "string", "value": "Home island"}])
+out = data_file("maps", "home_island.tmj")
+map_tmj.write(out, tmj)
 print("wrote", os.path.normpath(out), f"{W}x{H}", len(objects), "objects")

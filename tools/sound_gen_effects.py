@@ -26,8 +26,11 @@ import sys
 import tempfile
 import wave
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SOUNDS = os.path.join(ROOT, "data", "sounds")
+from data_out import REPO_DATA, data_dir, data_root
+
+# The levelled volumes are read from the repository's files, the new files written to SOUNDS.
+LEVELLED = os.path.join(REPO_DATA, "sounds")
+SOUNDS = data_dir("sounds")
 
 # Loudness groups: target RMS of the loudest 50 ms window, and the longest a clip may last.
 GROUPS = {
@@ -637,7 +640,7 @@ def level(recipes_by_stem, groups_by_stem, tool):
     with tempfile.TemporaryDirectory() as tmp:
         # The renderer also meets the catalogue, which is no effect, and complains; every effect
         # file is still rendered, which is checked below.
-        subprocess.run([tool, ROOT + "/data", tmp], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run([tool, data_root(), tmp], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for stem, recipe in recipes_by_stem.items():
             wav_path = os.path.join(tmp, "sounds", stem + ".wav")
             if not os.path.exists(wav_path):
@@ -666,15 +669,14 @@ def main():
         recipes[stem] = ordered(recipe)
         groups[stem] = group
 
-    os.makedirs(SOUNDS, exist_ok=True)
     # Start from the levelled volume each file already has, so re-running reproduces the same
     # files and levelling again refines it; after changing a recipe, run with --level again.
     for stem, recipe in recipes.items():
-        path = os.path.join(SOUNDS, stem + ".json")
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
+        levelled = os.path.join(LEVELLED, stem + ".json")
+        if os.path.exists(levelled):
+            with open(levelled, encoding="utf-8") as f:
                 recipe["volume"] = json.load(f).get("volume", recipe.get("volume", DEFAULT_VOLUME))
-        write_json(path, recipe)
+        write_json(os.path.join(SOUNDS, stem + ".json"), recipe)
     if args.level:
         level(recipes, groups, args.level)
         for stem, recipe in recipes.items():

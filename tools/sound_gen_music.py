@@ -27,8 +27,11 @@ import sys
 import tempfile
 import wave
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-MUSIC = os.path.join(ROOT, "data", "music")
+from data_out import REPO_DATA, data_dir, data_root
+
+# The levelled volumes are read from the repository's files, the new files written to MUSIC.
+LEVELLED = os.path.join(REPO_DATA, "music")
+MUSIC = data_dir("music")
 
 TARGET_RMS = {"music": 0.13, "house": 0.11, "ambience": 0.085, "intro": 0.08}
 PEAK_LIMIT = 0.78
@@ -1292,7 +1295,7 @@ def read_wav(path):
 
 def level(scores, groups, tool):
     with tempfile.TemporaryDirectory() as tmp:
-        subprocess.run([tool, ROOT + "/data", tmp], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run([tool, data_root(), tmp], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for name, score in scores.items():
             path = os.path.join(tmp, "music", name + ".wav")
             if not os.path.exists(path):
@@ -1344,13 +1347,12 @@ def main():
     scores["birdsIntroBgSound"] = birds_intro()
     groups["birdsIntroBgSound"] = "intro"
 
-    os.makedirs(MUSIC, exist_ok=True)
     for name, score in scores.items():
-        path = os.path.join(MUSIC, name + ".json")
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
+        levelled = os.path.join(LEVELLED, name + ".json")
+        if os.path.exists(levelled):
+            with open(levelled, encoding="utf-8") as f:
                 score["volume"] = json.load(f).get("volume", score["volume"])
-        write_json(path, score)
+        write_json(os.path.join(MUSIC, name + ".json"), score)
     if args.level:
         level(scores, groups, args.level)
         for name, score in scores.items():

@@ -150,8 +150,10 @@ void PixelArtLoader::AddClipDef(ClipDef clip) {
     clips_.emplace(std::move(name), std::move(clip));
 }
 
-void PixelArtLoader::AddSource(std::string_view text, const std::string& file) {
-    // Split into lines first: grids are read ahead of the declaration that owns them.
+namespace {
+
+/// The text's lines, without their line ends.
+std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (size_t pos = 0; pos <= text.size();) {
         size_t end = text.find('\n', pos);
@@ -161,250 +163,307 @@ void PixelArtLoader::AddSource(std::string_view text, const std::string& file) {
         lines.push_back(line);
         pos = end + 1;
     }
+    return lines;
+}
 
+}  // namespace
+
+void PixelArtLoader::AddSource(std::string_view text, const std::string& file) {
+    // Split into lines first: grids are read ahead of the declaration that owns them.
+    const std::vector<std::string_view> lines = SplitLines(text);
     std::string group;
-    auto qualify = [&](const std::string& name, const Where& where) {
-        if (!IsValidName(name)) Fail(where, "'" + name + "' is not a valid name (letters, digits, '_', '-', '/')");
-        return group.empty() ? name : group + "/" + name;
-    };
-
     for (size_t i = 0; i < lines.size(); ++i) {
-        Where where{file, static_cast<int>(i) + 1};
         std::string_view line = Trim(lines[i]);
         if (line.empty() || line[0] == '#') continue;
-        if (line[0] != '@') Fail(where, "pixel rows must follow an @sprite line");
+        Directive directive{{file, static_cast<int>(i) + 1}, Tokens(line), group};
+        if (line[0] != '@') Fail(directive.where, "pixel rows must follow an @sprite line");
 
-        std::vector<std::string> tokens = Tokens(line);
-        const std::string& keyword = tokens[0];
-
+        const std::string& keyword = directive.tokens[0];
         if (keyword == "@group") {
-            if (tokens.size() > 2) Fail(where, "@group takes one folder name");
-            group = tokens.size() == 2 ? tokens[1] : std::string();
-            if (!group.empty() && !IsValidName(group)) Fail(where, "'" + group + "' is not a valid folder name");
-            continue;
+            group = GroupOf(directive);
+        } else if (keyword == "@sprite") {
+            i = AddSprite(directive, lines, i + 1) - 1;
+        } else {
+            AddOneLineDeclaration(directive);
         }
-
-        if (keyword == "@sprite") {
-            if (tokens.size() < 2) Fail(where, "@sprite needs a name");
-            std::string name = qualify(tokens[1], where);
-            int frameW = 0, frameH = 0;
-            std::optional<std::pair<float, float>> pivot;
-            IntRect border;
-            PixelArtClip clip;
-            bool hasFrame = false;
-            for (size_t t = 2; t < tokens.size(); ++t) {
-                const std::string& tok = tokens[t];
-                if (tok.rfind("frame=", 0) == 0) {
-                    if (!ParseIntPair(std::string_view(tok).substr(6), 'x', frameW, frameH) || frameW <= 0 || frameH <= 0) {
-                        Fail(where, "frame size '" + tok.substr(6) + "' is not WxH");
-                    }
-                    hasFrame = true;
-                } else if (tok.rfind("pivot=", 0) == 0) {
-                    float px, py;
-                    if (!ParseFloatPair(std::string_view(tok).substr(6), px, py)) Fail(where, "pivot '" + tok.substr(6) + "' is not X,Y");
-                    pivot = std::make_pair(px, py);
-                } else if (tok.rfind("fps=", 0) == 0) {
-                    if (!ParseFloat(std::string_view(tok).substr(4), clip.fps) || clip.fps <= 0.0f) Fail(where, "fps '" + tok.substr(4) + "' is not a positive number");
-                } else if (tok.rfind("border=", 0) == 0) {
-                    std::vector<int> edges;
-                    if (!ParseIntList(std::string_view(tok).substr(7), edges) || (edges.size() != 1 && edges.size() != 4)) {
-                        Fail(where, "border '" + tok.substr(7) + "' is not N or L,T,R,B");
-                    }
-                    if (edges.size() == 1) edges.assign(4, edges[0]);
-                    border = {edges[0], edges[1], edges[2], edges[3]};
-                } else if (tok == "loop") {
-                    clip.loop = true;
-                } else if (tok == "once") {
-                    clip.loop = false;
-                } else {
-                    Fail(where, "unknown @sprite option '" + tok + "'");
-                }
-            }
-
-            // The grid: every following row up to a blank line or the next declaration.
-            int width = -1;
-            std::vector<int> pixels;
-            int rows = 0;
-            size_t r = i + 1;
-            for (; r < lines.size(); ++r) {
-                std::string_view row = Trim(lines[r]);
-                if (row.empty() || row[0] == '@') break;
-                if (row[0] == '#') continue;
-                Where rowWhere{file, static_cast<int>(r) + 1};
-                if (width >= 0 && static_cast<int>(row.size()) != width) {
-                    Fail(rowWhere, "ragged row: " + std::to_string(row.size()) + " pixels wide, the rows above are " +
-                                       std::to_string(width));
-                }
-                width = static_cast<int>(row.size());
-                for (size_t c = 0; c < row.size(); ++c) {
-                    auto index = palette_.IndexOfSymbol(row[c]);
-                    if (!index) {
-                        Fail(rowWhere, std::string("unknown palette character '") + row[c] + "' at column " +
-                                           std::to_string(c + 1));
-                    }
-                    pixels.push_back(*index);
-                }
-                ++rows;
-            }
-            i = r - 1;
-            if (rows == 0) Fail(where, "sprite '" + name + "' has no pixel rows");
-
-            if (!hasFrame) {
-                Def def;
-                def.kind = Def::Kind::Grid;
-                def.name = name;
-                def.where = where;
-                def.width = width;
-                def.height = rows;
-                def.pixels = std::move(pixels);
-                def.pivot = pivot;
-                def.border = border;
-                if (border.x + border.width > width || border.y + border.height > rows) {
-                    Fail(where, "the border is wider than the sprite");
-                }
-                AddDef(std::move(def));
-                continue;
-            }
-            if (width % frameW != 0 || rows % frameH != 0) {
-                Fail(where, "the grid is " + std::to_string(width) + "x" + std::to_string(rows) +
-                                ", not a whole number of " + std::to_string(frameW) + "x" + std::to_string(frameH) + " frames");
-            }
-            int columns = width / frameW;
-            int frameRows = rows / frameH;
-            clip.name = name;
-            for (int fy = 0; fy < frameRows; ++fy) {
-                for (int fx = 0; fx < columns; ++fx) {
-                    Def def;
-                    def.kind = Def::Kind::Grid;
-                    def.name = name + "_" + std::to_string(fy * columns + fx);
-                    def.where = where;
-                    def.width = frameW;
-                    def.height = frameH;
-                    def.pivot = pivot;
-                    def.pixels.reserve(static_cast<size_t>(frameW) * frameH);
-                    for (int y = 0; y < frameH; ++y) {
-                        for (int x = 0; x < frameW; ++x) {
-                            def.pixels.push_back(pixels[static_cast<size_t>(fy * frameH + y) * width + fx * frameW + x]);
-                        }
-                    }
-                    clip.frames.push_back(def.name);
-                    AddDef(std::move(def));
-                }
-            }
-            AddClipDef({std::move(clip), where});
-            continue;
-        }
-
-        // The remaining declarations are one line: `@kind NAME [options] = ...`.
-        auto equals = std::find(tokens.begin(), tokens.end(), "=");
-        if (keyword != "@compose" && keyword != "@clip" && keyword != "@variant") {
-            Fail(where, "unknown declaration '" + keyword + "'");
-        }
-        if (tokens.size() < 2 || equals == tokens.end() || equals == tokens.begin() + 1) {
-            Fail(where, keyword + " needs 'NAME ... = ...'");
-        }
-        std::vector<std::string> options(tokens.begin() + 2, equals);
-        std::vector<std::string> rhs(equals + 1, tokens.end());
-        if (rhs.empty()) Fail(where, keyword + " has nothing after '='");
-
-        if (keyword == "@compose") {
-            Def def;
-            def.kind = Def::Kind::Compose;
-            def.name = qualify(tokens[1], where);
-            def.where = where;
-            for (const std::string& tok : options) {
-                if (tok.rfind("size=", 0) == 0) {
-                    if (!ParseIntPair(std::string_view(tok).substr(5), 'x', def.sizeW, def.sizeH) || def.sizeW <= 0 ||
-                        def.sizeH <= 0) {
-                        Fail(where, "size '" + tok.substr(5) + "' is not WxH");
-                    }
-                } else if (tok.rfind("pivot=", 0) == 0) {
-                    float px, py;
-                    if (!ParseFloatPair(std::string_view(tok).substr(6), px, py)) Fail(where, "pivot '" + tok.substr(6) + "' is not X,Y");
-                    def.pivot = std::make_pair(px, py);
-                } else {
-                    Fail(where, "unknown @compose option '" + tok + "'");
-                }
-            }
-            bool expectRef = true;
-            for (const std::string& tok : rhs) {
-                if (tok == "+") {
-                    if (expectRef) Fail(where, "a '+' without a layer before it");
-                    expectRef = true;
-                } else if (expectRef) {
-                    if (!IsValidName(tok)) Fail(where, "'" + tok + "' is not a valid layer name");
-                    Layer layer;
-                    layer.ref = ResolveRef(tok, def.name);
-                    def.layers.push_back(std::move(layer));
-                    expectRef = false;
-                } else if (tok == "h") {
-                    def.layers.back().flipH = true;
-                } else if (tok == "v") {
-                    def.layers.back().flipV = true;
-                } else if (tok == "r") {
-                    def.layers.back().rotate = true;
-                } else if (!ParseIntPair(tok, ',', def.layers.back().dx, def.layers.back().dy)) {
-                    Fail(where, "'" + tok + "' is not an offset DX,DY, 'h', 'v' or 'r' (layers are joined by '+')");
-                }
-            }
-            if (expectRef) Fail(where, "the layer list ends with '+'");
-            AddDef(std::move(def));
-            continue;
-        }
-
-        if (keyword == "@clip") {
-            ClipDef clip;
-            clip.where = where;
-            clip.clip.name = qualify(tokens[1], where);
-            for (const std::string& tok : options) {
-                if (tok.rfind("fps=", 0) == 0) {
-                    if (!ParseFloat(std::string_view(tok).substr(4), clip.clip.fps) || clip.clip.fps <= 0.0f) {
-                        Fail(where, "fps '" + tok.substr(4) + "' is not a positive number");
-                    }
-                } else if (tok == "loop") {
-                    clip.clip.loop = true;
-                } else if (tok == "once") {
-                    clip.clip.loop = false;
-                } else {
-                    Fail(where, "unknown @clip option '" + tok + "'");
-                }
-            }
-            for (const std::string& tok : rhs) {
-                if (!IsValidName(tok)) Fail(where, "'" + tok + "' is not a valid frame name");
-                clip.clip.frames.push_back(ResolveRef(tok, clip.clip.name));
-            }
-            AddClipDef(std::move(clip));
-            continue;
-        }
-
-        // @variant NEW = OLD FROM>TO ...
-        VariantDef variant;
-        variant.where = where;
-        variant.newPrefix = tokens[1];
-        variant.oldPrefix = rhs[0];
-        if (!options.empty()) Fail(where, "@variant takes no options before '='");
-        if (!IsValidName(variant.newPrefix) || !IsValidName(variant.oldPrefix)) Fail(where, "@variant needs two valid names");
-        if (UnderPrefix(variant.newPrefix, variant.oldPrefix) || UnderPrefix(variant.oldPrefix, variant.newPrefix)) {
-            Fail(where, "a variant cannot lie inside the sprites it copies");
-        }
-        variant.colourMap.resize(static_cast<size_t>(palette_.Size()));
-        for (int c = 0; c < palette_.Size(); ++c) variant.colourMap[static_cast<size_t>(c)] = c;
-        for (size_t t = 1; t < rhs.size(); ++t) {
-            const std::string& tok = rhs[t];
-            size_t arrow = tok.find('>');
-            if (arrow == std::string::npos || arrow == 0 || arrow + 1 == tok.size()) {
-                Fail(where, "colour mapping '" + tok + "' is not FROM>TO");
-            }
-            std::string from = tok.substr(0, arrow);
-            std::string to = tok.substr(arrow + 1);
-            auto fromIndex = palette_.IndexOfToken(from);
-            auto toIndex = palette_.IndexOfToken(to);
-            if (!fromIndex) Fail(where, "'" + from + "' is not in the palette " + palette_.File());
-            if (!toIndex) Fail(where, "'" + to + "' is not in the palette " + palette_.File());
-            variant.colourMap[static_cast<size_t>(*fromIndex)] = *toIndex;
-        }
-        variants_.push_back(std::move(variant));
     }
+}
+
+std::string PixelArtLoader::Directive::Qualify(const std::string& name) const {
+    if (!IsValidName(name))
+        Fail(where, "'" + name + "' is not a valid name (letters, digits, '_', '-', '/')");
+    return group.empty() ? name : group + "/" + name;
+}
+
+std::string PixelArtLoader::GroupOf(const Directive& directive) {
+    const std::vector<std::string>& tokens = directive.tokens;
+    if (tokens.size() > 2) Fail(directive.where, "@group takes one folder name");
+    std::string group = tokens.size() == 2 ? tokens[1] : std::string();
+    if (!group.empty() && !IsValidName(group))
+        Fail(directive.where, "'" + group + "' is not a valid folder name");
+    return group;
+}
+
+PixelArtLoader::SpriteOptions PixelArtLoader::ReadSpriteOptions(const Directive& directive) {
+    const Where& where = directive.where;
+    SpriteOptions options;
+    for (size_t t = 2; t < directive.tokens.size(); ++t) {
+        const std::string& tok = directive.tokens[t];
+        if (tok.rfind("frame=", 0) == 0) {
+            if (!ParseIntPair(std::string_view(tok).substr(6), 'x', options.frameW, options.frameH) ||
+                options.frameW <= 0 || options.frameH <= 0) {
+                Fail(where, "frame size '" + tok.substr(6) + "' is not WxH");
+            }
+            options.hasFrame = true;
+        } else if (tok.rfind("pivot=", 0) == 0) {
+            float px, py;
+            if (!ParseFloatPair(std::string_view(tok).substr(6), px, py))
+                Fail(where, "pivot '" + tok.substr(6) + "' is not X,Y");
+            options.pivot = std::make_pair(px, py);
+        } else if (tok.rfind("fps=", 0) == 0) {
+            if (!ParseFloat(std::string_view(tok).substr(4), options.clip.fps) || options.clip.fps <= 0.0f) {
+                Fail(where, "fps '" + tok.substr(4) + "' is not a positive number");
+            }
+        } else if (tok.rfind("border=", 0) == 0) {
+            std::vector<int> edges;
+            if (!ParseIntList(std::string_view(tok).substr(7), edges) ||
+                (edges.size() != 1 && edges.size() != 4)) {
+                Fail(where, "border '" + tok.substr(7) + "' is not N or L,T,R,B");
+            }
+            if (edges.size() == 1) edges.assign(4, edges[0]);
+            options.border = {edges[0], edges[1], edges[2], edges[3]};
+        } else if (tok == "loop") {
+            options.clip.loop = true;
+        } else if (tok == "once") {
+            options.clip.loop = false;
+        } else {
+            Fail(where, "unknown @sprite option '" + tok + "'");
+        }
+    }
+    return options;
+}
+
+PixelArtLoader::Grid PixelArtLoader::ReadGrid(const std::vector<std::string_view>& lines, size_t first,
+                                              const std::string& file) const {
+    // Every row up to a blank line or the next declaration; comment lines are skipped.
+    Grid grid;
+    for (grid.end = first; grid.end < lines.size(); ++grid.end) {
+        std::string_view row = Trim(lines[grid.end]);
+        if (row.empty() || row[0] == '@') break;
+        if (row[0] == '#') continue;
+        Where rowWhere{file, static_cast<int>(grid.end) + 1};
+        if (grid.width >= 0 && static_cast<int>(row.size()) != grid.width) {
+            Fail(rowWhere, "ragged row: " + std::to_string(row.size()) + " pixels wide, the rows above are " +
+                               std::to_string(grid.width));
+        }
+        grid.width = static_cast<int>(row.size());
+        for (size_t c = 0; c < row.size(); ++c) {
+            auto index = palette_.IndexOfSymbol(row[c]);
+            if (!index) {
+                Fail(rowWhere, std::string("unknown palette character '") + row[c] + "' at column " +
+                                   std::to_string(c + 1));
+            }
+            grid.pixels.push_back(*index);
+        }
+        ++grid.rows;
+    }
+    return grid;
+}
+
+size_t PixelArtLoader::AddSprite(const Directive& directive, const std::vector<std::string_view>& lines,
+                                 size_t first) {
+    if (directive.tokens.size() < 2) Fail(directive.where, "@sprite needs a name");
+    const std::string name = directive.Qualify(directive.tokens[1]);
+    SpriteOptions options = ReadSpriteOptions(directive);
+    Grid grid = ReadGrid(lines, first, directive.where.file);
+    const size_t after = grid.end;
+    if (grid.rows == 0) Fail(directive.where, "sprite '" + name + "' has no pixel rows");
+    if (options.hasFrame) {
+        AddSheet(directive.where, name, std::move(options), grid);
+    } else {
+        AddGrid(directive.where, name, options, std::move(grid));
+    }
+    return after;
+}
+
+void PixelArtLoader::AddGrid(const Where& where, const std::string& name, const SpriteOptions& options,
+                             Grid grid) {
+    Def def;
+    def.kind = Def::Kind::Grid;
+    def.name = name;
+    def.where = where;
+    def.width = grid.width;
+    def.height = grid.rows;
+    def.pixels = std::move(grid.pixels);
+    def.pivot = options.pivot;
+    def.border = options.border;
+    if (def.border.x + def.border.width > def.width || def.border.y + def.border.height > def.height) {
+        Fail(where, "the border is wider than the sprite");
+    }
+    AddDef(std::move(def));
+}
+
+void PixelArtLoader::AddSheet(const Where& where, const std::string& name, SpriteOptions options,
+                              const Grid& grid) {
+    const int frameW = options.frameW;
+    const int frameH = options.frameH;
+    if (grid.width % frameW != 0 || grid.rows % frameH != 0) {
+        Fail(where, "the grid is " + std::to_string(grid.width) + "x" + std::to_string(grid.rows) +
+                        ", not a whole number of " + std::to_string(frameW) + "x" + std::to_string(frameH) +
+                        " frames");
+    }
+    const int columns = grid.width / frameW;
+    const int frameRows = grid.rows / frameH;
+    PixelArtClip clip = std::move(options.clip);
+    clip.name = name;
+    for (int fy = 0; fy < frameRows; ++fy) {
+        for (int fx = 0; fx < columns; ++fx) {
+            Def def;
+            def.kind = Def::Kind::Grid;
+            def.name = name + "_" + std::to_string(fy * columns + fx);
+            def.where = where;
+            def.width = frameW;
+            def.height = frameH;
+            def.pivot = options.pivot;
+            def.pixels.reserve(static_cast<size_t>(frameW) * frameH);
+            for (int y = 0; y < frameH; ++y) {
+                for (int x = 0; x < frameW; ++x) {
+                    def.pixels.push_back(
+                        grid.pixels[static_cast<size_t>(fy * frameH + y) * grid.width + fx * frameW + x]);
+                }
+            }
+            clip.frames.push_back(def.name);
+            AddDef(std::move(def));
+        }
+    }
+    AddClipDef({std::move(clip), where});
+}
+
+void PixelArtLoader::AddOneLineDeclaration(const Directive& directive) {
+    // The remaining declarations are one line: `@kind NAME [options] = ...`.
+    const std::vector<std::string>& tokens = directive.tokens;
+    const std::string& keyword = tokens[0];
+    auto equals = std::find(tokens.begin(), tokens.end(), "=");
+    if (keyword != "@compose" && keyword != "@clip" && keyword != "@variant") {
+        Fail(directive.where, "unknown declaration '" + keyword + "'");
+    }
+    if (tokens.size() < 2 || equals == tokens.end() || equals == tokens.begin() + 1) {
+        Fail(directive.where, keyword + " needs 'NAME ... = ...'");
+    }
+    Assignment assignment{{tokens.begin() + 2, equals}, {equals + 1, tokens.end()}};
+    if (assignment.rhs.empty()) Fail(directive.where, keyword + " has nothing after '='");
+
+    if (keyword == "@compose") {
+        AddCompose(directive, assignment);
+    } else if (keyword == "@clip") {
+        AddClip(directive, assignment);
+    } else {
+        AddVariant(directive, assignment);
+    }
+}
+
+void PixelArtLoader::AddCompose(const Directive& directive, const Assignment& assignment) {
+    const Where& where = directive.where;
+    Def def;
+    def.kind = Def::Kind::Compose;
+    def.name = directive.Qualify(directive.tokens[1]);
+    def.where = where;
+    for (const std::string& tok : assignment.options) {
+        if (tok.rfind("size=", 0) == 0) {
+            if (!ParseIntPair(std::string_view(tok).substr(5), 'x', def.sizeW, def.sizeH) || def.sizeW <= 0 ||
+                def.sizeH <= 0) {
+                Fail(where, "size '" + tok.substr(5) + "' is not WxH");
+            }
+        } else if (tok.rfind("pivot=", 0) == 0) {
+            float px, py;
+            if (!ParseFloatPair(std::string_view(tok).substr(6), px, py))
+                Fail(where, "pivot '" + tok.substr(6) + "' is not X,Y");
+            def.pivot = std::make_pair(px, py);
+        } else {
+            Fail(where, "unknown @compose option '" + tok + "'");
+        }
+    }
+    bool expectRef = true;
+    for (const std::string& tok : assignment.rhs) {
+        if (tok == "+") {
+            if (expectRef) Fail(where, "a '+' without a layer before it");
+            expectRef = true;
+        } else if (expectRef) {
+            if (!IsValidName(tok)) Fail(where, "'" + tok + "' is not a valid layer name");
+            Layer layer;
+            layer.ref = ResolveRef(tok, def.name);
+            def.layers.push_back(std::move(layer));
+            expectRef = false;
+        } else if (tok == "h") {
+            def.layers.back().flipH = true;
+        } else if (tok == "v") {
+            def.layers.back().flipV = true;
+        } else if (tok == "r") {
+            def.layers.back().rotate = true;
+        } else if (!ParseIntPair(tok, ',', def.layers.back().dx, def.layers.back().dy)) {
+            Fail(where, "'" + tok + "' is not an offset DX,DY, 'h', 'v' or 'r' (layers are joined by '+')");
+        }
+    }
+    if (expectRef) Fail(where, "the layer list ends with '+'");
+    AddDef(std::move(def));
+}
+
+void PixelArtLoader::AddClip(const Directive& directive, const Assignment& assignment) {
+    const Where& where = directive.where;
+    ClipDef clip;
+    clip.where = where;
+    clip.clip.name = directive.Qualify(directive.tokens[1]);
+    for (const std::string& tok : assignment.options) {
+        if (tok.rfind("fps=", 0) == 0) {
+            if (!ParseFloat(std::string_view(tok).substr(4), clip.clip.fps) || clip.clip.fps <= 0.0f) {
+                Fail(where, "fps '" + tok.substr(4) + "' is not a positive number");
+            }
+        } else if (tok == "loop") {
+            clip.clip.loop = true;
+        } else if (tok == "once") {
+            clip.clip.loop = false;
+        } else {
+            Fail(where, "unknown @clip option '" + tok + "'");
+        }
+    }
+    for (const std::string& tok : assignment.rhs) {
+        if (!IsValidName(tok)) Fail(where, "'" + tok + "' is not a valid frame name");
+        clip.clip.frames.push_back(ResolveRef(tok, clip.clip.name));
+    }
+    AddClipDef(std::move(clip));
+}
+
+void PixelArtLoader::AddVariant(const Directive& directive, const Assignment& assignment) {
+    // @variant NEW = OLD FROM>TO ...
+    const Where& where = directive.where;
+    VariantDef variant;
+    variant.where = where;
+    variant.newPrefix = directive.tokens[1];
+    variant.oldPrefix = assignment.rhs[0];
+    if (!assignment.options.empty()) Fail(where, "@variant takes no options before '='");
+    if (!IsValidName(variant.newPrefix) || !IsValidName(variant.oldPrefix))
+        Fail(where, "@variant needs two valid names");
+    if (UnderPrefix(variant.newPrefix, variant.oldPrefix) ||
+        UnderPrefix(variant.oldPrefix, variant.newPrefix)) {
+        Fail(where, "a variant cannot lie inside the sprites it copies");
+    }
+    variant.colourMap.resize(static_cast<size_t>(palette_.Size()));
+    for (int c = 0; c < palette_.Size(); ++c) variant.colourMap[static_cast<size_t>(c)] = c;
+    for (size_t t = 1; t < assignment.rhs.size(); ++t) {
+        const std::string& tok = assignment.rhs[t];
+        size_t arrow = tok.find('>');
+        if (arrow == std::string::npos || arrow == 0 || arrow + 1 == tok.size()) {
+            Fail(where, "colour mapping '" + tok + "' is not FROM>TO");
+        }
+        std::string from = tok.substr(0, arrow);
+        std::string to = tok.substr(arrow + 1);
+        auto fromIndex = palette_.IndexOfToken(from);
+        auto toIndex = palette_.IndexOfToken(to);
+        if (!fromIndex) Fail(where, "'" + from + "' is not in the palette " + palette_.File());
+        if (!toIndex) Fail(where, "'" + to + "' is not in the palette " + palette_.File());
+        variant.colourMap[static_cast<size_t>(*fromIndex)] = *toIndex;
+    }
+    variants_.push_back(std::move(variant));
 }
 
 bool PixelArtLoader::IsComposed(const Def& def, const std::map<std::string, Def, std::less<>>& defs) const {

@@ -95,6 +95,48 @@ private:
         IntRect border;
     };
 
+    /// One declaration line of a sprite file, split into words, and the @group it lies in.
+    struct Directive {
+        Where where;
+        std::vector<std::string> tokens;
+        std::string group;
+        /// The name declared under the group; fails on an invalid name.
+        std::string Qualify(const std::string& name) const;
+    };
+    /// The two sides of a one-line declaration `@kind NAME [options] = right-hand side`.
+    struct Assignment {
+        std::vector<std::string> options;
+        std::vector<std::string> rhs;
+    };
+    /// The options of an @sprite line.
+    struct SpriteOptions {
+        bool hasFrame = false;  // a sheet of frames (and a clip of them), not one sprite
+        int frameW = 0;
+        int frameH = 0;
+        std::optional<std::pair<float, float>> pivot;
+        IntRect border;
+        PixelArtClip clip;  // fps and loop of the sheet's clip
+    };
+    /// The pixel rows under an @sprite line, and the index of the first line after them.
+    struct Grid {
+        int width = -1;
+        int rows = 0;
+        std::vector<int> pixels;
+        size_t end = 0;
+    };
+
+    // One function per declaration; AddSprite returns the index of the line after its grid.
+    static std::string GroupOf(const Directive& directive);
+    size_t AddSprite(const Directive& directive, const std::vector<std::string_view>& lines, size_t first);
+    static SpriteOptions ReadSpriteOptions(const Directive& directive);
+    Grid ReadGrid(const std::vector<std::string_view>& lines, size_t first, const std::string& file) const;
+    void AddGrid(const Where& where, const std::string& name, const SpriteOptions& options, Grid grid);
+    void AddSheet(const Where& where, const std::string& name, SpriteOptions options, const Grid& grid);
+    void AddOneLineDeclaration(const Directive& directive);
+    void AddCompose(const Directive& directive, const Assignment& assignment);
+    void AddClip(const Directive& directive, const Assignment& assignment);
+    void AddVariant(const Directive& directive, const Assignment& assignment);
+
     void AddDef(Def def);
     void AddClipDef(ClipDef clip);
     [[noreturn]] static void Fail(const Where& where, const std::string& problem);

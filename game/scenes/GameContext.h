@@ -16,9 +16,9 @@ struct GameContext {
     std::string platform = "PC";  // "PC", "Android" or "iOS"
     const engine::PixelArtLibrary* art = nullptr;
     /// Runs after every complete whole-game save (the launcher keeps a backup of the file).
-    std::function<void()> onSaveComplete;
+    std::function<void()> onSaveComplete{};
     /// A text key the game shows once play begins (the saved game had to be restored or reset).
-    std::string startupNoticeKey;
+    std::string startupNoticeKey{};
 };
 
 }  // namespace game

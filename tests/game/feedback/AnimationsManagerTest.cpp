@@ -183,7 +183,9 @@ TEST(AnimationsManager, FullPoolsDropTheRequestForGood) {
         // Watch every frame until every run is over: the dropped request never appears.
         for (int frame = 0; frame < 210; ++frame) {
             for (const auto& e : pool) {
-                if (Active(e)) ASSERT_NE(c.shown(*e), dropped) << "frame " << frame;
+                if (Active(e)) {
+                    ASSERT_NE(c.shown(*e), dropped) << "frame " << frame;
+                }
             }
             f.h.StepFrames(1);
         }

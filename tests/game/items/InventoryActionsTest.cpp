@@ -120,9 +120,12 @@ TEST(InventoryEquip, WeaponsAndRefusals) {
         EXPECT_EQ(game.Alert(), *c.alert ? Localize(c.alert) : "") << c.what;
         EXPECT_EQ(game.Melee().itemCode, c.wornAfter) << c.what;
         EXPECT_EQ(game.Bag(0).itemCode, c.bagAfter) << c.what;
-        if (c.bagAfter != -1) EXPECT_EQ(game.Bag(0).itemQuantity, 1) << c.what;
-        if (c.wornAfter != -1)
+        if (c.bagAfter != -1) {
+            EXPECT_EQ(game.Bag(0).itemQuantity, 1) << c.what;
+        }
+        if (c.wornAfter != -1) {
             EXPECT_EQ(game.Melee().attackPower, game.Def(c.wornAfter).attackPower) << c.what;
+        }
     }
 }
 

@@ -93,7 +93,9 @@ TEST(ItemPlacing, EachKindLandsInItsOwnSlot) {
     EXPECT_NE(game.Inv().meleeWeaponAttackPower->text.find(std::to_string(game.Def(kWoodenSword).attackPower)),
               std::string::npos);
     for (const auto& ref : game.Inv().bagSlots) {
-        if (ref.Get() != &game.Bag(0)) EXPECT_TRUE(ref->isEmpty);
+        if (ref.Get() != &game.Bag(0)) {
+            EXPECT_TRUE(ref->isEmpty);
+        }
     }
 }
 

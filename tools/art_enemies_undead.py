@@ -1,16 +1,7 @@
-# Enemy kinds, part A: the undead (Skeleton, Mummy, Lich, DeathKnight, Vampire).
+# Enemy kinds: the undead (Skeleton, Mummy, Vampire, Lich, DeathKnight).
 # Each function draws one frame of a Pose onto a Canvas (see tools/art_enemies_body.py).
 
 from art_enemies_body import *
-
-KINDS = []
-
-
-def kind(**kw):
-    def reg(fn):
-        KINDS.append(Kind(kw.pop("name", fn.__name__.capitalize()), fn, **kw))
-        return fn
-    return reg
 
 
 # ---- shared: a sword arm for the humanoid swordsmen --------------------------------------

@@ -1,4 +1,4 @@
-# Inventory icons: fish and fish dishes (see tools/art_items_gen.py). Every fish faces left.
+# Inventory icons: fish and fish dishes. Every fish faces left (see tools/art_items_gen.py).
 from art_items_lib import add as add_any, kind, parse, recolour, overlay, flip, small
 
 
