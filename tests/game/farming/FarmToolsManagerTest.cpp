@@ -45,9 +45,12 @@ TEST(FarmToolsManager, NewGameClearsAndStoresTheToolAndSeedSelections) {
 
     FarmToolsManager& farm = *FarmToolsManager::instance;
     SceneObject& bar = h.Runtime().Scenes().ActiveScene()->CreateObject("ToolBarForTest");
-    const Sprite hoe{"hoe"};
-    const Sprite seeds{"seeds"};
-    const Sprite clear{"transparent"};
+    Sprite hoe;
+    hoe.name = "hoe";
+    Sprite seeds;
+    seeds.name = "seeds";
+    Sprite clear;
+    clear.name = "transparent";
     farm.transSprite = &clear;
     const SelectionButton toolMobile = MakeButton(bar, "ToolMobile", hoe);
     const SelectionButton toolPC = MakeButton(bar, "ToolPC", hoe);
