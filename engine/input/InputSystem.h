@@ -62,7 +62,7 @@ public:
     void InjectMouseButton(MouseButton button, bool down);
     /// Wheel notches, +y away from the user, +x to the right.
     void InjectScroll(Vec2 notches);
-    /// Text typed (UTF-8), collected for TextThisFrame.
+    /// Text typed (UTF-8), collected for TextThisFrame and EditsThisFrame.
     void InjectText(std::string_view utf8);
     /// Adds the gamepad with the platform id `gamepadId` (a reconnect re-adds the same device).
     Gamepad& ConnectGamepad(int gamepadId, std::string displayName = "");
@@ -129,6 +129,13 @@ public:
     PointerState Pointer() const;
     /// Text typed since the previous update (UTF-8).
     const std::string& TextThisFrame() const { return textThisFrame_; }
+    /// The code point that stands for one Backspace press or repeat in EditsThisFrame.
+    static constexpr char kBackspaceEdit = '\b';
+    /// What was typed since the previous update, in the order it came: the text, with one
+    /// kBackspaceEdit for every Backspace press or repeat. Key presses wait for the update after
+    /// an earlier change of the same key, and typed text does not; only this stream keeps fast
+    /// typing and erasing in their true order.
+    const std::string& EditsThisFrame() const { return editsThisFrame_; }
 
     /// Raised inside each update, after device state and scheme switching, before actions.
     /// Device writes made here apply in this same update.
@@ -172,6 +179,8 @@ private:
     std::vector<InputDevice*> usedThisFrame_;
     std::string pendingText_;
     std::string textThisFrame_;
+    std::string pendingEdits_;
+    std::string editsThisFrame_;
 
     std::vector<InputAction*> actions_;
     std::vector<PlayerInput*> players_;

@@ -28,9 +28,8 @@ UIInput ReadInputSystem(InputSystem& input) {
     UIInput ui;
     PointerState p = input.Pointer();
     ui.pointer = {p.position, p.down, p.pressedThisFrame, p.releasedThisFrame, p.scroll, p.valid};
-    ui.text = input.TextThisFrame();
+    ui.text = input.EditsThisFrame();
     const Keyboard& keyboard = input.keyboard();
-    ui.backspaceCount = keyboard.WasRepeatedThisFrame(Key::Backspace) ? 1 : 0;
     ui.submit = keyboard.WasPressedThisFrame(Key::Return);
     ui.cancel = keyboard.WasPressedThisFrame(Key::Escape);
     return ui;
@@ -111,7 +110,6 @@ void UISystem::BeginFrame() {
         p.releasedThisFrame = false;
         p.scroll = {};
         pendingInput_.text.clear();
-        pendingInput_.backspaceCount = 0;
         pendingInput_.submit = false;
         pendingInput_.cancel = false;
     }
