@@ -10,7 +10,8 @@ namespace engine {
 
 /// Direct polling of the current runtime's input, as of this frame's input update. "Down" and
 /// "Up" mean pressed or released in this frame's update; a key pressed and released between two
-/// frames reads as down this frame and up the next.
+/// frames reads as down this frame and up the next. While a text field has the keyboard
+/// (InputSystem::IsTextEntryActive) every key reads as up and the axes as 0: the keys type.
 class Input {
 public:
     /// Key held.

@@ -43,6 +43,11 @@ public:
     void SetBindingMask(std::optional<std::string> groups);
     const std::optional<std::string>& bindingMask() const { return bindingMask_; }
 
+    /// The game's own actions: while a text field has the keyboard (InputSystem::
+    /// IsTextEntryActive) they see no input, so typing a name does not also play. A button held
+    /// when the typing ends counts only after it is released and pressed again.
+    bool pausedWhileTyping = false;
+
 private:
     friend class InputActionAsset;
     void MarkDirty();

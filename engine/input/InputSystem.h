@@ -137,6 +137,13 @@ public:
     /// typing and erasing in their true order.
     const std::string& EditsThisFrame() const { return editsThisFrame_; }
 
+    /// While a text field has the keyboard, game input waits: key polling (Input) reads every
+    /// key as up and the movement axes as 0, and the actions of maps marked
+    /// `pausedWhileTyping` see no input. The interface sets it when a text field starts and ends
+    /// its edit.
+    void SetTextEntryActive(bool active) { textEntryActive_ = active; }
+    bool IsTextEntryActive() const { return textEntryActive_; }
+
     /// Raised inside each update, after device state and scheme switching, before actions.
     /// Device writes made here apply in this same update.
     InputSignal<> afterUpdate;
@@ -181,6 +188,8 @@ private:
     std::string textThisFrame_;
     std::string pendingEdits_;
     std::string editsThisFrame_;
+
+    bool textEntryActive_ = false;
 
     std::vector<InputAction*> actions_;
     std::vector<PlayerInput*> players_;

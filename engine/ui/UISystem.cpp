@@ -89,6 +89,10 @@ FontRasterizer* UISystem::Fonts() const {
 void UISystem::SetTextInputActive(bool active) {
     if (active == textInputActive_) return;
     textInputActive_ = active;
+    if (Runtime::HasCurrent()) {
+        if (InputSystem* input = Runtime::Current().FindSystem<InputSystem>())
+            input->SetTextEntryActive(active);
+    }
     if (textInputHandler_) {
         textInputHandler_(active);
     } else if (Application::HasCurrent()) {

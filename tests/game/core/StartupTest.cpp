@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/input/InputSystem.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
@@ -92,8 +93,12 @@ TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {
         bool accepted;
     };
     const Case cases[] = {
-        {"", false},           {"A", false}, {"Al", true}, {"Abcdefghijkl", true}, {"Abcdefghijklm", false},
-        {"สมชาย", true},  // five Thai letters, five units
+        {"", false},
+        {"A", false},
+        {"Al", true},
+        {"Abcdefghijkl", true},
+        {"Abcdefghijklm", false},
+        {"สมชาย", true},             // five Thai letters, five units
         {"\xF0\x9F\x90\xBA", true},  // one wolf emoji is a surrogate pair: two units
     };
     for (const Case& c : cases) {
@@ -108,6 +113,45 @@ TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {
         EXPECT_EQ(Shows(h, Localize("Alerts.EnterValidName")), !c.accepted) << c.name;
         EXPECT_EQ(h.Store().GetInt(SaveKeys::kIsPlayerNameExist), c.accepted ? 1 : 0) << c.name;
     }
+}
+
+TEST(Startup, TypingANameDoesNotAlsoPlayTheGame) {
+    GameHarness h;
+    h.Step(12.2f);
+    InputSystem& input = h.Runtime().System<InputSystem>();
+    PlayerMovement& player = *PlayerMovement::instance;
+    auto position = [&] { return player.transform().Position(); };
+    ASSERT_TRUE(h.Click("NameField"));
+    const Vec3 start = position();
+    // "wade" typed with its keys held a moment each, then the gamepad's attack and dash buttons.
+    for (Key key : {Key::W, Key::A, Key::D, Key::E}) {
+        h.HoldKey(key, true);
+        input.InjectText(
+            std::string(1, static_cast<char>('a' + (static_cast<int>(key) - static_cast<int>(Key::A)))));
+        h.Step(0.3f);
+        EXPECT_FALSE(player.isAttacking);
+        h.HoldKey(key, false);
+        h.StepFrames(1);
+    }
+    for (GamepadButton button : {GamepadButton::East, GamepadButton::South, GamepadButton::West}) {
+        input.InjectGamepadButton(1, button, true);
+        h.StepFrames(2);
+        input.InjectGamepadButton(1, button, false);
+        h.StepFrames(2);
+    }
+    EXPECT_EQ(PlayerStatsManager::instance->playerName, "wade");
+    EXPECT_FALSE(player.isAttacking || player.isShooting || player.isDashing);
+    EXPECT_NEAR((position() - start).Length(), 0.0f, 0.001f);
+
+    // Return ends the edit: the same keys play again.
+    h.PressKey(Key::Return);
+    h.HoldKey(Key::D, true);
+    h.Step(0.5f);
+    h.HoldKey(Key::D, false);
+    EXPECT_GT(position().x, start.x + 0.5f);
+    h.HoldKey(Key::E, true);
+    h.StepFrames(2);
+    EXPECT_TRUE(player.isAttacking);
 }
 
 TEST(Startup, ANewCharacterClosedWithoutASaveContinuesNextTime) {
