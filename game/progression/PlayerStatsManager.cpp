@@ -1,13 +1,18 @@
 #include "game/progression/PlayerStatsManager.h"
 
+#include "engine/app/Runtime.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/FontRasterizer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/companion/FoxAbilities.h"
 #include "game/core/GameManager.h"
+#include "game/core/ManagerRegistration.h"
 #include "game/core/SaveBasicInfo.h"
+#include "game/core/SaveKeys.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/guide/TutorialDialogueManager.h"
@@ -16,8 +21,6 @@
 #include "game/progression/PickPlayerTextureManager.h"
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
-#include "game/core/ManagerRegistration.h"
-#include "game/core/SaveKeys.h"
 
 using namespace engine;
 
@@ -119,11 +122,19 @@ size_t PlayerStatsManager::Utf16Length(const std::string& utf8) {
     return units;
 }
 
+bool PlayerStatsManager::IsNameDrawable() const {
+    UISystem* ui = Runtime::HasCurrent() ? Runtime::Current().FindSystem<UISystem>() : nullptr;
+    FontRasterizer* fonts = ui ? ui->Fonts() : nullptr;
+    if (!fonts) return true;
+    const Text* label = playerNameText.Get();
+    return fonts->CanDraw(label ? label->font : std::string("default"), playerName);
+}
+
 void PlayerStatsManager::CompletePlayerNameEditing() {
     size_t length = Utf16Length(playerName);
     SoundManager* sounds = SoundManager::instance.Get();
     AnimationsManager* animations = AnimationsManager::instance.Get();
-    if (length < kMinNameLength || length > kMaxNameLength) {
+    if (length < kMinNameLength || length > kMaxNameLength || !IsNameDrawable()) {
         if (animations) animations->ShowWorldAlertTexts(Localize("Alerts.EnterValidName"));
         if (sounds) sounds->ClickSound();
         return;
@@ -147,7 +158,8 @@ void PlayerStatsManager::CompletePlayerNameEditing() {
     if (!startTutorialDone && animations) {
         if (SceneObject* tab = MainFeatTutorialTab.Get()) animations->Open(*tab);
     }
-    if (animations) animations->ShowBorderUIAlert(animations->heartSprite, Localize("Alerts.WelcomeToTaviksIsland"));
+    if (animations)
+        animations->ShowBorderUIAlert(animations->heartSprite, Localize("Alerts.WelcomeToTaviksIsland"));
     if (save) {
         save->SavePlayerName();
         save->SavePlayerClassNumData();

@@ -9,7 +9,9 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/ui/NullFontRasterizer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/player/PlayerMovement.h"
@@ -99,7 +101,7 @@ TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {
         {"Abcdefghijkl", true},
         {"Abcdefghijklm", false},
         {"สมชาย", true},             // five Thai letters, five units
-        {"\xF0\x9F\x90\xBA", true},  // one wolf emoji is a surrogate pair: two units
+        {"\xF0\x9F\x90\xBA", true},  // a surrogate pair is two units (no fonts here to refuse it)
     };
     for (const Case& c : cases) {
         GameHarness h;
@@ -112,6 +114,34 @@ TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {
         EXPECT_EQ(IsActive(h, "NewGamePlayerData"), !c.accepted) << c.name;
         EXPECT_EQ(Shows(h, Localize("Alerts.EnterValidName")), !c.accepted) << c.name;
         EXPECT_EQ(h.Store().GetInt(SaveKeys::kIsPlayerNameExist), c.accepted ? 1 : 0) << c.name;
+    }
+}
+
+TEST(Startup, NamesWithLettersTheFontsCannotDrawAreRefused) {
+    NullFontRasterizer fonts;
+    fonts.firstMissingCodePoint = 0x1F000;  // no emoji, as in the game's pixel and Thai fonts
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Mira", true},
+        {"สมชาย", true},
+        {"Mi\xF0\x9F\x90\xBA", false},  // a wolf after the letters
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", false},
+    };
+    for (const Case& c : cases) {
+        GameHarness h;
+        h.Runtime().System<UISystem>().SetFontRasterizer(&fonts);
+        h.Step(12.2f);
+        PlayerStatsManager& stats = *PlayerStatsManager::instance;
+        stats.GetPlayerNameInput(c.name);
+        stats.CompletePlayerNameEditing();
+        h.StepFrames(1);
+        EXPECT_EQ(stats.isName, c.accepted) << c.name;
+        EXPECT_EQ(IsActive(h, "NewGamePlayerData"), !c.accepted) << c.name;
+        EXPECT_EQ(Shows(h, Localize("Alerts.EnterValidName")), !c.accepted) << c.name;
+        h.Runtime().System<UISystem>().SetFontRasterizer(nullptr);
     }
 }
 
