@@ -172,6 +172,7 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
 
     auto& language = scene.CreateObject("_MultiLanguage").AddComponent<MultiLanguage>();
     language.localeDir = builder.context.dataDir + "/locale";
+    language.requestedLanguage = builder.context.language;
 
     SceneObject& player = builder.world.CreateChild("Player");
     player.SetTag("Player");
