@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/input/InputSystem.h"
@@ -62,6 +63,37 @@ TEST(Startup, FirstStartPlaysTheIntroThenAsksForANewCharacter) {
     EXPECT_EQ(PlayerStatsManager::instance->durabilityAmount, 100);
     EXPECT_TRUE(GameManager::instance->isSound);  // a new game turns sound and guide on
     EXPECT_TRUE(GameManager::instance->isGuide);
+}
+
+TEST(Startup, TheIntroIsSkippedByAClickEscapeSpaceOrTheGamepadSouthButton) {
+    struct Case {
+        const char* name;
+        std::function<void(GameHarness&)> press;
+    };
+    const Case cases[] = {
+        {"click", [](GameHarness& h) { h.Click("IntroPanel"); }},
+        {"Escape", [](GameHarness& h) { h.PressKey(Key::Escape); }},
+        {"Space", [](GameHarness& h) { h.PressKey(Key::Space); }},
+        {"gamepad south",
+         [](GameHarness& h) {
+             InputSystem& input = h.Runtime().System<InputSystem>();
+             input.InjectGamepadButton(1, GamepadButton::South, true);
+             h.StepFrames(1);
+             input.InjectGamepadButton(1, GamepadButton::South, false);
+             h.StepFrames(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        h.Step(3.0f);
+        ASSERT_TRUE(IsActive(h, "IntroPanel"));
+        c.press(h);
+        h.StepFrames(2);
+        EXPECT_FALSE(IsActive(h, "IntroPanel"));
+        EXPECT_FALSE(IsActive(h, "IntroBunny"));
+        EXPECT_TRUE(IsActive(h, "NewGamePlayerData"));
+    }
 }
 
 TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
