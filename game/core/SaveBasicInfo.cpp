@@ -1,4 +1,3 @@
-#include "game/core/ManagerLookup.h"
 #include "game/core/SaveBasicInfo.h"
 
 #include "engine/core/Log.h"
@@ -6,12 +5,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Storage.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundManager.h"
 #include "game/companion/FoxAbilities.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/ManagerLookup.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
 #include "game/crafting/ProfessionsManager.h"
@@ -688,6 +690,9 @@ Sequence SaveBasicInfo::NewSaveSequence() {
     if (UIImage* splash = splashImage.Get()) {
         splash->sceneObject().SetActive(true);
         splash->SetEnabled(true);
+        // The start-up fade left the splash's fade group clear; a cover must be opaque.
+        Tween::Cancel(splash->sceneObject());
+        if (auto* group = splash->sceneObject().GetComponent<CanvasGroup>()) group->alpha = 1.0f;
     }
     if (SceneObject* bar = loadingBarGO.Get()) bar->SetActive(true);
     if (LoadingBar* bar = LoadingBar::instance.Get())

@@ -10,11 +10,15 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/NullFontRasterizer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
+#include "game/feedback/AnimationsManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PickPlayerTextureManager.h"
 #include "game/progression/PlayerStatsManager.h"
@@ -238,6 +242,26 @@ TEST(Startup, ANewCharacterClosedWithoutASaveContinuesNextTime) {
     again.StepFrames(2);
     EXPECT_FALSE(IsActive(again, "IntroPanel"));
     EXPECT_TRUE(Shows(again, Localize("Alerts.WelcomeBack")));
+}
+
+TEST(Startup, ANewSaveCoversTheScreenWithTheSplash) {
+    MemoryStore store;
+    StoreCharacter(store, "Mira");
+    GameHarness::Options options;
+    options.store = &store;
+    GameHarness h(options);
+    h.Step(4.0f);  // the start-up splash has faded out
+    SaveBasicInfo::instance->StartNewSave();
+    h.Step(1.0f);
+    UIImage* splash = AnimationsManager::instance->splashImage.Get();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->sceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(splash->Enabled());
+    float opacity = 1.0f;
+    for (SceneObject* o = &splash->sceneObject(); o; o = o->Parent()) {
+        if (auto* group = o->GetComponent<CanvasGroup>()) opacity *= group->alpha;
+    }
+    EXPECT_FLOAT_EQ(opacity, 1.0f);
 }
 
 TEST(Startup, SaveButtonSavesShowsTheOverlayThenConfirms) {
