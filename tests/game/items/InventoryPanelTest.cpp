@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/ColorContrast.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/player/PlayerMovement.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiFactory.h"
 #include "tests/game/items/InventoryTestGame.h"
 
 using namespace engine;
@@ -222,7 +224,10 @@ TEST(InventoryPanel, TheRarityColoursTheTextAndTheSlotsHighlight) {
     for (const Case& c : cases) {
         game.Put(game.Bag(1), c.code, 1);
         game.Select(game.Bag(1));
-        EXPECT_EQ(game.Inv().itemInspectRarityText->color, c.colour) << c.code;
+        // The text reads on the inspect panel: the rarity's colour, lightened where it must be.
+        EXPECT_EQ(game.Inv().itemInspectRarityText->color,
+                  ColorContrast::ReadableOn(c.colour, UiFactory::kDarkPanelFace))
+            << c.code;
         const UIImage* highlight = game.Bag(1).selectedImage.Get();
         EXPECT_EQ(highlight->color, c.colour) << c.code;
         EXPECT_TRUE(highlight->Enabled());
