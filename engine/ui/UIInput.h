@@ -24,8 +24,11 @@ struct UIInput {
     /// UTF-8 typed this frame, in order, with a U+0008 (backspace) for each Backspace press or
     /// repeat where it came between the letters.
     std::string text;
-    bool submit = false;  // Return pressed this frame
-    bool cancel = false;  // Escape pressed this frame
+    bool submit = false;  // Return (or the gamepad's Submit) pressed this frame
+    bool cancel = false;  // Escape (or the gamepad's Cancel) pressed this frame
+    /// One navigation step this frame (d-pad, stick, arrows): (-1, 0), (1, 0), (0, 1) up or
+    /// (0, -1) down; zero for none.
+    Vec2 navigate;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/NavigationPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/companion/FoxAbilities.h"
@@ -94,7 +95,7 @@ Button& MakeButton(SceneObject& parent, const char* name, Vec2 position, const c
     SkinImage(image, "ui/button_normal");
     auto& button = object.AddComponent<Button>();
     button.targetGraphic = &image;
-    Text& label = MakeText(object, "Label", {0, 0}, {200, 60}, 22, Color::FromBytes(58, 38, 28));
+    Text& label = MakeText(object, "Label", {0, 0}, {200, 60}, 22, Color::FromBytes(24, 14, 10));
     save.newGameConfirmTexts.emplace_back(label, key);
     return button;
 }
@@ -109,7 +110,7 @@ SceneObject& BuildNewGameConfirmTab(SceneObject& canvas, SaveBasicInfo& save) {
     SceneObject& panel = MakeRect(tab, "NewGameConfirmPanel", {0, 0}, {600, 280});
     SkinImage(panel.AddComponent<UIImage>(), "ui/panel");
     Text& question =
-        MakeText(panel, "NewGameQuestion", {0, 40}, {520, 130}, 26, Color::FromBytes(58, 38, 28));
+        MakeText(panel, "NewGameQuestion", {0, 40}, {520, 130}, 26, Color::FromBytes(24, 14, 10));
     save.newGameConfirmTexts.emplace_back(question, "NewSave.Question");
 
     ObjectRef<SaveBasicInfo> ref(save);
@@ -117,7 +118,14 @@ SceneObject& BuildNewGameConfirmTab(SceneObject& canvas, SaveBasicInfo& save) {
         .onClick.AddListener([ref] {
             if (SaveBasicInfo* s = ref.Get()) s->StartNewSave();
         });
-    MakeButton(panel, "NewGameCancelButton", {120, -82}, "NewSave.Cancel", save).onClick.AddListener([ref] {
+    Button& cancel = MakeButton(panel, "NewGameCancelButton", {120, -82}, "NewSave.Cancel", save);
+    cancel.onClick.AddListener([ref] {
+        if (SaveBasicInfo* s = ref.Get()) s->CloseNewSaveConfirmTab();
+    });
+    // Reached with the d-pad and keys too; the safe answer comes first and Cancel says no.
+    auto& navigation = tab.AddComponent<NavigationPanel>();
+    navigation.firstSelected = &cancel.sceneObject();
+    navigation.onCancel.AddListener([ref] {
         if (SaveBasicInfo* s = ref.Get()) s->CloseNewSaveConfirmTab();
     });
     return tab;

@@ -1,4 +1,3 @@
-#include "game/core/ManagerLookup.h"
 #include "game/core/StartupSection.h"
 
 #include "engine/app/Application.h"
@@ -8,12 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/LocalizedText.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntroPreStart.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/ManagerLookup.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "game/scenes/PlayerBaseBuilder.h"
@@ -96,7 +96,8 @@ SceneObject& BuildSavingOverlay(SceneObject& overlay) {
 SceneObject& BuildThankYouTab(SceneObject& canvas) {
     SceneObject& tab = UiFactory::Rect(canvas, "ThankYouTab", kCentre, {0, 175}, {700, 200});
     UiFactory::SkinImage(tab, "ui/panel");
-    UiFactory::Label(tab, "ThankYouTitle", "ThankYou.Title", {0.5f, 1}, {0, -20}, {640, 44}, 28, UiFactory::kInk);
+    UiFactory::Label(tab, "ThankYouTitle", "ThankYou.Title", {0.5f, 1}, {0, -20}, {640, 44}, 28,
+                     UiFactory::kInk);
     UiFactory::Label(tab, "ThankYouText", "ThankYou.Text", kCentre, {0, 0}, {640, 70}, 20, UiFactory::kInk);
     ObjectRef<SceneObject> self(tab);
     UiFactory::Button(tab, "ThankYouClose", "Buttons.Close", {0.5f, 0}, {0, 14}, {180, 50}, [self] {
@@ -124,8 +125,8 @@ SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& sta
     typedText.color = UiFactory::kCream;
     typedText.alignment = TextAnchor::MiddleCenter;
     typedText.raycastTarget = false;
-    LocalizedText& placeholder = UiFactory::Label(field, "Placeholder", "NewCharacter.NamePlaceholder", kCentre, {0, 0},
-                                                  {390, 44}, 22, {1, 1, 1, 0.55f});
+    LocalizedText& placeholder = UiFactory::Label(field, "Placeholder", "NewCharacter.NamePlaceholder",
+                                                  kCentre, {0, 0}, {390, 44}, 22, {1, 1, 1, 0.55f});
     input.textComponent = &typedText;
     input.placeholder = placeholder.GetComponent<Text>();
     input.onValueChanged.AddListener([ref = Ref(&stats)](const std::string& name) {
@@ -145,15 +146,17 @@ SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& sta
         picture.sprite = UiFactory::Sprite((std::string("player/") + classes[i] + "/portrait").c_str());
         picture.raycastTarget = false;
     }
-    UiFactory::Button(panel, "DoneButton", "Buttons.Done", {0.5f, 0}, {0, 14}, {200, 54}, [ref = Ref(&stats)] {
-        if (PlayerStatsManager* s = ref.Get()) s->CompletePlayerNameEditing();
-    });
+    UiFactory::Button(panel, "DoneButton", "Buttons.Done", {0.5f, 0}, {0, 14}, {200, 54},
+                      [ref = Ref(&stats)] {
+                          if (PlayerStatsManager* s = ref.Get()) s->CompletePlayerNameEditing();
+                      });
     panel.SetActive(false);
     return panel;
 }
 
 /// The save, quit and new-game buttons in the top-right corner, and the character's name.
-void BuildMenuButtons(SceneObject& canvas, GameManager& game, SaveBasicInfo* save, PlayerStatsManager& stats) {
+void BuildMenuButtons(SceneObject& canvas, GameManager& game, SaveBasicInfo* save,
+                      PlayerStatsManager& stats) {
     ObjectRef<GameManager> gameRef(game);
     UiFactory::Button(canvas, "SaveButton", "Menu.Save", {1, 1}, {-16, -16}, {150, 48}, [gameRef] {
         if (GameManager* g = gameRef.Get()) g->SaveGame();
@@ -189,8 +192,16 @@ void BuildStartupSection(PlayerBaseBuilder& builder) {
 
     auto& intro = game->sceneObject().AddComponent<IntroPreStart>();
     game->introPreStart = &intro;
-    game->thankYouTab = &BuildThankYouTab(builder.canvas);
-    stats->newGamePlayerDataGO = &BuildNewCharacterPanel(builder.canvas, *stats);
+    // The thank-you notice and the new-character panel show together and are navigated as one.
+    SceneObject& startPanels = UiFactory::Fill(builder.canvas, "StartPanels");
+    SceneObject& thankYou = BuildThankYouTab(startPanels);
+    SceneObject& newCharacter = BuildNewCharacterPanel(startPanels, *stats);
+    game->thankYouTab = &thankYou;
+    stats->newGamePlayerDataGO = &newCharacter;
+    UiFactory::Navigable(startPanels, newCharacter.FindChild("NameField"),
+                         [ref = ObjectRef<SceneObject>(thankYou)] {
+                             if (SceneObject* tab = ref.Get()) tab->SetActive(false);
+                         });
     stats->newSaveItemArr = kStartingItems;
     BuildMenuButtons(builder.canvas, *game, save, *stats);
     BuildIntro(builder.overlayCanvas, intro);

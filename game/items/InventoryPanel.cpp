@@ -387,6 +387,9 @@ SceneObject& BuildInventoryPanel(SceneObject& canvas, InventoryManager& inventor
     BuildQuickSwap(panel, inventory, ref);
     BuildDestroyQuestion(panel, inventory, ref);
     BuildDragPicture(panel, inventory);
+    UiFactory::Navigable(panel, panel.FindChild("BagSlot0"), [ref] {
+        if (InventoryManager* i = ref.Get()) i->CloseInventory();
+    });
     return panel;
 }
 

@@ -1,8 +1,10 @@
 #include "game/player/PlayerControlls.h"
 
+#include "engine/app/Runtime.h"
 #include "engine/core/DataError.h"
 #include "engine/input/InputActionLoader.h"
 #include "engine/input/InputActionMap.h"
+#include "engine/ui/UISystem.h"
 
 using namespace engine;
 
@@ -67,9 +69,21 @@ PlayerControlls::PlayerControlls(std::unique_ptr<InputActionAsset> asset, const 
                             std::string("the control scheme \"") + scheme + "\" is missing");
         }
     }
+    // The "UI" set drives the interface's navigation: the d-pad, stick and keys step between a
+    // panel's controls, Submit presses and Cancel closes.
+    if (Runtime::HasCurrent()) {
+        ui.Enable();
+        Runtime::Current().System<UISystem>().SetNavigationActions(
+            {&ui_.Navigate(), &ui_.Submit(), &ui_.Cancel()});
+    }
 }
 
 PlayerControlls::~PlayerControlls() {
+    if (Runtime::HasCurrent()) {
+        if (UISystem* interface = Runtime::Current().FindSystem<UISystem>();
+            interface && interface->GetNavigationActions().navigate == &ui_.Navigate())
+            interface->SetNavigationActions({});
+    }
     gameplay_.SetCallbacks(nullptr);
     ui_.SetCallbacks(nullptr);
 }

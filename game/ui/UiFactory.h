@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class LocalizedText;
+class NavigationPanel;
 class SceneObject;
 class Sprite;
 class Text;
@@ -51,6 +52,10 @@ public:
     static engine::Button& Button(engine::SceneObject& parent, const std::string& name,
                                   const std::string& key, engine::Vec2 anchor, engine::Vec2 position,
                                   engine::Vec2 size, std::function<void()> onClick);
+    /// Makes `panel` reachable with the d-pad, stick and keys: `first` is selected by the first
+    /// step, `onCancel` runs on Cancel (the east button, Escape) while it is the topmost panel.
+    static engine::NavigationPanel& Navigable(engine::SceneObject& panel, engine::SceneObject* first,
+                                              std::function<void()> onCancel);
 };
 
 }  // namespace game

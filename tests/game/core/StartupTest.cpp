@@ -199,7 +199,9 @@ TEST(Startup, TypingANameDoesNotAlsoPlayTheGame) {
         h.HoldKey(key, false);
         h.StepFrames(1);
     }
-    for (GamepadButton button : {GamepadButton::East, GamepadButton::South, GamepadButton::West}) {
+    // The gamepad's buttons: east is also Cancel (it closes the thank-you notice), south also
+    // Submit (it ends the edit as Return does), so south comes last.
+    for (GamepadButton button : {GamepadButton::East, GamepadButton::West, GamepadButton::South}) {
         input.InjectGamepadButton(1, button, true);
         h.StepFrames(2);
         input.InjectGamepadButton(1, button, false);
@@ -208,9 +210,11 @@ TEST(Startup, TypingANameDoesNotAlsoPlayTheGame) {
     EXPECT_EQ(PlayerStatsManager::instance->playerName, "wade");
     EXPECT_FALSE(player.isAttacking || player.isShooting || player.isDashing);
     EXPECT_NEAR((position() - start).Length(), 0.0f, 0.001f);
+    EXPECT_FALSE(IsActive(h, "ThankYouTab"));
 
-    // Return ends the edit: the same keys play again.
-    h.PressKey(Key::Return);
+    // Named and with the panels gone, the same keys play again.
+    PlayerStatsManager::instance->CompletePlayerNameEditing();
+    h.StepFrames(2);
     h.HoldKey(Key::D, true);
     h.Step(0.5f);
     h.HoldKey(Key::D, false);
