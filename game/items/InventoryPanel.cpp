@@ -387,7 +387,8 @@ SceneObject& BuildInventoryPanel(SceneObject& canvas, InventoryManager& inventor
     BuildQuickSwap(panel, inventory, ref);
     BuildDestroyQuestion(panel, inventory, ref);
     BuildDragPicture(panel, inventory);
-    UiFactory::Navigable(panel, panel.FindChild("BagSlot0"), [ref] {
+    InventorySlot* firstBagSlot = inventory.bagSlots.empty() ? nullptr : inventory.bagSlots.front().Get();
+    UiFactory::Navigable(panel, firstBagSlot ? &firstBagSlot->sceneObject() : nullptr, [ref] {
         if (InventoryManager* i = ref.Get()) i->CloseInventory();
     });
     return panel;
