@@ -44,19 +44,19 @@ float StickAxis(Vec2 stick, bool horizontal) {
 
 bool Input::GetKey(Key key) {
     InputSystem& input = InputSystem::Current();
-    return !input.IsTextEntryActive() && input.keyboard().IsPressed(key);
+    return !input.InterfaceHasFocus() && input.keyboard().IsPressed(key);
 }
 bool Input::GetKeyDown(Key key) {
     InputSystem& input = InputSystem::Current();
-    return !input.IsTextEntryActive() && input.keyboard().WasPressedThisFrame(key);
+    return !input.InterfaceHasFocus() && input.keyboard().WasPressedThisFrame(key);
 }
 bool Input::GetKeyUp(Key key) {
     InputSystem& input = InputSystem::Current();
-    return !input.IsTextEntryActive() && input.keyboard().WasReleasedThisFrame(key);
+    return !input.InterfaceHasFocus() && input.keyboard().WasReleasedThisFrame(key);
 }
 bool Input::anyKey() {
     InputSystem& input = InputSystem::Current();
-    return !input.IsTextEntryActive() && input.keyboard().AnyKeyPressed();
+    return !input.InterfaceHasFocus() && input.keyboard().AnyKeyPressed();
 }
 
 bool Input::GetMouseButton(int button) {
@@ -87,7 +87,7 @@ float Input::GetAxisRaw(std::string_view axis) {
                          "\" (expected Horizontal or Vertical)");
         return 0.0f;
     }
-    if (input.IsTextEntryActive()) return 0.0f;
+    if (input.InterfaceHasFocus()) return 0.0f;
 
     const Keyboard& keys = input.keyboard();
     float value = 0.0f;

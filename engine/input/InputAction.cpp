@@ -347,7 +347,7 @@ void InputAction::Update(InputSystem& system) {
         e.last = v;
     }
     if (bestMagnitude < 0.0f) bestMagnitude = 0.0f;
-    const bool paused = map_ && map_->pausedWhileTyping && system.IsTextEntryActive();
+    const bool paused = map_ && map_->pausedWhileInterfaceHasFocus && system.InterfaceHasFocus();
     const float heldMagnitude = bestMagnitude;
     if (paused) {
         best = {};

@@ -137,12 +137,12 @@ public:
     /// typing and erasing in their true order.
     const std::string& EditsThisFrame() const { return editsThisFrame_; }
 
-    /// While a text field has the keyboard, game input waits: key polling (Input) reads every
-    /// key as up and the movement axes as 0, and the actions of maps marked
-    /// `pausedWhileTyping` see no input. The interface sets it when a text field starts and ends
-    /// its edit.
-    void SetTextEntryActive(bool active) { textEntryActive_ = active; }
-    bool IsTextEntryActive() const { return textEntryActive_; }
+    /// While the interface has the input focus (a text field has the keyboard, or the player
+    /// steps through a panel's controls with the d-pad or keys), game input waits: key polling
+    /// (Input) reads every key as up and the movement axes as 0, and the actions of maps marked
+    /// `pausedWhileInterfaceHasFocus` see no input. The interface sets it every frame.
+    void SetInterfaceHasFocus(bool active) { interfaceHasFocus_ = active; }
+    bool InterfaceHasFocus() const { return interfaceHasFocus_; }
 
     /// Raised inside each update, after device state and scheme switching, before actions.
     /// Device writes made here apply in this same update.
@@ -189,7 +189,7 @@ private:
     std::string pendingEdits_;
     std::string editsThisFrame_;
 
-    bool textEntryActive_ = false;
+    bool interfaceHasFocus_ = false;
 
     std::vector<InputAction*> actions_;
     std::vector<PlayerInput*> players_;

@@ -142,10 +142,7 @@ FontRasterizer* UISystem::Fonts() const {
 void UISystem::SetTextInputActive(bool active) {
     if (active == textInputActive_) return;
     textInputActive_ = active;
-    if (Runtime::HasCurrent()) {
-        if (InputSystem* input = Runtime::Current().FindSystem<InputSystem>())
-            input->SetTextEntryActive(active);
-    }
+    UpdateInterfaceFocus();
     if (textInputHandler_) {
         textInputHandler_(active);
     } else if (Application::HasCurrent()) {
@@ -173,6 +170,16 @@ void UISystem::BeginFrame() {
     }
     std::vector<UIElement> elements = CollectElements();
     events_.Process(input_, elements);
+    UpdateInterfaceFocus();
+}
+
+void UISystem::UpdateInterfaceFocus() {
+    // Written on changes only, so that whoever else sets it (tests) is not overruled each frame.
+    const bool focused = textInputActive_ || events_.ShowsFocusFrame();
+    if (focused == interfaceFocusWritten_ || !Runtime::HasCurrent()) return;
+    if (InputSystem* input = Runtime::Current().FindSystem<InputSystem>())
+        input->SetInterfaceHasFocus(focused);
+    interfaceFocusWritten_ = focused;
 }
 
 SceneObject* UISystem::RaycastTopmost(Vec2 screenPoint) {

@@ -112,6 +112,10 @@ private:
     /// One step per push of the navigation direction, repeating while it is held.
     Vec2 NavigationStep(Vec2 held);
     void DrawFocusFrame(RenderDevice& device, const std::vector<UIElement>& elements);
+    /// Tells the input system whether the interface has the input focus: a text field edits,
+    /// or the selection came from navigation (the game's own input waits meanwhile).
+    void UpdateInterfaceFocus();
+    bool interfaceFocusWritten_ = false;
 
     NavigationActions navigation_;
     Vec2 navigationHeld_;

@@ -42,7 +42,8 @@ PlayerControlls::PlayerControlls(std::unique_ptr<InputActionAsset> asset, const 
     if (!asset_) throw DataError(source, "", "no input definition");
     InputActionMap& gameplay = RequireMap(*asset_, "Gameplay", source);
     gameplay_.map_ = &gameplay;
-    gameplay.pausedWhileTyping = true;  // naming the character does not also attack or dash
+    // Typing a name or pressing a panel's control with the south button does not also play.
+    gameplay.pausedWhileInterfaceHasFocus = true;
     gameplay_.melee_ = RequireAction(gameplay, "MeleeAttack", source);
     gameplay_.range_ = RequireAction(gameplay, "RangeAttack", source);
     gameplay_.dash_ = RequireAction(gameplay, "Dash", source);

@@ -126,7 +126,7 @@ TEST_F(InputActions, ButtonHeldWhenEnabledWaitsForANewPressUnlessCheckedInitiall
 
 TEST_F(InputActions, MapsPausedWhileTypingSeeNoInputUntilTheButtonIsPressedAfresh) {
     InputActionMap game("Gameplay"), ui("UI");
-    game.pausedWhileTyping = true;
+    game.pausedWhileInterfaceHasFocus = true;
     Recorder attack(game.AddAction("MeleeAttack")), submit(ui.AddAction("Submit"));
     game.FindAction("MeleeAttack")->AddBinding("<Gamepad>/buttonEast");
     ui.FindAction("Submit")->AddBinding("<Gamepad>/buttonEast");
@@ -134,7 +134,7 @@ TEST_F(InputActions, MapsPausedWhileTypingSeeNoInputUntilTheButtonIsPressedAfres
     ui.Enable();
     input.InjectGamepadButton(0, GamepadButton::East, true);
     runtime.Step(kFrame);
-    input.SetTextEntryActive(true);  // held into the typing: called off
+    input.SetInterfaceHasFocus(true);  // held into the typing: called off
     runtime.Step(kFrame);
     EXPECT_EQ(attack.performed, 1);
     EXPECT_EQ(attack.canceled, 1);
@@ -143,8 +143,8 @@ TEST_F(InputActions, MapsPausedWhileTypingSeeNoInputUntilTheButtonIsPressedAfres
     input.InjectGamepadButton(0, GamepadButton::East, true);
     runtime.Step(kFrame);
     EXPECT_EQ(attack.performed, 1);
-    EXPECT_EQ(submit.performed, 2);   // the interface still reads it
-    input.SetTextEntryActive(false);  // held out of the typing: not a press yet
+    EXPECT_EQ(submit.performed, 2);     // the interface still reads it
+    input.SetInterfaceHasFocus(false);  // held out of the typing: not a press yet
     runtime.Step(kFrame);
     EXPECT_EQ(attack.performed, 1);
     input.InjectGamepadButton(0, GamepadButton::East, false);

@@ -11,6 +11,7 @@
 #include "game/core/SaveBasicInfo.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
+#include "game/player/PlayerMovement.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "harness/GameHarness.h"
 #include "harness/PlayedGame.h"
@@ -57,16 +58,21 @@ TEST(PanelNavigation, TheInventoryIsPlayedWithTheDpadAndTheSouthAndEastButtons) 
     EXPECT_NE(below, "BagSlot1");
     EXPECT_EQ(below.rfind("BagSlot", 0), 0u) << below;
     PressButton(h, GamepadButton::South);  // presses the slot: it is the inventory's selection
+    EXPECT_FALSE(PlayerMovement::instance->isShooting) << "south presses the slot, it does not shoot";
     ASSERT_GE(inventory.selectedSlotNum, 0);
     EXPECT_EQ(
         inventory.allInventorySlots[static_cast<size_t>(inventory.selectedSlotNum)]->sceneObject().Name(),
         below);
     PressButton(h, GamepadButton::East);  // closes it
+    EXPECT_FALSE(PlayerMovement::instance->isAttacking) << "east closes the panel, it does not strike";
     h.Step(0.5f);
     EXPECT_FALSE(Active(h, "InventoryTab"));
+    // With the panel gone the buttons play again.
+    PressButton(h, GamepadButton::East);
+    EXPECT_TRUE(PlayerMovement::instance->isAttacking);
 }
 
-TEST(PanelNavigation, ArrowKeysReachTheInventorysControlsToo) {
+TEST(PanelNavigation, ArrowKeysReachTheInventorysControlsWithoutWalking) {
     game::test::PlayedGame game;
     GameHarness& h = *game.h;
     InventoryManager::instance->OpenInventory();
@@ -76,8 +82,10 @@ TEST(PanelNavigation, ArrowKeysReachTheInventorysControlsToo) {
     h.PressKey(Key::RightArrow);
     h.PressKey(Key::RightArrow);
     EXPECT_EQ(Selected(h), "BagSlot2");
+    const Vec3 before = PlayerMovement::instance->transform().Position();
     h.PressKey(Key::LeftArrow);
     EXPECT_EQ(Selected(h), "BagSlot1");
+    EXPECT_NEAR(PlayerMovement::instance->transform().Position().x, before.x, 0.001f);
 }
 
 TEST(PanelNavigation, ANewCharacterIsMadeWithTheGamepad) {
