@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonFile.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveKeys.h"
 #include "harness/GameHarness.h"
+#include "harness/LocaleTable.h"
 #include "harness/PlayedGame.h"
 
 using namespace engine;
@@ -21,21 +21,8 @@ using namespace game;
 
 namespace {
 
-void Flatten(const nlohmann::json& node, const std::string& prefix, std::map<std::string, std::string>& out) {
-    for (const auto& [key, value] : node.items()) {
-        const std::string path = prefix.empty() ? key : prefix + "." + key;
-        if (value.is_object()) {
-            Flatten(value, path, out);
-        } else if (value.is_string()) {
-            out[path] = value.get<std::string>();
-        }
-    }
-}
-
 std::map<std::string, std::string> Table(const std::string& language) {
-    std::map<std::string, std::string> table;
-    Flatten(JsonFile::ParseFile(GameHarness::DataDir() + "/locale/" + language + ".json"), "", table);
-    return table;
+    return test_support::LocaleTable(GameHarness::DataDir() + "/locale/" + language + ".json");
 }
 
 /// The active texts that show an English text whose Thai one differs, with its key.
