@@ -19,14 +19,14 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlFontRasterizer.h"
-#include "engine/ui/UISystem.h"
-#include "game/scenes/PlayerBaseScene.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlImagePng.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/StoragePaths.h"
+#include "engine/ui/UISystem.h"
+#include "game/scenes/PlayerBaseScene.h"
 
 using namespace engine;
 
@@ -47,8 +47,10 @@ constexpr const char* kThaiFont = "/usr/share/fonts/truetype/noto/NotoSansThai-R
 
 std::unique_ptr<FontRasterizer> LoadFonts() {
     auto fonts = std::make_unique<SdlFontRasterizer>();
-    if (!fonts->LoadFont("default", kPixelFont, 16)) throw DataError(kPixelFont, "", "the interface font cannot be read");
-    if (!fonts->AddFallbackFont("default", kThaiFont)) Log::Warning("Thai text will show boxes: {} is missing", kThaiFont);
+    if (!fonts->LoadFont("default", kPixelFont, 16))
+        throw DataError(kPixelFont, "", "the interface font cannot be read");
+    if (!fonts->AddFallbackFont("default", kThaiFont))
+        Log::Warning("Thai text will show boxes: {} is missing", kThaiFont);
     return fonts;
 }
 
@@ -60,7 +62,8 @@ int WriteContactSheet(const std::string& dataDir, const std::string& path) {
     PixelArtLibrary art = ArtLoader::Load(dataDir, atlas, decoder);
     std::map<std::string, Image> pictures;
     for (const Sprite* sprite : atlas.Sprites()) {
-        if (sprite != &atlas.Missing() && sprite->page >= 0) pictures[sprite->name] = atlas.PageImage(sprite->page).SubImage(sprite->rect);
+        if (sprite != &atlas.Missing() && sprite->page >= 0)
+            pictures[sprite->name] = atlas.PageImage(sprite->page).SubImage(sprite->rect);
     }
     std::vector<ContactSheet::Entry> entries;
     std::set<std::string> inClips;
@@ -80,7 +83,8 @@ int WriteContactSheet(const std::string& dataDir, const std::string& path) {
         Log::Error("Could not write the contact sheet {}", path);
         return 1;
     }
-    Log::Info("Contact sheet of {} sprites and {} clips written to {}", pictures.size(), art.Clips().size(), path);
+    Log::Info("Contact sheet of {} sprites and {} clips written to {}", pictures.size(), art.Clips().size(),
+              path);
     return 0;
 }
 
@@ -100,7 +104,8 @@ std::unique_ptr<SqliteStore> OpenSavedGame(const std::string& saveDir, std::stri
     }
     store.reset();
     if (std::filesystem::exists(backup) && SqliteStore::RestoreFrom(backup, path)) {
-        Log::Warning("The saved game {} was damaged; the last complete save point {} was restored", path, backup);
+        Log::Warning("The saved game {} was damaged; the last complete save point {} was restored", path,
+                     backup);
         noticeKey = "Alerts.SaveRestoredFromBackup";
     } else {
         Log::Warning("The saved game {} was damaged and there is no usable backup; a new game starts", path);
@@ -112,7 +117,8 @@ std::unique_ptr<SqliteStore> OpenSavedGame(const std::string& saveDir, std::stri
 }  // namespace
 
 int Launcher::RunLoaded() {
-    if (!options_.contactSheetPath.empty()) return WriteContactSheet(options_.dataDir, options_.contactSheetPath);
+    if (!options_.contactSheetPath.empty())
+        return WriteContactSheet(options_.dataDir, options_.contactSheetPath);
     std::string saveDir = options_.saveDir.empty() ? DefaultSaveDirectory() : options_.saveDir;
     std::filesystem::create_directories(saveDir);
     Log::OpenFile(saveDir + "/isleborn.log");
@@ -166,6 +172,7 @@ int Launcher::RunLoaded() {
         if (!store->BackupTo(backup)) Log::Warning("Could not back up the saved game to {}", backup);
     };
     context.startupNoticeKey = noticeKey;
+    if (Localization::HasLanguage(options_.language)) context.language = options_.language;
     game::RegisterPlayerBaseScene(runtime.Scenes(), context);
     runtime.Scenes().LoadSceneNow(options_.scene);
 

@@ -43,16 +43,20 @@ float StickAxis(Vec2 stick, bool horizontal) {
 }  // namespace
 
 bool Input::GetKey(Key key) {
-    return InputSystem::Current().keyboard().IsPressed(key);
+    InputSystem& input = InputSystem::Current();
+    return !input.InterfaceHasFocus() && input.keyboard().IsPressed(key);
 }
 bool Input::GetKeyDown(Key key) {
-    return InputSystem::Current().keyboard().WasPressedThisFrame(key);
+    InputSystem& input = InputSystem::Current();
+    return !input.InterfaceHasFocus() && input.keyboard().WasPressedThisFrame(key);
 }
 bool Input::GetKeyUp(Key key) {
-    return InputSystem::Current().keyboard().WasReleasedThisFrame(key);
+    InputSystem& input = InputSystem::Current();
+    return !input.InterfaceHasFocus() && input.keyboard().WasReleasedThisFrame(key);
 }
 bool Input::anyKey() {
-    return InputSystem::Current().keyboard().AnyKeyPressed();
+    InputSystem& input = InputSystem::Current();
+    return !input.InterfaceHasFocus() && input.keyboard().AnyKeyPressed();
 }
 
 bool Input::GetMouseButton(int button) {
@@ -83,6 +87,7 @@ float Input::GetAxisRaw(std::string_view axis) {
                          "\" (expected Horizontal or Vertical)");
         return 0.0f;
     }
+    if (input.InterfaceHasFocus()) return 0.0f;
 
     const Keyboard& keys = input.keyboard();
     float value = 0.0f;

@@ -10,7 +10,9 @@ namespace engine {
 
 /// Direct polling of the current runtime's input, as of this frame's input update. "Down" and
 /// "Up" mean pressed or released in this frame's update; a key pressed and released between two
-/// frames reads as down this frame and up the next.
+/// frames reads as down this frame and up the next. While the interface has the input focus
+/// (InputSystem::InterfaceHasFocus: typing, or stepping through a panel) every key reads as up
+/// and the axes as 0: the keys type or step.
 class Input {
 public:
     /// Key held.

@@ -347,6 +347,14 @@ void InputAction::Update(InputSystem& system) {
         e.last = v;
     }
     if (bestMagnitude < 0.0f) bestMagnitude = 0.0f;
+    const bool paused = map_ && map_->pausedWhileInterfaceHasFocus && system.InterfaceHasFocus();
+    const float heldMagnitude = bestMagnitude;
+    if (paused) {
+        best = {};
+        bestControl = {};
+        bestMagnitude = 0.0f;
+        anyChanged = false;
+    }
 
     const uint64_t now = system.updateCount();
     switch (type_) {
@@ -366,6 +374,8 @@ void InputAction::Update(InputSystem& system) {
             break;
     }
     if (!enabled_) return;
+    if (paused && type_ != InputActionType::PassThrough && heldMagnitude >= pressPoint * kReleaseFraction)
+        suppressUntilRelease_ = true;
     const bool pressedNow = value_.Magnitude() >= pressPoint;
     if (pressedNow && !pressedState_) pressedUpdate_ = now;
     if (!pressedNow && pressedState_) releasedUpdate_ = now;

@@ -43,6 +43,12 @@ public:
     void SetBindingMask(std::optional<std::string> groups);
     const std::optional<std::string>& bindingMask() const { return bindingMask_; }
 
+    /// The game's own actions: while the interface has the input focus (InputSystem::
+    /// InterfaceHasFocus: typing, or stepping through a panel) they see no input, so typing a
+    /// name or pressing a panel's control does not also play. A button held when the focus ends
+    /// counts only after it is released and pressed again.
+    bool pausedWhileInterfaceHasFocus = false;
+
 private:
     friend class InputActionAsset;
     void MarkDirty();

@@ -58,6 +58,8 @@ void InputSystem::BeginFrame() {
     for (const auto& device : devices_) device->BeginUpdate(updateCount_);
     textThisFrame_ = std::move(pendingText_);
     pendingText_.clear();
+    editsThisFrame_ = std::move(pendingEdits_);
+    pendingEdits_.clear();
     usedThisFrame_.clear();
 
     ProcessQueue();
@@ -144,9 +146,11 @@ void InputSystem::UnregisterPlayerInput(PlayerInput* player) {
 // ---- injection -----------------------------------------------------------------------------
 
 void InputSystem::InjectKey(Key key, bool down) {
+    if (key == Key::Backspace && down) pendingEdits_.push_back(kBackspaceEdit);
     keyboard_->WriteKey(key, down);
 }
 void InputSystem::InjectKeyRepeat(Key key) {
+    if (key == Key::Backspace) pendingEdits_.push_back(kBackspaceEdit);
     keyboard_->WriteKeyRepeat(key);
 }
 void InputSystem::InjectMouseMove(Vec2 windowPixels) {
@@ -160,6 +164,7 @@ void InputSystem::InjectScroll(Vec2 notches) {
 }
 void InputSystem::InjectText(std::string_view utf8) {
     pendingText_.append(utf8);
+    pendingEdits_.append(utf8);
 }
 
 Gamepad* InputSystem::GamepadById(int id) const {

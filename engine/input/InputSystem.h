@@ -62,7 +62,7 @@ public:
     void InjectMouseButton(MouseButton button, bool down);
     /// Wheel notches, +y away from the user, +x to the right.
     void InjectScroll(Vec2 notches);
-    /// Text typed (UTF-8), collected for TextThisFrame.
+    /// Text typed (UTF-8), collected for TextThisFrame and EditsThisFrame.
     void InjectText(std::string_view utf8);
     /// Adds the gamepad with the platform id `gamepadId` (a reconnect re-adds the same device).
     Gamepad& ConnectGamepad(int gamepadId, std::string displayName = "");
@@ -129,6 +129,20 @@ public:
     PointerState Pointer() const;
     /// Text typed since the previous update (UTF-8).
     const std::string& TextThisFrame() const { return textThisFrame_; }
+    /// The code point that stands for one Backspace press or repeat in EditsThisFrame.
+    static constexpr char kBackspaceEdit = '\b';
+    /// What was typed since the previous update, in the order it came: the text, with one
+    /// kBackspaceEdit for every Backspace press or repeat. Key presses wait for the update after
+    /// an earlier change of the same key, and typed text does not; only this stream keeps fast
+    /// typing and erasing in their true order.
+    const std::string& EditsThisFrame() const { return editsThisFrame_; }
+
+    /// While the interface has the input focus (a text field has the keyboard, or the player
+    /// steps through a panel's controls with the d-pad or keys), game input waits: key polling
+    /// (Input) reads every key as up and the movement axes as 0, and the actions of maps marked
+    /// `pausedWhileInterfaceHasFocus` see no input. The interface sets it every frame.
+    void SetInterfaceHasFocus(bool active) { interfaceHasFocus_ = active; }
+    bool InterfaceHasFocus() const { return interfaceHasFocus_; }
 
     /// Raised inside each update, after device state and scheme switching, before actions.
     /// Device writes made here apply in this same update.
@@ -172,6 +186,10 @@ private:
     std::vector<InputDevice*> usedThisFrame_;
     std::string pendingText_;
     std::string textThisFrame_;
+    std::string pendingEdits_;
+    std::string editsThisFrame_;
+
+    bool interfaceHasFocus_ = false;
 
     std::vector<InputAction*> actions_;
     std::vector<PlayerInput*> players_;

@@ -84,7 +84,9 @@ bool SdlFontRasterizer::AddFallbackFont(const std::string& name, const std::stri
     return true;
 }
 
-bool SdlFontRasterizer::HasFont(const std::string& name) const { return families_.count(name) != 0; }
+bool SdlFontRasterizer::HasFont(const std::string& name) const {
+    return families_.count(name) != 0;
+}
 
 SdlFontRasterizer::TtfFont* SdlFontRasterizer::Open(Face& face, int pixelSize) {
     auto it = face.sizes.find(pixelSize);
@@ -140,7 +142,7 @@ size_t SdlFontRasterizer::FaceFor(Family& family, int pixelSize, char32_t cp, si
 }
 
 std::vector<SdlFontRasterizer::Run> SdlFontRasterizer::SplitRuns(Family& family, int pixelSize,
-                                                                  std::string_view utf8) {
+                                                                 std::string_view utf8) {
     std::vector<Run> runs;
     size_t current = 0;
     for (size_t i = 0; i < utf8.size();) {
@@ -202,6 +204,16 @@ Image SdlFontRasterizer::RenderText(const std::string& name, int pixelSize, std:
         SDL_FreeSurface(part.surface);
     }
     return image;
+}
+
+bool SdlFontRasterizer::HasGlyph(const std::string& name, char32_t codePoint) {
+    Family* family = Resolve(name);
+    if (!family) return false;
+    for (Face& face : family->faces) {
+        TTF_Font* font = Open(face, family->designSize);
+        if (font && TTF_GlyphIsProvided32(font, codePoint)) return true;
+    }
+    return false;
 }
 
 Image SdlFontRasterizer::RenderGlyph(const std::string& name, int pixelSize, char32_t codePoint) {

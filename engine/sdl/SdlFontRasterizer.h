@@ -35,6 +35,7 @@ public:
     float LineHeight(const std::string& font, int pixelSize) override;
     Image RenderText(const std::string& font, int pixelSize, std::string_view utf8) override;
     Image RenderGlyph(const std::string& font, int pixelSize, char32_t codePoint) override;
+    bool HasGlyph(const std::string& font, char32_t codePoint) override;
 
 private:
     using TtfFont = _TTF_Font;

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/NavigationPanel.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -30,7 +33,114 @@ SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
     return nullptr;
 }
 
+/// The navigation panel that `object` belongs to, if any.
+NavigationPanel* PanelOf(SceneObject* object) {
+    for (SceneObject* o = object; o; o = o->Parent()) {
+        if (auto* panel = o->GetComponent<NavigationPanel>(); panel && panel->IsActiveAndEnabled())
+            return panel;
+    }
+    return nullptr;
+}
+
+bool IsInside(const SceneObject* object, const SceneObject* root) {
+    for (const SceneObject* o = object; o; o = o->Parent()) {
+        if (o == root) return true;
+    }
+    return false;
+}
+
+struct Target {
+    SceneObject* object;
+    Vec2 centre;  // window pixels, y down
+};
+
+/// The controls of a panel that navigation can select, with their centres on screen.
+std::vector<Target> TargetsOf(const NavigationPanel& panel, const std::vector<UIElement>& elements) {
+    std::vector<Target> targets;
+    for (const UIElement& e : elements) {
+        if (!e.visible || e.groupAlpha <= 0.0f || !e.groupInteractable || !e.object) continue;
+        auto* selectable = e.object->GetComponent<Selectable>();
+        if (!selectable || !selectable->IsActiveAndEnabled() || !selectable->IsInteractable()) continue;
+        if (!IsInside(e.object, &panel.sceneObject())) continue;
+        const bool known = std::any_of(targets.begin(), targets.end(),
+                                       [&](const Target& t) { return t.object == e.object; });
+        if (!known) targets.push_back({e.object, e.screenRect.Center()});
+    }
+    return targets;
+}
+
+/// The nearest target from `from` in the direction (screen pixels, y down): within 45 degrees
+/// of it, preferring those straight ahead to those off to the side.
+SceneObject* Nearest(const std::vector<Target>& targets, const Target& from, Vec2 direction) {
+    SceneObject* best = nullptr;
+    float bestScore = 0.0f;
+    for (const Target& t : targets) {
+        if (t.object == from.object) continue;
+        const Vec2 offset = t.centre - from.centre;
+        const float ahead = offset.x * direction.x + offset.y * direction.y;
+        if (ahead <= 0.5f) continue;
+        const float aside = std::fabs(offset.x * direction.y - offset.y * direction.x);
+        if (aside >= ahead) continue;  // more than 45 degrees off: another direction's control
+        const float score = ahead + 2.0f * aside;
+        if (!best || score < bestScore) {
+            best = t.object;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+/// The first control navigation selects in a panel: its chosen one, else the top-left one.
+SceneObject* FirstOf(const NavigationPanel& panel, const std::vector<Target>& targets) {
+    SceneObject* chosen = panel.firstSelected.Get();
+    if (chosen &&
+        std::any_of(targets.begin(), targets.end(), [&](const Target& t) { return t.object == chosen; }))
+        return chosen;
+    SceneObject* first = nullptr;
+    float bestCorner = 0.0f;
+    for (const Target& t : targets) {
+        const float corner = t.centre.x + 4.0f * t.centre.y;  // rows first, then columns
+        if (!first || corner < bestCorner) {
+            first = t.object;
+            bestCorner = corner;
+        }
+    }
+    return first;
+}
+
 }  // namespace
+
+bool EventSystem::ProcessNavigation(const UIInput& input, const std::vector<UIElement>& elements) {
+    const bool stepped = input.navigate.x != 0.0f || input.navigate.y != 0.0f;
+    if (!stepped && !input.submit && !input.cancel) return false;
+    NavigationPanel* panel = nullptr;
+    for (auto it = elements.rbegin(); it != elements.rend() && !panel; ++it) {
+        if (it->visible && it->groupAlpha > 0.0f) panel = PanelOf(it->object);
+    }
+    if (!panel) return false;
+    if (input.cancel) {
+        panel->onCancel.Invoke();
+        return false;
+    }
+    const std::vector<Target> targets = TargetsOf(*panel, elements);
+    SceneObject* selected = selected_.Get();
+    auto current =
+        std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == selected; });
+    if (current == targets.end()) {
+        if (!stepped && selected) return false;  // a control outside the panel has the focus
+        SceneObject* first = FirstOf(*panel, targets);
+        if (!first) return false;
+        SetSelected(first);
+        focusFrame_ = true;
+        return input.submit;  // the first press only brings the focus in
+    }
+    if (!stepped) return false;
+    if (SceneObject* next = Nearest(targets, *current, {input.navigate.x, -input.navigate.y})) {
+        SetSelected(next);
+        focusFrame_ = true;
+    }
+    return false;
+}
 
 const UIElement* EventSystem::Raycast(const std::vector<UIElement>& elements, Vec2 p) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
@@ -100,22 +210,26 @@ void EventSystem::Reset() {
 void EventSystem::HandleEnterExit(SceneObject* newEnter) {
     SceneObject* oldEnter = pointer_.pointerEnter.Get();
     auto exit = [&](SceneObject* o) {
-        ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(For(o)); });
+        ExecuteEvents::Execute<IPointerExitHandler>(o,
+                                                    [&](IPointerExitHandler& h) { h.OnPointerExit(For(o)); });
     };
     auto enter = [&](SceneObject* o) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(For(o)); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(For(o)); });
     };
     if (!newEnter || !oldEnter) {
         // Deepest first: from the hovered object up its parents, then anything left over.
         std::vector<SceneObject*> order;
         for (SceneObject* t = oldEnter; t; t = t->Parent()) order.push_back(t);
         for (auto& h : hovered_) {
-            if (SceneObject* o = h.Get(); o && std::find(order.begin(), order.end(), o) == order.end()) order.push_back(o);
+            if (SceneObject* o = h.Get(); o && std::find(order.begin(), order.end(), o) == order.end())
+                order.push_back(o);
         }
         auto hovered = hovered_;
         hovered_.clear();
         for (SceneObject* o : order) {
-            bool wasHovered = std::any_of(hovered.begin(), hovered.end(), [o](const auto& h) { return h.Get() == o; });
+            bool wasHovered =
+                std::any_of(hovered.begin(), hovered.end(), [o](const auto& h) { return h.Get() == o; });
             if (wasHovered) exit(o);
         }
         pointer_.pointerEnter.Reset();
@@ -146,7 +260,8 @@ void EventSystem::ProcessPress(SceneObject* hit) {
 
     SceneObject* pressed = ExecuteEvents::GetEventHandler<IPointerDownHandler>(hit);
     if (pressed) {
-        ExecuteEvents::Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(For(pressed)); });
+        ExecuteEvents::Execute<IPointerDownHandler>(
+            pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(For(pressed)); });
     } else {
         pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     }
@@ -166,7 +281,8 @@ void EventSystem::ProcessDrag() {
     bool begun = false;
     if (!pointer_.dragging) {
         if ((pointer_.position - pointer_.pressPosition).Length() < dragThreshold) return;
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(For(drag)); });
+        ExecuteEvents::Execute<IBeginDragHandler>(drag,
+                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(For(drag)); });
         pointer_.dragging = true;
         begun = true;
     }
@@ -174,7 +290,8 @@ void EventSystem::ProcessDrag() {
     // The drag takes the press away from a different object: no click will follow.
     SceneObject* pressed = pointer_.pointerPress.Get();
     if (pressed && pressed != drag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(For(pressed)); });
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(For(pressed)); });
         pointer_.eligibleForClick = false;
         pointer_.pointerPress.Reset();
         pointer_.rawPointerPress.Reset();
@@ -187,19 +304,21 @@ void EventSystem::ProcessDrag() {
 void EventSystem::ProcessRelease(SceneObject* hit) {
     SceneObject* pressed = pointer_.pointerPress.Get();
     if (pressed) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(For(pressed)); });
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(For(pressed)); });
     }
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     pressed = pointer_.pointerPress.Get();
     if (pressed && pressed == clickHandler && pointer_.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed,
-                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(For(pressed)); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(For(pressed)); });
     }
     SceneObject* drag = pointer_.pointerDrag.Get();
     if (drag && pointer_.dragging) {
         SceneObject* dropTarget = ExecuteEvents::GetEventHandler<IDropHandler>(hit);
         if (dropTarget) {
-            ExecuteEvents::Execute<IDropHandler>(dropTarget, [&](IDropHandler& h) { h.OnDrop(For(dropTarget)); });
+            ExecuteEvents::Execute<IDropHandler>(dropTarget,
+                                                 [&](IDropHandler& h) { h.OnDrop(For(dropTarget)); });
         }
         if (SceneObject* d = pointer_.pointerDrag.Get()) {
             ExecuteEvents::Execute<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(For(d)); });
@@ -233,7 +352,11 @@ void EventSystem::Process(const UIInput& input, const std::vector<UIElement>& el
     overUI_ = hit != nullptr;
 
     HandleEnterExit(hit);
-    if (p.pressedThisFrame) ProcessPress(hit);
+    if (p.pressedThisFrame) {
+        focusFrame_ = false;
+        ProcessPress(hit);
+    }
+    const bool submitUsed = ProcessNavigation(input, elements);
     if (p.down || p.releasedThisFrame) ProcessDrag();
     if (p.releasedThisFrame) {
         ProcessRelease(hit);
@@ -242,14 +365,15 @@ void EventSystem::Process(const UIInput& input, const std::vector<UIElement>& el
     }
     if (hit && (p.scroll.x != 0.0f || p.scroll.y != 0.0f)) {
         if (SceneObject* scroller = ExecuteEvents::GetEventHandler<IScrollHandler>(hit)) {
-            ExecuteEvents::Execute<IScrollHandler>(scroller, [&](IScrollHandler& h) { h.OnScroll(For(scroller)); });
+            ExecuteEvents::Execute<IScrollHandler>(scroller,
+                                                   [&](IScrollHandler& h) { h.OnScroll(For(scroller)); });
         }
     }
     if (SceneObject* selected = selected_.Get()) {
         BaseEventData data = Base();
-        ExecuteEvents::Execute<IUpdateSelectedHandler>(selected,
-                                                       [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
-        if (input.submit) {
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(
+            selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+        if (input.submit && !submitUsed) {
             if (SceneObject* s = selected_.Get()) {
                 BaseEventData submit = Base();
                 ExecuteEvents::Execute<ISubmitHandler>(s, [&](ISubmitHandler& h) { h.OnSubmit(submit); });

@@ -32,7 +32,12 @@ class UISystem;
 ///   to the dragged object;
 /// - the wheel goes to the nearest scroll handler under the pointer;
 /// - the selected object gets update-selected every frame (text fields type there) and submit
-///   on Return.
+///   on Return;
+/// - while a NavigationPanel is on screen, the topmost one takes the navigation: a step moves
+///   the selection to the nearest interactable control of the panel in its direction (the
+///   first step, or a Submit with nothing of the panel selected, selects the panel's first
+///   control), Submit presses the selected control and Cancel calls the panel's onCancel.
+///   Controls selected this way show a focus frame until the pointer is pressed.
 ///
 /// A dragged picture that follows the pointer should not be a raycast target (or sit under a
 /// canvas group that does not block raycasts) so that drops find what lies beneath it.
@@ -64,6 +69,9 @@ public:
     const PointerEventData& Pointer() const { return pointer_; }
     /// Forgets the press, drag and hover state (scene changes).
     void Reset();
+    /// True while the selection came from navigation (the d-pad, stick or keys) rather than
+    /// the pointer: the interface draws a focus frame around it then.
+    bool ShowsFocusFrame() const { return focusFrame_ && selected_.Get(); }
 
 private:
     PointerEventData& For(SceneObject* receiver);
@@ -72,12 +80,16 @@ private:
     void ProcessPress(SceneObject* hit);
     void ProcessDrag();
     void ProcessRelease(SceneObject* hit);
+    /// Navigation, Submit and Cancel for the topmost navigation panel; true when it used the
+    /// frame's Submit (which then reaches no other handler).
+    bool ProcessNavigation(const UIInput& input, const std::vector<UIElement>& elements);
 
     UISystem& ui_;
     PointerEventData pointer_;
     std::vector<ObjectRef<SceneObject>> hovered_;
     ObjectRef<SceneObject> selected_;
     bool selecting_ = false;
+    bool focusFrame_ = false;
     bool overUI_ = false;
     bool hasLastPosition_ = false;
     Vec2 lastPosition_;

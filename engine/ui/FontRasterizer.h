@@ -34,6 +34,11 @@ public:
     virtual Image RenderText(const std::string& font, int pixelSize, std::string_view utf8) = 0;
     /// A single glyph, white with alpha coverage.
     virtual Image RenderGlyph(const std::string& font, int pixelSize, char32_t codePoint) = 0;
+    /// Whether the font `name` or one of its fallbacks draws the code point (rather than a
+    /// missing-glyph box).
+    virtual bool HasGlyph(const std::string& font, char32_t codePoint) = 0;
+    /// Whether every code point of the text has a glyph: HasGlyph for each of them.
+    bool CanDraw(const std::string& font, std::string_view utf8);
 };
 
 }  // namespace engine

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-void InputField::Start() { UpdateDisplay(); }
+void InputField::Start() {
+    UpdateDisplay();
+}
 
 void InputField::LateUpdate() {
     Selectable::LateUpdate();
@@ -22,7 +24,8 @@ void InputField::OnDisable() {
     // A field hidden with its panel ends its edit as usual; one destroyed (or unloaded with its
     // scene) ends it quietly, as the listeners' objects may already be gone.
     bool going = sceneObject().IsDestroyRequested() || sceneObject().GetScene().IsUnloading();
-    for (SceneObject* o = sceneObject().Parent(); o && !going; o = o->Parent()) going = o->IsDestroyRequested();
+    for (SceneObject* o = sceneObject().Parent(); o && !going; o = o->Parent())
+        going = o->IsDestroyRequested();
     EndEdit(!going);
     Selectable::OnDisable();
 }
@@ -35,9 +38,13 @@ void InputField::Assign(std::string text, bool notify) {
     if (notify) onValueChanged.Invoke(text_);
 }
 
-void InputField::SetText(const std::string& text) { Assign(text, true); }
+void InputField::SetText(const std::string& text) {
+    Assign(text, true);
+}
 
-void InputField::SetTextWithoutNotify(const std::string& text) { Assign(text, false); }
+void InputField::SetTextWithoutNotify(const std::string& text) {
+    Assign(text, false);
+}
 
 void InputField::UpdateDisplay() {
     if (Text* t = textComponent.Get()) t->text = text_;
@@ -74,7 +81,9 @@ void InputField::DeactivateInputField() {
     if (ui && ui->CurrentSelected() == &sceneObject()) ui->SetSelected(nullptr);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::OnSelect(BaseEventData& eventData) {
     Selectable::OnSelect(eventData);
@@ -96,10 +105,14 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (!focused_ || !eventData.input) return;
     const UIInput& input = *eventData.input;
     std::string text = text_;
-    for (int i = 0; i < input.backspaceCount; ++i) utf8::PopBack(text);
-    // Control characters are keys, not text; Return is handled below.
+    // Backspaces come in the typed stream where they were pressed. Other control characters
+    // are keys, not text; Return is handled below.
     for (size_t i = 0; i < input.text.size();) {
         char32_t cp = utf8::DecodeNext(input.text, i);
+        if (cp == U'\b') {
+            utf8::PopBack(text);
+            continue;
+        }
         if (cp < 0x20 || cp == 0x7F) continue;
         if (characterLimit > 0 && utf8::CodePointCount(text) >= static_cast<size_t>(characterLimit)) break;
         utf8::Append(text, cp);

@@ -15,7 +15,9 @@ bool NullFontRasterizer::AddFallbackFont(const std::string& name, const std::str
     return fonts_.count(name) != 0;
 }
 
-bool NullFontRasterizer::HasFont(const std::string& name) const { return fonts_.count(name) != 0; }
+bool NullFontRasterizer::HasFont(const std::string& name) const {
+    return fonts_.count(name) != 0;
+}
 
 Vec2 NullFontRasterizer::MeasureText(const std::string& font, int pixelSize, std::string_view utf8) {
     int advancing = 0;
@@ -42,6 +44,10 @@ Image NullFontRasterizer::RenderGlyph(const std::string& font, int pixelSize, ch
     std::string one;
     utf8::Append(one, codePoint);
     return RenderText(font, pixelSize, one);
+}
+
+bool NullFontRasterizer::HasGlyph(const std::string&, char32_t codePoint) {
+    return codePoint < firstMissingCodePoint;
 }
 
 }  // namespace engine

@@ -20,7 +20,12 @@ public:
     float LineHeight(const std::string& font, int pixelSize) override;
     Image RenderText(const std::string& font, int pixelSize, std::string_view utf8) override;
     Image RenderGlyph(const std::string& font, int pixelSize, char32_t codePoint) override;
+    /// True below firstMissingCodePoint.
+    bool HasGlyph(const std::string& font, char32_t codePoint) override;
 
+    /// Code points from this one up have no glyph (tests of text the fonts cannot draw); by
+    /// default every code point has one.
+    char32_t firstMissingCodePoint = 0x110000;
     /// RenderText calls so far.
     int renderCount = 0;
 

@@ -12,7 +12,7 @@ struct PointerInput {
     bool down = false;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
-    Vec2 scroll;  // wheel notches this frame; y > 0 is away from the user (scroll up)
+    Vec2 scroll;         // wheel notches this frame; y > 0 is away from the user (scroll up)
     bool valid = false;  // false while there is no pointer (no mouse, no touch)
 };
 
@@ -21,10 +21,14 @@ struct PointerInput {
 /// toolkit does not depend on a particular input backend.
 struct UIInput {
     PointerInput pointer;
-    std::string text;        // UTF-8 typed this frame
-    int backspaceCount = 0;  // Backspace presses this frame
-    bool submit = false;     // Return pressed this frame
-    bool cancel = false;     // Escape pressed this frame
+    /// UTF-8 typed this frame, in order, with a U+0008 (backspace) for each Backspace press or
+    /// repeat where it came between the letters.
+    std::string text;
+    bool submit = false;  // Return (or the gamepad's Submit) pressed this frame
+    bool cancel = false;  // Escape (or the gamepad's Cancel) pressed this frame
+    /// One navigation step this frame (d-pad, stick, arrows): (-1, 0), (1, 0), (0, 1) up or
+    /// (0, -1) down; zero for none.
+    Vec2 navigate;
 };
 
 }  // namespace engine

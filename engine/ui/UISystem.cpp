@@ -5,6 +5,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -24,21 +26,71 @@ IntRect ToPixels(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-UIInput ReadInputSystem(InputSystem& input) {
-    UIInput ui;
-    PointerState p = input.Pointer();
-    ui.pointer = {p.position, p.down, p.pressedThisFrame, p.releasedThisFrame, p.scroll, p.valid};
-    ui.text = input.TextThisFrame();
-    const Keyboard& keyboard = input.keyboard();
-    ui.backspaceCount = keyboard.WasRepeatedThisFrame(Key::Backspace) ? 1 : 0;
-    ui.submit = keyboard.WasPressedThisFrame(Key::Return);
-    ui.cancel = keyboard.WasPressedThisFrame(Key::Escape);
-    return ui;
-}
-
 }  // namespace
 
 UISystem::UISystem() : events_(*this) {}
+
+UIInput UISystem::ReadInputSystem(InputSystem& input) {
+    UIInput ui;
+    PointerState p = input.Pointer();
+    ui.pointer = {p.position, p.down, p.pressedThisFrame, p.releasedThisFrame, p.scroll, p.valid};
+    ui.text = input.EditsThisFrame();
+    const Keyboard& keyboard = input.keyboard();
+    ui.submit = keyboard.WasPressedThisFrame(Key::Return);
+    ui.cancel = keyboard.WasPressedThisFrame(Key::Escape);
+    if (InputAction* submit = navigation_.submit) ui.submit = ui.submit || submit->WasPressedThisFrame();
+    if (InputAction* cancel = navigation_.cancel) ui.cancel = ui.cancel || cancel->WasPressedThisFrame();
+    Vec2 held;
+    if (InputAction* navigate = navigation_.navigate) {
+        // While a text field has the keyboard, its letters and arrows are typing, not steps.
+        const InputControlRef control = navigate->activeControl();
+        const bool typed = textInputActive_ && control && control.device == &input.keyboard();
+        if (!typed) held = navigate->ReadValue<Vec2>();
+    }
+    ui.navigate = NavigationStep(held);
+    return ui;
+}
+
+Vec2 UISystem::NavigationStep(Vec2 held) {
+    // The stronger axis wins, so a stick pushed mostly up does not also step sideways.
+    Vec2 direction;
+    if (std::fabs(held.x) >= 0.5f || std::fabs(held.y) >= 0.5f) {
+        if (std::fabs(held.x) > std::fabs(held.y))
+            direction.x = held.x > 0.0f ? 1.0f : -1.0f;
+        else
+            direction.y = held.y > 0.0f ? 1.0f : -1.0f;
+    }
+    const double now = Time::unscaledTime;
+    if (direction.x == 0.0f && direction.y == 0.0f) {
+        navigationHeld_ = {};
+        return {};
+    }
+    if (direction.x != navigationHeld_.x || direction.y != navigationHeld_.y) {
+        navigationHeld_ = direction;
+        navigationNextStep_ = now + kNavigationRepeatDelay;
+        return direction;
+    }
+    if (now + 1e-6 < navigationNextStep_) return {};
+    navigationNextStep_ = now + kNavigationRepeatInterval;
+    return direction;
+}
+
+void UISystem::DrawFocusFrame(RenderDevice& device, const std::vector<UIElement>& elements) {
+    if (!events_.ShowsFocusFrame()) return;
+    const SceneObject* selected = events_.CurrentSelected();
+    for (const UIElement& e : elements) {
+        if (e.object != selected || !e.visible) continue;
+        // A gold frame just outside the control, as thick as the skin's outline at its scale.
+        constexpr Color kFocus = Color::FromBytes(255, 214, 75);
+        const float t = std::max(2.0f, 3.0f * e.pixelScale.x);
+        const Rect r = e.screenRect;
+        device.FillRect({r.x - t, r.y - t, r.width + 2 * t, t}, kFocus);
+        device.FillRect({r.x - t, r.y + r.height, r.width + 2 * t, t}, kFocus);
+        device.FillRect({r.x - t, r.y, t, r.height}, kFocus);
+        device.FillRect({r.x + r.width, r.y, t, r.height}, kFocus);
+        return;
+    }
+}
 
 UISystem::~UISystem() = default;
 
@@ -90,6 +142,7 @@ FontRasterizer* UISystem::Fonts() const {
 void UISystem::SetTextInputActive(bool active) {
     if (active == textInputActive_) return;
     textInputActive_ = active;
+    UpdateInterfaceFocus();
     if (textInputHandler_) {
         textInputHandler_(active);
     } else if (Application::HasCurrent()) {
@@ -111,12 +164,22 @@ void UISystem::BeginFrame() {
         p.releasedThisFrame = false;
         p.scroll = {};
         pendingInput_.text.clear();
-        pendingInput_.backspaceCount = 0;
         pendingInput_.submit = false;
         pendingInput_.cancel = false;
+        pendingInput_.navigate = {};
     }
     std::vector<UIElement> elements = CollectElements();
     events_.Process(input_, elements);
+    UpdateInterfaceFocus();
+}
+
+void UISystem::UpdateInterfaceFocus() {
+    // Written on changes only, so that whoever else sets it (tests) is not overruled each frame.
+    const bool focused = textInputActive_ || events_.ShowsFocusFrame();
+    if (focused == interfaceFocusWritten_ || !Runtime::HasCurrent()) return;
+    if (InputSystem* input = Runtime::Current().FindSystem<InputSystem>())
+        input->SetInterfaceHasFocus(focused);
+    interfaceFocusWritten_ = focused;
 }
 
 SceneObject* UISystem::RaycastTopmost(Vec2 screenPoint) {
@@ -152,6 +215,7 @@ void UISystem::Draw(RenderDevice& device) {
         e.graphic->Draw(context, e);
     }
     if (clip) device.SetClip(std::nullopt);
+    DrawFocusFrame(device, elements);
     textCache_.Trim(device);
 }
 

@@ -16,6 +16,8 @@ namespace engine {
 
 class Canvas;
 class FontRasterizer;
+class InputAction;
+class InputSystem;
 class RenderDevice;
 class SceneObject;
 
@@ -61,6 +63,20 @@ public:
     /// The input of the frame being processed (or last processed).
     const UIInput& CurrentInput() const { return input_; }
 
+    /// The input actions that drive navigation, Submit and Cancel (an interface action set's
+    /// "Navigate", "Submit" and "Cancel"); owned by the caller, who clears them (empty struct)
+    /// before they go. Without them Return and Escape still submit and cancel.
+    struct NavigationActions {
+        InputAction* navigate = nullptr;
+        InputAction* submit = nullptr;
+        InputAction* cancel = nullptr;
+    };
+    void SetNavigationActions(const NavigationActions& actions) { navigation_ = actions; }
+    const NavigationActions& GetNavigationActions() const { return navigation_; }
+    /// Seconds a held direction waits before it repeats, and between repeats.
+    static constexpr double kNavigationRepeatDelay = 0.4;
+    static constexpr double kNavigationRepeatInterval = 0.12;
+
     // --- Events ------------------------------------------------------------------------------
     EventSystem& Events() { return events_; }
     /// True when the pointer was over an interface element this frame: the game ignores world
@@ -92,6 +108,18 @@ public:
     std::vector<Canvas*> RootCanvases() const;
 
 private:
+    UIInput ReadInputSystem(InputSystem& input);
+    /// One step per push of the navigation direction, repeating while it is held.
+    Vec2 NavigationStep(Vec2 held);
+    void DrawFocusFrame(RenderDevice& device, const std::vector<UIElement>& elements);
+    /// Tells the input system whether the interface has the input focus: a text field edits,
+    /// or the selection came from navigation (the game's own input waits meanwhile).
+    void UpdateInterfaceFocus();
+    bool interfaceFocusWritten_ = false;
+
+    NavigationActions navigation_;
+    Vec2 navigationHeld_;
+    double navigationNextStep_ = 0.0;
     std::vector<ObjectRef<Canvas>> canvases_;
     uint64_t canvasSequence_ = 0;
     EventSystem events_;

@@ -1,8 +1,10 @@
 #include "game/audio/MusicManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/audio/SoundClipCache.h"
@@ -15,7 +17,8 @@ namespace game {
 ObjectRef<MusicManager> MusicManager::instance;
 
 void MusicManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one Music Manager in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one Music Manager in the scene!");
 }
 
 void MusicManager::UpdateMusicLocation(MusicLocation musicLocation) {
@@ -27,16 +30,21 @@ const std::vector<std::string>* MusicManager::ListFor(MusicType type) const {
     bool isMusic = type == MusicType::Music;
     if (!isMusic && type != MusicType::Ambience) return nullptr;
     switch (musicCurrentLocation) {
-        case MusicLocation::Island: return isMusic ? &islandMusic : &islandAmbience;
-        case MusicLocation::Dungeon: return isMusic ? &dungeonMusic : &dungeonAmbience;
-        case MusicLocation::Desert: return isMusic ? &desertMusic : &desertAmbience;
-        case MusicLocation::Snowpeaks: return isMusic ? &snowpeaksMusic : &snowpeaksAmbience;
+        case MusicLocation::Island:
+            return isMusic ? &islandMusic : &islandAmbience;
+        case MusicLocation::Dungeon:
+            return isMusic ? &dungeonMusic : &dungeonAmbience;
+        case MusicLocation::Desert:
+            return isMusic ? &desertMusic : &desertAmbience;
+        case MusicLocation::Snowpeaks:
+            return isMusic ? &snowpeaksMusic : &snowpeaksAmbience;
     }
     return nullptr;
 }
 
 AudioClip MusicManager::ClipAt(const std::vector<std::string>& list, int index) const {
-    return SoundClipCache::Shared().Get(dataDir + "/" + list[static_cast<size_t>(index)], SoundFileType::Score);
+    return SoundClipCache::Shared().Get(dataDir + "/" + list[static_cast<size_t>(index)],
+                                        SoundFileType::Score);
 }
 
 AudioClip MusicManager::ReturnRandomClipByType(MusicType musicType) {
@@ -48,7 +56,9 @@ AudioClip MusicManager::ReturnRandomClipByType(MusicType musicType) {
     return ClipAt(*list, index);
 }
 
-void MusicManager::SwitchBetweenMusicTypes(float fadeOutDelay) { StartSequence(LayerSwitch(fadeOutDelay)); }
+void MusicManager::SwitchBetweenMusicTypes(float fadeOutDelay) {
+    StartSequence(LayerSwitch(fadeOutDelay));
+}
 
 Sequence MusicManager::LayerSwitch(float fadeOutDelay) {
     if (curMusicType == MusicType::Music) {
@@ -117,6 +127,82 @@ Sequence MusicManager::Fade(bool isFadeIn, ObjectRef<AudioSource> sourceRef, flo
         co_await WaitFrames(1);
     }
     if (AudioSource* s = sourceRef.Get()) s->volume = target;
+}
+
+// ---- Cross-fades ----------------------------------------------------------------------------
+
+void MusicManager::SwitchMusic(const AudioClip& audioClipToPlay, float fadeInDuration,
+                               float fadeOutDuration) {
+    StartSequence(CrossFade(MusicType::Music, audioClipToPlay, fadeInDuration, fadeOutDuration));
+}
+
+void MusicManager::SwitchAmbience(const AudioClip& audioClipToPlay, float fadeInDuration,
+                                  float fadeOutDuration) {
+    StartSequence(CrossFade(MusicType::Ambience, audioClipToPlay, fadeInDuration, fadeOutDuration));
+}
+
+Sequence MusicManager::CrossFade(MusicType layer, AudioClip clip, float fadeInDuration,
+                                 float fadeOutDuration) {
+    const bool isMusic = layer == MusicType::Music;
+    if (isMusic) {
+        FadeOutMusic(fadeOutDuration);
+    } else {
+        FadeOutAmbience(fadeOutDuration);
+    }
+    co_await Wait(fadeOutDuration + 0.2f);
+    if (isMusic) {
+        FadeInMusic(clip, fadeInDuration);
+    } else {
+        FadeInAmbience(clip, fadeInDuration);
+    }
+}
+
+void MusicManager::SwitchRandomMusic() {
+    SwitchRandom(MusicType::Music);
+}
+
+void MusicManager::SwitchRandomAmbience() {
+    SwitchRandom(MusicType::Ambience);
+}
+
+void MusicManager::SwitchRandom(MusicType layer) {
+    struct Draw {
+        const char* place;
+        int lowestMusic;
+    };
+    Draw draw;
+    switch (musicCurrentLocation) {
+        case MusicLocation::Island:
+            draw = {"island", 0};
+            break;
+        case MusicLocation::Dungeon:
+            draw = {"dungeon", 1};
+            break;
+        case MusicLocation::Desert:
+            draw = {"desert", 1};
+            break;
+        default:
+            return;  // the snow peaks keep what plays
+    }
+    const bool isMusic = layer == MusicType::Music;
+    const std::vector<std::string>* list = ListFor(layer);
+    const int lowest = isMusic ? draw.lowestMusic : 1;
+    const int count = list ? static_cast<int>(list->size()) : 0;
+    if (count <= lowest) return;  // nothing to draw from: the current clip stays
+    const int index = Random::Shared().Range(lowest, count);
+    const AudioSource* source = isMusic ? music.Get() : ambience.Get();
+    // Clips are named after their score file; the name is compared before anything is rendered.
+    const std::string drawn = std::filesystem::path((*list)[static_cast<size_t>(index)]).stem().string();
+    if (source && source->clip.Name() == drawn) {
+        Log::Info("need to pick a new {} {}", draw.place, isMusic ? "music" : "ambience");
+        return;
+    }
+    AudioClip clip = ClipAt(*list, index);
+    if (isMusic) {
+        SwitchMusic(clip, 5.0f, 5.0f);
+    } else {
+        SwitchAmbience(clip, 5.0f, 5.0f);
+    }
 }
 
 void MusicManager::StopMusic() {

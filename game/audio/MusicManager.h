@@ -56,6 +56,19 @@ public:
     void StopMusic();
     void StopAmbience();
     void UpdateCurMusicType(MusicType musicType) { curMusicType = musicType; }
+    /// Cross-fades the music source to another clip: it fades out over `fadeOutDuration`,
+    /// 0.2 s after that the new clip fades in over `fadeInDuration`.
+    void SwitchMusic(const engine::AudioClip& audioClipToPlay, float fadeInDuration, float fadeOutDuration);
+    /// The same for the ambience source.
+    void SwitchAmbience(const engine::AudioClip& audioClipToPlay, float fadeInDuration,
+                        float fadeOutDuration);
+    /// Replaces the playing music with a random other tune of the current location (5 s out,
+    /// 5 s in). The island's draw may take its first tune, the dungeon's and the desert's not;
+    /// in the snow peaks nothing changes. A draw of the tune already playing is logged and
+    /// changes nothing.
+    void SwitchRandomMusic();
+    /// The same for the ambience; every list's first clip is left out of its draw.
+    void SwitchRandomAmbience();
     MusicLocation ReturnCurrentLocation() const { return musicCurrentLocation; }
     MusicType ReturnCurMusicType() const { return curMusicType; }
     static bool CheckForSameSound(const engine::AudioClip& sound1, const engine::AudioClip& sound2);
@@ -64,6 +77,9 @@ private:
     const std::vector<std::string>* ListFor(MusicType type) const;
     engine::AudioClip ClipAt(const std::vector<std::string>& list, int index) const;
     engine::Sequence LayerSwitch(float fadeOutDelay);
+    engine::Sequence CrossFade(MusicType layer, engine::AudioClip clip, float fadeInDuration,
+                               float fadeOutDuration);
+    void SwitchRandom(MusicType layer);
     engine::Sequence Fade(bool isFadeIn, engine::ObjectRef<engine::AudioSource> source, float duration);
 };
 

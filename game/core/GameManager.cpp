@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "game/audio/MusicManager.h"
@@ -64,15 +65,17 @@ void GameManager::Start() {
 
 void GameManager::HideStartPanels() {
     for (const ObjectRef<SceneObject>* panel :
-         {&optionsParentGO, &LoadingParentGO, &contactTab, &thankYouTab, &languageTab, &toggleTutorialsQuestionTabGO,
-          &controllerControllsTab, &controllsTab}) {
+         {&optionsParentGO, &LoadingParentGO, &contactTab, &thankYouTab, &languageTab,
+          &toggleTutorialsQuestionTabGO, &controllerControllsTab, &controllsTab}) {
         Hide(*panel);
     }
 }
 
 // ---- Start sequence ----------------------------------------------------------------------
 
-void GameManager::StartGame() { StartSequence(StartSequenceRun()); }
+void GameManager::StartGame() {
+    StartSequence(StartSequenceRun());
+}
 
 Sequence GameManager::StartSequenceRun() {
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) animations->EnableSplashImage();
@@ -84,7 +87,13 @@ Sequence GameManager::StartSequenceRun() {
             sounds->PlayScribbleSound();
             sounds->PlayBirdsBgSound();
         }
-        co_await Wait(12.0f);
+        // The intro lasts 12 s unless the player skips it.
+        const double introEnd = Time::time + 12.0;
+        while (Time::time < introEnd - 1e-6) {
+            const IntroPreStart* shown = introPreStart.Get();
+            if (shown && shown->IsSkipped()) break;
+            co_await WaitFrames(1);
+        }
     }
     if (IntroPreStart* intro = introPreStart.Get()) intro->DiableIntroTab();
     if (MusicManager* music = MusicManager::instance.Get()) {
@@ -108,7 +117,9 @@ Sequence GameManager::IntroStarter() {
     co_await Wait(1.0f);
 }
 
-void GameManager::InitPlayerStatsFirstLoad() { StartSequence(PlayerStatsWarmUp()); }
+void GameManager::InitPlayerStatsFirstLoad() {
+    StartSequence(PlayerStatsWarmUp());
+}
 
 Sequence GameManager::PlayerStatsWarmUp() {
     if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->OpenTabBeforeGameStartInit();
@@ -123,7 +134,9 @@ void GameManager::ShowSavingOverlay(const std::string& text) {
     if (LoadingBar* bar = LoadingBar::instance.Get()) bar->ActivateLoadingBar(text);
 }
 
-void GameManager::SaveGame() { StartSequence(SaveAndContinue()); }
+void GameManager::SaveGame() {
+    StartSequence(SaveAndContinue());
+}
 
 Sequence GameManager::SaveAndContinue() {
     ShowSavingOverlay(Localize("Alerts.SavingGame") + ". . .");
@@ -136,7 +149,9 @@ Sequence GameManager::SaveAndContinue() {
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->DiscoverFishSound();
 }
 
-void GameManager::QuitGame() { StartSequence(SaveAndQuit()); }
+void GameManager::QuitGame() {
+    StartSequence(SaveAndQuit());
+}
 
 Sequence GameManager::SaveAndQuit() {
     ShowSavingOverlay(Localize("LoadingBar.SavingGameData"));
@@ -147,14 +162,20 @@ Sequence GameManager::SaveAndQuit() {
 
 // ---- Regions and panels ------------------------------------------------------------------
 
-void GameManager::EnableDesertObjects() { Show(desertObjects); }
-void GameManager::DisableDesertObjects() { Hide(desertObjects); }
+void GameManager::EnableDesertObjects() {
+    Show(desertObjects);
+}
+void GameManager::DisableDesertObjects() {
+    Hide(desertObjects);
+}
 
 void GameManager::ToggleSnowpeaksObjects(bool isActive) {
     if (SceneObject* snow = snowpeaksObjects.Get()) snow->SetActive(isActive);
 }
 
-void GameManager::DisableButtonsParent() { Hide(allButtonsParent); }
+void GameManager::DisableButtonsParent() {
+    Hide(allButtonsParent);
+}
 
 void GameManager::CloseToggleButtons() {
     Hide(allButtonsParent);
@@ -163,9 +184,13 @@ void GameManager::CloseToggleButtons() {
 
 // ---- Options -----------------------------------------------------------------------------
 
-void GameManager::LoadToggleSoundData() { isSound = SaveKeys::ReadFlag(SaveKeys::kToggleSound); }
+void GameManager::LoadToggleSoundData() {
+    isSound = SaveKeys::ReadFlag(SaveKeys::kToggleSound);
+}
 
-void GameManager::LoadToggleGuideData() { isGuide = SaveKeys::ReadFlag(SaveKeys::kToggleGuide); }
+void GameManager::LoadToggleGuideData() {
+    isGuide = SaveKeys::ReadFlag(SaveKeys::kToggleGuide);
+}
 
 void GameManager::ResetToggleSettings() {
     isSound = true;
@@ -174,7 +199,9 @@ void GameManager::ResetToggleSettings() {
     UpdateGuideState();
 }
 
-void GameManager::UpdateSoundState() { AudioListener::SetVolume(isSound ? 1.0f : 0.0f); }
+void GameManager::UpdateSoundState() {
+    AudioListener::SetVolume(isSound ? 1.0f : 0.0f);
+}
 
 void GameManager::UpdateGuideState() {
     if (SceneObject* guide = guideButtonGO.Get()) guide->SetActive(isGuide);

@@ -1,5 +1,7 @@
 #include "game/core/IntroPreStart.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
@@ -12,7 +14,9 @@ using namespace engine;
 namespace game {
 namespace {
 
-CanvasGroup* FadeGroupOf(SceneObject* object) { return object ? object->GetComponent<CanvasGroup>() : nullptr; }
+CanvasGroup* FadeGroupOf(SceneObject* object) {
+    return object ? object->GetComponent<CanvasGroup>() : nullptr;
+}
 
 }  // namespace
 
@@ -21,7 +25,28 @@ void IntroPreStart::Start() {
     if (Text* text = introText.Get()) text->text = Localize("Intro.IntroText");
 }
 
+void IntroPreStart::Update() {
+    SceneObject* intro = introGO.Get();
+    if (!intro || !intro->ActiveInHierarchy() || isSkipped) return;
+    if (IsSkipPressed()) SkipIntro();
+}
+
+bool IntroPreStart::IsSkipPressed() const {
+    if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Space)) return true;
+    InputSystem& input = InputSystem::Current();
+    if (input.Pointer().pressedThisFrame) return true;  // mouse, touch or the gamepad's cursor
+    const Gamepad* pad = input.CurrentGamepad();
+    return pad && pad->WasPressedThisFrame(GamepadButton::South);
+}
+
+void IntroPreStart::SkipIntro() {
+    isSkipped = true;
+    StopAllSequences();
+    HideBunnyAnim();
+}
+
 void IntroPreStart::EnableIntroTab() {
+    isSkipped = false;
     if (SceneObject* intro = introGO.Get()) intro->SetActive(true);
 }
 
@@ -29,7 +54,9 @@ void IntroPreStart::DiableIntroTab() {
     if (SceneObject* intro = introGO.Get()) intro->SetActive(false);
 }
 
-void IntroPreStart::ShowIntroText() { StartSequence(IntroTextSequence()); }
+void IntroPreStart::ShowIntroText() {
+    StartSequence(IntroTextSequence());
+}
 
 Sequence IntroPreStart::IntroTextSequence() {
     Text* text = introText.Get();

@@ -5,6 +5,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Storage.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/LoadingBar.h"
@@ -85,6 +88,9 @@ Sequence SaveBasicInfo::NewSaveSequence() {
     if (UIImage* splash = splashImage.Get()) {
         splash->sceneObject().SetActive(true);
         splash->SetEnabled(true);
+        // The start-up fade left the splash's fade group clear; a cover must be opaque.
+        Tween::Cancel(splash->sceneObject());
+        if (auto* group = splash->sceneObject().GetComponent<CanvasGroup>()) group->alpha = 1.0f;
     }
     if (SceneObject* bar = loadingBarGO.Get()) bar->SetActive(true);
     if (LoadingBar* bar = LoadingBar::instance.Get())

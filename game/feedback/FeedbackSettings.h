@@ -39,6 +39,9 @@ struct FeedbackSettings {
     engine::Vec2 addItemDestination{0.0f, 56.0f};
     int addItemAlertTimer = 1;
     float addItemIconSize = 56.0f;
+    /// Each entry of the pool rises from its own place, this far above the previous one, so
+    /// several items taken at once show one above another instead of on top of each other.
+    float addItemStackStep = 62.0f;
 
     // ---- Add-item UI alerts: icon and name (coins, fox energy) rising at the lower right.
     int addItemUIPoolSize = 5;
@@ -46,6 +49,7 @@ struct FeedbackSettings {
     engine::Vec2 addItemUIDestination{0.0f, 70.0f};
     int addItemUIAlertTimer = 2;
     float addItemUIAlertTimerFadeOutTimer = 1.0f;
+    float addItemUIStackStep = 62.0f;
 
     // ---- Border alerts: icon and text sliding down from the top edge. An entry starts with
     // 19 units showing below the edge and moves down `moveYDist` canvas units.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/ColorContrast.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -16,6 +17,7 @@
 #include "game/items/InventorySlot.h"
 #include "game/ui/UIManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/ui/UiFactory.h"
 
 using namespace engine;
 
@@ -42,8 +44,8 @@ std::string Join(std::initializer_list<std::string> pieces) {
 
 /// "<effect> V <for> D <seconds>", the shape most bonus texts take.
 std::string TimedBonus(const char* effectKey, int value, int duration) {
-    return Join({Localize(effectKey), std::to_string(value), Localize("ItemInspect.For"), std::to_string(duration),
-                 Localize("ItemInspect.Seconds")});
+    return Join({Localize(effectKey), std::to_string(value), Localize("ItemInspect.For"),
+                 std::to_string(duration), Localize("ItemInspect.Seconds")});
 }
 
 /// "<effect> V <seconds>, <for> D <seconds>", for the cooldown bonuses.
@@ -148,8 +150,9 @@ void InventoryManager::ResetSelectedItemsChestAndInventory() {
 }
 
 void InventoryManager::ResetDescription() {
-    for (const ObjectRef<Text>* text : {&itemInspectName, &itemInspectDescription, &itemInspectRarityText,
-                                        &itemValueText, &itemAPText, &itemASText, &itemArmorText, &itemLevelReqText}) {
+    for (const ObjectRef<Text>* text :
+         {&itemInspectName, &itemInspectDescription, &itemInspectRarityText, &itemValueText, &itemAPText,
+          &itemASText, &itemArmorText, &itemLevelReqText}) {
         SetText(*text, "");
     }
     if (UIImage* image = itemInspectImage.Get()) image->sprite = blankSprite;
@@ -160,7 +163,8 @@ void InventoryManager::ResetDescriptionBeforeClickingGemSlot() {
 }
 
 void InventoryManager::ShowSlotInInspectPanel(InventorySlot& slot) {
-    if (UIImage* image = itemInspectImage.Get()) image->sprite = slot.itemSprite ? slot.itemSprite : blankSprite;
+    if (UIImage* image = itemInspectImage.Get())
+        image->sprite = slot.itemSprite ? slot.itemSprite : blankSprite;
     SetText(itemInspectName, Localize(slot.itemNameKey));
     SetText(itemInspectDescription, Localize(slot.itemDescriptionKey));
 
@@ -170,11 +174,12 @@ void InventoryManager::ShowSlotInInspectPanel(InventorySlot& slot) {
         case ItemType::Food:
             SetText(itemAPText, "");
             SetText(itemASText, "");
-            SetText(itemArmorText, ReturnConsumableBonusTypeName(slot.consumableBonusType,
-                                                                 slot.consumableBonusType == ConsumableBonusType::RestoreHP
-                                                                     ? slot.itemHP
-                                                                     : slot.bonusValue,
-                                                                 slot.bonusDuration));
+            SetText(itemArmorText,
+                    ReturnConsumableBonusTypeName(slot.consumableBonusType,
+                                                  slot.consumableBonusType == ConsumableBonusType::RestoreHP
+                                                      ? slot.itemHP
+                                                      : slot.bonusValue,
+                                                  slot.bonusDuration));
             SetText(itemLevelReqText, levelLine);
             break;
         case ItemType::Material: {
@@ -191,8 +196,10 @@ void InventoryManager::ShowSlotInInspectPanel(InventorySlot& slot) {
             break;
         }
         default:
-            SetText(itemAPText, Localize("ItemInspect.AttackPower") + ": " + std::to_string(slot.attackPower));
-            SetText(itemASText, Localize("ItemInspect.AttackSpeed") + ": " + std::to_string(slot.attackSpeed));
+            SetText(itemAPText,
+                    Localize("ItemInspect.AttackPower") + ": " + std::to_string(slot.attackPower));
+            SetText(itemASText,
+                    Localize("ItemInspect.AttackSpeed") + ": " + std::to_string(slot.attackSpeed));
             SetText(itemArmorText, Localize("ItemInspect.Armor") + ": " + std::to_string(slot.armorAmount));
             SetText(itemLevelReqText, levelLine);
             break;
@@ -203,8 +210,8 @@ void InventoryManager::ShowSlotInInspectPanel(InventorySlot& slot) {
     SetText(itemValueText, price);
 
     if (slot.itemRarity != ItemRarity::None) {
-        SetText(itemInspectRarityText,
-                ReturnLocalizeRarityText(slot.itemRarity) + " (" + ReturnLocalizeItemTypeText(slot.itemType) + ")");
+        SetText(itemInspectRarityText, ReturnLocalizeRarityText(slot.itemRarity) + " (" +
+                                           ReturnLocalizeItemTypeText(slot.itemType) + ")");
         ChangeRarityTextAndImageColor(slot.itemRarity, slot.selectedImage.Get());
     } else {
         SetText(itemInspectRarityText, "");
@@ -215,7 +222,8 @@ std::string InventoryManager::ReturnConsumableBonusTypeName(ConsumableBonusType 
                                                             int bonusDuration) {
     switch (type) {
         case ConsumableBonusType::RestoreHP:
-            return Join({Localize("ItemInspect.Restore"), std::to_string(bonusValue), Localize("ItemInspect.AmountOfHP")});
+            return Join({Localize("ItemInspect.Restore"), std::to_string(bonusValue),
+                         Localize("ItemInspect.AmountOfHP")});
         case ConsumableBonusType::MeleeAttackPower:
             return TimedBonus("ItemInspect.IncreaseMeleeAP", bonusValue, bonusDuration);
         case ConsumableBonusType::MeleeAttackSpeed:
@@ -228,7 +236,8 @@ std::string InventoryManager::ReturnConsumableBonusTypeName(ConsumableBonusType 
             return TimedBonus("ItemInspect.IncreaseItemSellPrice", bonusValue, bonusDuration);
         case ConsumableBonusType::BuyPriceBonus:
             return TimedBonus("ItemInspect.ReduceItemBuyPrice", bonusValue, bonusDuration);
-        default: return "";
+        default:
+            return "";
     }
 }
 
@@ -244,22 +253,33 @@ std::string InventoryManager::ReturnLocalizeItemTypeText(ItemType type) {
         case ItemType::MeleeWeapon:
         case ItemType::RangeWeapon:
         case ItemType::Armor:
-        case ItemType::Material: return Localize("ItemType." + std::string(EnumName(type)));
-        default: return "";
+        case ItemType::Material:
+            return Localize("ItemType." + std::string(EnumName(type)));
+        default:
+            return "";
     }
 }
 
 std::optional<Color> InventoryManager::ReturnRarityColor(ItemRarity rarity) {
     switch (rarity) {
-        case ItemRarity::Poor: return Color::FromBytes(85, 76, 76);
-        case ItemRarity::Common: return Color::FromBytes(59, 217, 174);
-        case ItemRarity::Uncommon: return Color::FromBytes(79, 195, 84);
-        case ItemRarity::Rare: return Color::FromBytes(30, 40, 220);
-        case ItemRarity::Epic: return Color::FromBytes(224, 32, 204);
-        case ItemRarity::Legendary: return Color::FromBytes(225, 126, 0);
-        case ItemRarity::Artifact: return Color::FromBytes(255, 0, 20);
-        case ItemRarity::None: return Color::FromBytes(0, 0, 0);
-        default: return std::nullopt;
+        case ItemRarity::Poor:
+            return Color::FromBytes(85, 76, 76);
+        case ItemRarity::Common:
+            return Color::FromBytes(59, 217, 174);
+        case ItemRarity::Uncommon:
+            return Color::FromBytes(79, 195, 84);
+        case ItemRarity::Rare:
+            return Color::FromBytes(30, 40, 220);
+        case ItemRarity::Epic:
+            return Color::FromBytes(224, 32, 204);
+        case ItemRarity::Legendary:
+            return Color::FromBytes(225, 126, 0);
+        case ItemRarity::Artifact:
+            return Color::FromBytes(255, 0, 20);
+        case ItemRarity::None:
+            return Color::FromBytes(0, 0, 0);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -267,7 +287,9 @@ void InventoryManager::ChangeRarityTextAndImageColor(ItemRarity rarity, UIImage*
     Text* text = itemInspectRarityText.Get();
     const std::optional<Color> colour = ReturnRarityColor(rarity);
     const Color applied = colour ? *colour : (text ? text->color : Color::White());
-    if (text) text->color = applied;
+    // The highlight takes the rarity's own colour; the text a shade of it that reads on the
+    // inspect panel's dark face (grey and deep blue would not).
+    if (text) text->color = colour ? ColorContrast::ReadableOn(applied, UiFactory::kDarkPanelFace) : applied;
     if (image) image->color = applied;
 }
 
@@ -302,7 +324,8 @@ void InventoryManager::FillQuickSlotsInfo(const std::vector<ObjectRef<InventoryS
         if (i < quickSlotsImageArr.size()) {
             if (UIImage* image = quickSlotsImageArr[i].Get()) image->sprite = slot->itemSprite;
         }
-        if (i < quickSlotsQuantityTextArr.size()) SetText(quickSlotsQuantityTextArr[i], std::to_string(slot->itemQuantity));
+        if (i < quickSlotsQuantityTextArr.size())
+            SetText(quickSlotsQuantityTextArr[i], std::to_string(slot->itemQuantity));
     }
 }
 
@@ -355,9 +378,10 @@ void InventoryManager::MoveDragItem(Vec2 screenPoint) {
     SceneObject* picture = dragItemGO.Get();
     if (picture && picture->rectTransform() && picture->Parent() && picture->Parent()->rectTransform()) {
         Vec2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*picture->Parent()->rectTransform(), screenPoint,
-                                                                     local)) {
-            picture->rectTransform()->SetAnchoredPosition(local - picture->rectTransform()->AnchorReference());
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*picture->Parent()->rectTransform(),
+                                                                     screenPoint, local)) {
+            picture->rectTransform()->SetAnchoredPosition(local -
+                                                          picture->rectTransform()->AnchorReference());
         }
     }
     if (DragItemObject* tracker = DragItemObject::instance.Get()) tracker->TrackSlotUnder(screenPoint);
@@ -402,7 +426,8 @@ void InventoryManager::CheckForInventorySwap() {
     }
     auto wearable = [&](const InventorySlot& slot, const InventorySlot& incoming) {
         const bool equipment = incoming.itemType == ItemType::MeleeWeapon ||
-                               incoming.itemType == ItemType::RangeWeapon || incoming.itemType == ItemType::Armor;
+                               incoming.itemType == ItemType::RangeWeapon ||
+                               incoming.itemType == ItemType::Armor;
         return slot.isBagSlot || !equipment || IsItemIsAtPlayerLevel(incoming.levelReq);
     };
     if (!wearable(*target, *dragged) || (targetFilled && !wearable(*dragged, *target))) {

@@ -33,7 +33,8 @@ Sequence ShakeRun(ObjectRef<SceneObject> object, float duration, float magnitude
 }  // namespace
 
 void CameraShake::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one CameraShake in the scene!");
 }
 
 Sequence CameraShake::Shake(float duration, float magnitude) {

@@ -1,8 +1,10 @@
 #include "game/player/PlayerControlls.h"
 
+#include "engine/app/Runtime.h"
 #include "engine/core/DataError.h"
 #include "engine/input/InputActionLoader.h"
 #include "engine/input/InputActionMap.h"
+#include "engine/ui/UISystem.h"
 
 using namespace engine;
 
@@ -18,8 +20,7 @@ InputActionMap& RequireMap(InputActionAsset& asset, const char* name, const std:
 InputAction* RequireAction(InputActionMap& map, const char* name, const std::string& source) {
     InputAction* action = map.FindAction(name);
     if (!action) {
-        throw DataError(source, "/maps/" + map.name(),
-                        std::string("the action \"") + name + "\" is missing");
+        throw DataError(source, "/maps/" + map.name(), std::string("the action \"") + name + "\" is missing");
     }
     return action;
 }
@@ -41,6 +42,8 @@ PlayerControlls::PlayerControlls(std::unique_ptr<InputActionAsset> asset, const 
     if (!asset_) throw DataError(source, "", "no input definition");
     InputActionMap& gameplay = RequireMap(*asset_, "Gameplay", source);
     gameplay_.map_ = &gameplay;
+    // Typing a name or pressing a panel's control with the south button does not also play.
+    gameplay.pausedWhileInterfaceHasFocus = true;
     gameplay_.melee_ = RequireAction(gameplay, "MeleeAttack", source);
     gameplay_.range_ = RequireAction(gameplay, "RangeAttack", source);
     gameplay_.dash_ = RequireAction(gameplay, "Dash", source);
@@ -50,18 +53,38 @@ PlayerControlls::PlayerControlls(std::unique_ptr<InputActionAsset> asset, const 
 
     InputActionMap& ui = RequireMap(*asset_, "UI", source);
     ui_.map_ = &ui;
-    const char* names[] = {"Navigate",    "Submit",      "Cancel",     "Point",
-                           "Click",       "ScrollWheel", "MiddleClick", "RightClick",
-                           "TrackedDevicePosition", "TrackedDeviceOrientation"};
+    const char* names[] = {"Navigate",
+                           "Submit",
+                           "Cancel",
+                           "Point",
+                           "Click",
+                           "ScrollWheel",
+                           "MiddleClick",
+                           "RightClick",
+                           "TrackedDevicePosition",
+                           "TrackedDeviceOrientation"};
     for (int i = 0; i < 10; ++i) ui_.actions_[i] = RequireAction(ui, names[i], source);
     for (const char* scheme : {"Gamepad", "Joystick", "Keyboard&Mouse", "Touch", "XR"}) {
         if (!asset_->FindControlScheme(scheme)) {
-            throw DataError(source, "/controlSchemes", std::string("the control scheme \"") + scheme + "\" is missing");
+            throw DataError(source, "/controlSchemes",
+                            std::string("the control scheme \"") + scheme + "\" is missing");
         }
+    }
+    // The "UI" set drives the interface's navigation: the d-pad, stick and keys step between a
+    // panel's controls, Submit presses and Cancel closes.
+    if (Runtime::HasCurrent()) {
+        ui.Enable();
+        Runtime::Current().System<UISystem>().SetNavigationActions(
+            {&ui_.Navigate(), &ui_.Submit(), &ui_.Cancel()});
     }
 }
 
 PlayerControlls::~PlayerControlls() {
+    if (Runtime::HasCurrent()) {
+        if (UISystem* interface = Runtime::Current().FindSystem<UISystem>();
+            interface && interface->GetNavigationActions().navigate == &ui_.Navigate())
+            interface->SetNavigationActions({});
+    }
     gameplay_.SetCallbacks(nullptr);
     ui_.SetCallbacks(nullptr);
 }
@@ -72,9 +95,15 @@ const InputControlScheme& PlayerControlls::Scheme(std::string_view name) const {
 
 // ---- Gameplay ------------------------------------------------------------------------------
 
-void PlayerControlls::GameplayActions::Enable() const { map_->Enable(); }
-void PlayerControlls::GameplayActions::Disable() const { map_->Disable(); }
-bool PlayerControlls::GameplayActions::enabled() const { return map_->enabled(); }
+void PlayerControlls::GameplayActions::Enable() const {
+    map_->Enable();
+}
+void PlayerControlls::GameplayActions::Disable() const {
+    map_->Disable();
+}
+bool PlayerControlls::GameplayActions::enabled() const {
+    return map_->enabled();
+}
 
 void PlayerControlls::GameplayActions::SetCallbacks(IGameplayActions* instance) {
     Unsubscribe(subscriptions_);
@@ -95,9 +124,15 @@ void PlayerControlls::GameplayActions::SetCallbacks(IGameplayActions* instance) 
 
 // ---- UI ------------------------------------------------------------------------------------
 
-void PlayerControlls::UIActions::Enable() const { map_->Enable(); }
-void PlayerControlls::UIActions::Disable() const { map_->Disable(); }
-bool PlayerControlls::UIActions::enabled() const { return map_->enabled(); }
+void PlayerControlls::UIActions::Enable() const {
+    map_->Enable();
+}
+void PlayerControlls::UIActions::Disable() const {
+    map_->Disable();
+}
+bool PlayerControlls::UIActions::enabled() const {
+    return map_->enabled();
+}
 
 void PlayerControlls::UIActions::SetCallbacks(IUIActions* instance) {
     Unsubscribe(subscriptions_);
@@ -105,9 +140,15 @@ void PlayerControlls::UIActions::SetCallbacks(IUIActions* instance) {
     if (!instance) return;
     using Handler = void (IUIActions::*)(const InputActionContext&);
     const Handler handlers[10] = {
-        &IUIActions::OnNavigate,    &IUIActions::OnSubmit,      &IUIActions::OnCancel,
-        &IUIActions::OnPoint,       &IUIActions::OnClick,       &IUIActions::OnScrollWheel,
-        &IUIActions::OnMiddleClick, &IUIActions::OnRightClick,  &IUIActions::OnTrackedDevicePosition,
+        &IUIActions::OnNavigate,
+        &IUIActions::OnSubmit,
+        &IUIActions::OnCancel,
+        &IUIActions::OnPoint,
+        &IUIActions::OnClick,
+        &IUIActions::OnScrollWheel,
+        &IUIActions::OnMiddleClick,
+        &IUIActions::OnRightClick,
+        &IUIActions::OnTrackedDevicePosition,
         &IUIActions::OnTrackedDeviceOrientation,
     };
     for (int i = 0; i < 10; ++i) {

@@ -194,6 +194,11 @@ public:
     /// New game: 50 is stored (the new-character flow then sets 100 in play).
     void ResetPlayerHealth();
 
+public:
+    /// True while the full-screen splash covers the game (its fade at start, death, a new save):
+    /// Escape, Q and a panel's Cancel do nothing then.
+    bool IsSplashShowing() const;
+
 private:
     /// Shows the localized text of `key` as a world alert.
     static void WorldAlert(const char* key);
@@ -201,7 +206,6 @@ private:
     /// Starts a chop or mining swing (its flag, counter and animation) unless an action runs.
     bool StartGatheringSwing(bool& flag, float& counter, float seconds, const char* parameter);
     void PollKeys();
-    bool IsSplashShowing() const;
     bool FacingAllowsFishing();
     void SetAnimBool(const char* name, bool value);
     void PressButtons(const engine::ObjectRef<engine::SceneObject>& mobile,

@@ -9,6 +9,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/FontRasterizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/audio/SoundManager.h"
@@ -341,11 +342,19 @@ size_t PlayerStatsManager::Utf16Length(const std::string& utf8) {
     return units;
 }
 
+bool PlayerStatsManager::IsNameDrawable() const {
+    UISystem* ui = Runtime::HasCurrent() ? Runtime::Current().FindSystem<UISystem>() : nullptr;
+    FontRasterizer* fonts = ui ? ui->Fonts() : nullptr;
+    if (!fonts) return true;
+    const Text* label = playerNameText.Get();
+    return fonts->CanDraw(label ? label->font : std::string("default"), playerName);
+}
+
 void PlayerStatsManager::CompletePlayerNameEditing() {
     size_t length = Utf16Length(playerName);
     SoundManager* sounds = SoundManager::instance.Get();
     AnimationsManager* animations = AnimationsManager::instance.Get();
-    if (length < kMinNameLength || length > kMaxNameLength) {
+    if (length < kMinNameLength || length > kMaxNameLength || !IsNameDrawable()) {
         if (animations) animations->ShowWorldAlertTexts(Localize("Alerts.EnterValidName"));
         if (sounds) sounds->ClickSound();
         return;

@@ -146,7 +146,8 @@ public:
     void CheckForNewGamePlayerNewInputReq();
     /// The name field's text on every change; the placeholder empties.
     void GetPlayerNameInput(const std::string& playerNameInput);
-    /// The done button: a name of 2 to 12 UTF-16 units finishes the new character.
+    /// The done button: a name of 2 to 12 UTF-16 units, all drawn by the fonts, finishes the
+    /// new character.
     void CompletePlayerNameEditing();
     /// Each starting item, in list order, through the inventory's placing path.
     void GiveNewItemsOnNewSave();
@@ -157,6 +158,9 @@ public:
 
     /// The length of a UTF-8 text in UTF-16 units, as the name rule counts it.
     static size_t Utf16Length(const std::string& utf8);
+    /// Whether the interface's fonts draw every letter of the name (an emoji would show as a
+    /// box on every panel that names the character). True when no fonts are loaded to ask.
+    bool IsNameDrawable() const;
     static constexpr size_t kMinNameLength = 2;
     static constexpr size_t kMaxNameLength = 12;
 

@@ -128,7 +128,10 @@ void BuildAddItemAlerts(SceneObject& overlay, const FeedbackSettings& s, Animati
     SceneObject& holder =
         MakeRect(overlay, "AddItemAlerts", {0.5f, 0.5f}, s.addItemHolderOffset, {0.0f, 0.0f});
     for (int i = 0; i < s.addItemPoolSize; ++i) {
-        SceneObject& entry = MakeRect(holder, "AddItemAlert" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f},
+        // Entries are claimed in pool order, so items taken together stack upwards.
+        SceneObject& place = MakeRect(holder, "AddItemAlertPlace" + std::to_string(i), {0.5f, 0.5f},
+                                      {0.0f, s.addItemStackStep * static_cast<float>(i)}, {0.0f, 0.0f});
+        SceneObject& entry = MakeRect(place, "AddItemAlert" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f},
                                       {s.addItemIconSize, s.addItemIconSize});
         AddGroup(entry);
         AddIcon(entry);
@@ -140,8 +143,10 @@ void BuildAddItemUIAlerts(SceneObject& overlay, const FeedbackSettings& s, Anima
     SceneObject& holder =
         MakeRect(overlay, "AddItemUIAlerts", {1.0f, 0.0f}, s.addItemUIHolderOffset, {0.0f, 0.0f});
     for (int i = 0; i < s.addItemUIPoolSize; ++i) {
+        SceneObject& place = MakeRect(holder, "AddItemUIAlertPlace" + std::to_string(i), {0.5f, 0.5f},
+                                      {0.0f, s.addItemUIStackStep * static_cast<float>(i)}, {0.0f, 0.0f});
         SceneObject& entry =
-            MakeRect(holder, "AddItemUIAlert" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+            MakeRect(place, "AddItemUIAlert" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
         AddGroup(entry);
         // The content grows to the left from the entry, so long names stay on screen.
         SceneObject& content =

@@ -19,6 +19,9 @@ struct GameContext {
     std::function<void()> onSaveComplete{};
     /// A text key the game shows once play begins (the saved game had to be restored or reset).
     std::string startupNoticeKey{};
+    /// The language the player asked for when starting the game (empty: the stored choice).
+    /// It is taken as chosen on the language panel: current, and stored in the saved game.
+    std::string language{};
 };
 
 }  // namespace game

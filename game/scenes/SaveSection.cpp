@@ -5,6 +5,8 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/NavigationPanel.h"
 #include "game/companion/FoxAbilities.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveBasicInfo.h"
@@ -74,7 +76,14 @@ SceneObject& BuildNewGameConfirmTab(SceneObject& canvas, SaveBasicInfo& save) {
                       [ref] {
                           if (SaveBasicInfo* s = ref.Get()) s->StartNewSave();
                       });
-    UiFactory::Button(panel, "NewGameCancelButton", "NewSave.Cancel", kCentre, {120, -82}, {200, 60}, [ref] {
+    Button& cancel =
+        UiFactory::Button(panel, "NewGameCancelButton", "NewSave.Cancel", kCentre, {120, -82}, {200, 60}, [ref] {
+            if (SaveBasicInfo* s = ref.Get()) s->CloseNewSaveConfirmTab();
+        });
+    // Reached with the d-pad and keys too; the safe answer comes first and Cancel says no.
+    auto& navigation = tab.AddComponent<NavigationPanel>();
+    navigation.firstSelected = &cancel.sceneObject();
+    navigation.onCancel.AddListener([ref] {
         if (SaveBasicInfo* s = ref.Get()) s->CloseNewSaveConfirmTab();
     });
     return tab;
@@ -129,6 +138,7 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
 
     auto& language = scene.CreateObject("_MultiLanguage").AddComponent<MultiLanguage>();
     language.localeDir = builder.context.dataDir + "/locale";
+    language.requestedLanguage = builder.context.language;
 
     SceneObject& player = builder.world.CreateChild("Player");
     player.SetTag("Player");

@@ -177,8 +177,16 @@ void BuildStartupSection(PlayerBaseBuilder& builder) {
 
     auto& intro = game->sceneObject().AddComponent<IntroPreStart>();
     game->introPreStart = &intro;
-    game->thankYouTab = &BuildThankYouTab(builder.canvas);
-    stats->newGamePlayerDataGO = &BuildNewCharacterPanel(builder.canvas, *stats);
+    // The thank-you notice and the new-character panel show together and are navigated as one.
+    SceneObject& startPanels = UiFactory::Fill(builder.canvas, "StartPanels");
+    SceneObject& thankYou = BuildThankYouTab(startPanels);
+    SceneObject& newCharacter = BuildNewCharacterPanel(startPanels, *stats);
+    game->thankYouTab = &thankYou;
+    stats->newGamePlayerDataGO = &newCharacter;
+    UiFactory::Navigable(startPanels, newCharacter.FindChild("NameField"),
+                         [ref = ObjectRef<SceneObject>(thankYou)] {
+                             if (SceneObject* tab = ref.Get()) tab->SetActive(false);
+                         });
     stats->newSaveItemArr = kStartingItems;
     BuildMenuButtons(builder.canvas, *game, save, *stats);
     BuildIntro(builder.overlayCanvas, intro);

@@ -32,6 +32,11 @@ void MultiLanguage::InitDefaultLanguage() {
             Log::Error("Translations cannot be read: {}", error.what());
         }
     }
+    if (!requestedLanguage.empty() && Localization::HasLanguage(requestedLanguage)) {
+        Localization::SetLanguage(requestedLanguage);
+        SaveLanguageData();
+        return;
+    }
     const std::string stored = Storage::Current().GetString(SaveKeys::kLocalizeCurLanguage);
     if (!stored.empty() && Localization::SetLanguage(stored)) return;
     Localization::SetLanguage(defaultLanguage);

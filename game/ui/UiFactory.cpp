@@ -5,9 +5,10 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/NavigationPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/LocalizedText.h"
 
 using namespace engine;
 
@@ -17,7 +18,8 @@ const engine::Sprite* UiFactory::Sprite(const char* name) {
     return &Runtime::Current().System<RenderSystem>().Atlas().Get(name);
 }
 
-SceneObject& UiFactory::Rect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+SceneObject& UiFactory::Rect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                             Vec2 size) {
     SceneObject& object = parent.CreateChild(name);
     RectTransform& rect = object.AddRectTransform();
     rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
@@ -64,8 +66,8 @@ LocalizedText& UiFactory::Label(SceneObject& parent, const std::string& name, co
     return localized;
 }
 
-engine::Button& UiFactory::Button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 anchor,
-                                  Vec2 position, Vec2 size, std::function<void()> onClick) {
+engine::Button& UiFactory::Button(SceneObject& parent, const std::string& name, const std::string& key,
+                                  Vec2 anchor, Vec2 position, Vec2 size, std::function<void()> onClick) {
     SceneObject& object = Rect(parent, name, anchor, position, size);
     UIImage& image = SkinImage(object, "ui/button_normal");
     auto& button = object.AddComponent<engine::Button>();
@@ -73,6 +75,14 @@ engine::Button& UiFactory::Button(SceneObject& parent, const std::string& name, 
     if (onClick) button.onClick.AddListener(std::move(onClick));
     Label(object, "Label", key, {0.5f, 0.5f}, {0, 0}, size, 22, kInk);
     return button;
+}
+
+engine::NavigationPanel& UiFactory::Navigable(SceneObject& panel, SceneObject* first,
+                                              std::function<void()> onCancel) {
+    auto& navigation = panel.AddComponent<NavigationPanel>();
+    navigation.firstSelected = first;
+    if (onCancel) navigation.onCancel.AddListener(std::move(onCancel));
+    return navigation;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class LocalizedText;
+class NavigationPanel;
 class SceneObject;
 class Sprite;
 class Text;
@@ -16,20 +17,27 @@ class UIImage;
 
 namespace game {
 
-
 /// Builds the game's interface pieces in its one look: the 16-px skin drawn at four times its
 /// size, dark brown text on light panels and cream text on dark ones. Positions are anchored
 /// positions in canvas units (reference 1280x720, origin bottom-left).
 class UiFactory {
 public:
-    static constexpr engine::Color kInk = engine::Color::FromBytes(58, 38, 28);
+    /// Text on parchment panels and on the green buttons; dark enough to read on both (and on a
+    /// disabled button's grey).
+    static constexpr engine::Color kInk = engine::Color::FromBytes(24, 14, 10);
     static constexpr engine::Color kCream = engine::Color::FromBytes(255, 244, 214);
+    /// The face colours of the skin's pictures, for texts whose colour is chosen to read on
+    /// them: the parchment of "ui/panel", the charcoal of "ui/dark_panel" and "ui/slot", the
+    /// green of "ui/button_normal".
+    static constexpr engine::Color kPanelFace = engine::Color::FromBytes(0xe8, 0xe2, 0xd2);
+    static constexpr engine::Color kDarkPanelFace = engine::Color::FromBytes(0x40, 0x35, 0x3f);
+    static constexpr engine::Color kButtonFace = engine::Color::FromBytes(0x5f, 0x9b, 0x2d);
 
     /// The atlas sprite of this name (the magenta "missing" sprite if there is none).
     static const engine::Sprite* Sprite(const char* name);
     /// A child rectangle anchored (and pivoted) at `anchor` of its parent.
-    static engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
-                                     engine::Vec2 position, engine::Vec2 size);
+    static engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name,
+                                     engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
     /// A child that fills its parent.
     static engine::SceneObject& Fill(engine::SceneObject& parent, const std::string& name);
     /// A 9-slice skin image (panel, button, slot...) on `object`.
@@ -39,13 +47,17 @@ public:
     /// A centred text on `object` that never blocks clicks, for texts the game sets itself.
     static engine::Text& PlainText(engine::SceneObject& object, int fontSize, engine::Color colour);
     /// A label that shows the translation of `key`; it never blocks clicks.
-    static engine::LocalizedText& Label(engine::SceneObject& parent, const std::string& name, const std::string& key,
-                                engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, int fontSize,
-                                engine::Color colour);
+    static engine::LocalizedText& Label(engine::SceneObject& parent, const std::string& name,
+                                        const std::string& key, engine::Vec2 anchor, engine::Vec2 position,
+                                        engine::Vec2 size, int fontSize, engine::Color colour);
     /// A skinned button with a translated label that calls `onClick`.
-    static engine::Button& Button(engine::SceneObject& parent, const std::string& name, const std::string& key,
-                                  engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
-                                  std::function<void()> onClick);
+    static engine::Button& Button(engine::SceneObject& parent, const std::string& name,
+                                  const std::string& key, engine::Vec2 anchor, engine::Vec2 position,
+                                  engine::Vec2 size, std::function<void()> onClick);
+    /// Makes `panel` reachable with the d-pad, stick and keys: `first` is selected by the first
+    /// step, `onCancel` runs on Cancel (the east button, Escape) while it is the topmost panel.
+    static engine::NavigationPanel& Navigable(engine::SceneObject& panel, engine::SceneObject* first,
+                                              std::function<void()> onCancel);
 };
 
 }  // namespace game

@@ -19,7 +19,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 }
 
-std::string GameHarness::DataDir() { return ISLEBORN_DATA_DIR; }
+std::string GameHarness::DataDir() {
+    return ISLEBORN_DATA_DIR;
+}
 
 GameHarness::GameHarness(const Options& options)
     : clock_(options.wallClockTicks ? options.wallClockTicks : WallClock::TicksFromDate(2026, 6, 1, 10)) {
@@ -41,6 +43,10 @@ GameHarness::GameHarness(const Options& options)
     art_ = PixelArtLoader::LoadFolder(DataDir() + "/sprites");
     art_.AddToAtlas(atlas_);
     context_ = GameContext{DataDir(), options.platform, &art_};
+    if (!options.language.empty()) {
+        Localization::SetLanguage(options.language);
+        context_.language = options.language;
+    }
 
     runtime_ = std::make_unique<engine::Runtime>();
     runtime_->System<RenderSystem>().SetAtlas(&atlas_);
@@ -55,13 +61,17 @@ GameHarness::~GameHarness() {
     WallClock::SetSource(nullptr);
 }
 
-void GameHarness::Step(float seconds) { runtime_->StepSeconds(seconds, kFrame); }
+void GameHarness::Step(float seconds) {
+    runtime_->StepSeconds(seconds, kFrame);
+}
 
 void GameHarness::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) runtime_->Step(kFrame);
 }
 
-void GameHarness::HoldKey(Key key, bool down) { runtime_->System<InputSystem>().InjectKey(key, down); }
+void GameHarness::HoldKey(Key key, bool down) {
+    runtime_->System<InputSystem>().InjectKey(key, down);
+}
 
 void GameHarness::PressKey(Key key) {
     HoldKey(key, true);

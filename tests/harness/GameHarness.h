@@ -32,6 +32,8 @@ public:
         /// Render every sound for real (slow in debug builds); otherwise each sound file is
         /// read and checked but plays a short stand-in tone under its own name.
         bool realSounds = false;
+        /// A language asked for at launch (the --language option); empty: the stored one.
+        std::string language;
     };
 
     GameHarness() : GameHarness(Options{}) {}

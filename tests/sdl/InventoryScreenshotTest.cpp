@@ -10,6 +10,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/input/InputSystem.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/ArtLoader.h"
 #include "engine/render/Image.h"
@@ -59,7 +60,8 @@ protected:
         platform = SdlPlatform::Create(options);
         ASSERT_NE(platform, nullptr);
         auto fonts = std::make_unique<SdlFontRasterizer>();
-        if (!fonts->LoadFont("default", kPixelFont, 16)) GTEST_SKIP() << "no interface font at " << kPixelFont;
+        if (!fonts->LoadFont("default", kPixelFont, 16))
+            GTEST_SKIP() << "no interface font at " << kPixelFont;
         fonts->AddFallbackFont("default", kThaiFont);
         platform->SetFonts(std::move(fonts));
         art = ArtLoader::Load(data, atlas, decoder);
@@ -175,4 +177,22 @@ TEST_F(InventoryScreenshot, TheSecondPageTheChooserAndTheInfoPanel) {
     ASSERT_NE(info, nullptr);
     info->GetComponent<game::InfoButton>()->ClickButton();
     EXPECT_TRUE(std::filesystem::exists(Shoot("inventory_info.png", 5)));
+}
+
+TEST_F(InventoryScreenshot, TheGamepadsFocusFrame) {
+    Add(6001, 14);
+    Add(6000, 5);
+    Add(42, 3);
+    Frames(360);
+    Inv().OpenInventory();
+    Frames(40);
+    InputSystem& input = runtime->System<InputSystem>();
+    for (GamepadButton button :
+         {GamepadButton::DpadRight, GamepadButton::DpadRight, GamepadButton::DpadDown}) {
+        input.InjectGamepadButton(1, button, true);
+        Frames(1);
+        input.InjectGamepadButton(1, button, false);
+        Frames(1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(Shoot("inventory_gamepad_focus.png", 5)));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/input/InputActionMap.h"
 #include "engine/input/InputSystem.h"
 #include "tests/engine/input/InputTestLog.h"
 
@@ -121,6 +122,36 @@ TEST_F(InputActions, ButtonHeldWhenEnabledWaitsForANewPressUnlessCheckedInitiall
     input.InjectGamepadButton(0, GamepadButton::South, true);
     runtime.Step(kFrame);
     EXPECT_EQ(p.performed, 1);
+}
+
+TEST_F(InputActions, MapsPausedWhileTypingSeeNoInputUntilTheButtonIsPressedAfresh) {
+    InputActionMap game("Gameplay"), ui("UI");
+    game.pausedWhileInterfaceHasFocus = true;
+    Recorder attack(game.AddAction("MeleeAttack")), submit(ui.AddAction("Submit"));
+    game.FindAction("MeleeAttack")->AddBinding("<Gamepad>/buttonEast");
+    ui.FindAction("Submit")->AddBinding("<Gamepad>/buttonEast");
+    game.Enable();
+    ui.Enable();
+    input.InjectGamepadButton(0, GamepadButton::East, true);
+    runtime.Step(kFrame);
+    input.SetInterfaceHasFocus(true);  // held into the typing: called off
+    runtime.Step(kFrame);
+    EXPECT_EQ(attack.performed, 1);
+    EXPECT_EQ(attack.canceled, 1);
+    input.InjectGamepadButton(0, GamepadButton::East, false);
+    runtime.Step(kFrame);
+    input.InjectGamepadButton(0, GamepadButton::East, true);
+    runtime.Step(kFrame);
+    EXPECT_EQ(attack.performed, 1);
+    EXPECT_EQ(submit.performed, 2);     // the interface still reads it
+    input.SetInterfaceHasFocus(false);  // held out of the typing: not a press yet
+    runtime.Step(kFrame);
+    EXPECT_EQ(attack.performed, 1);
+    input.InjectGamepadButton(0, GamepadButton::East, false);
+    runtime.Step(kFrame);
+    input.InjectGamepadButton(0, GamepadButton::East, true);
+    runtime.Step(kFrame);
+    EXPECT_EQ(attack.performed, 2);
 }
 
 TEST_F(InputActions, AnalogTriggerStartsThenPerformsAtThePressPoint) {

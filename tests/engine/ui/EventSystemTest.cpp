@@ -283,8 +283,7 @@ TEST_F(UIInputSystemFeed, MouseAndKeysReachTheInterfaceThroughTheInputSystem) {
     Frame();
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(ui().IsPointerOverUI());
-    EXPECT_EQ(ui().CurrentInput().text, "hé");
-    EXPECT_EQ(ui().CurrentInput().backspaceCount, 1);
+    EXPECT_EQ(ui().CurrentInput().text, "hé\b");
 }
 
 }  // namespace

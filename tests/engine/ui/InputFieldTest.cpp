@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestScene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/ui/InputCaret.h"
 #include "engine/ui/InputField.h"
@@ -46,8 +47,7 @@ protected:
         UIInput input;
         input.pointer.valid = true;
         input.pointer.position = {5, 5};
-        input.text = typed;
-        input.backspaceCount = backspaces;
+        input.text = std::string(static_cast<size_t>(backspaces), '\b') + typed;
         input.submit = submit;
         ui().SetInput(input);
         Frame();
@@ -141,6 +141,67 @@ TEST_F(UIInputField, NonInteractableFieldDoesNotFocus) {
     EXPECT_FALSE(field->IsFocused());
 }
 
+// Quick typing through the input system: Backspace presses and typed letters reach the field in
+// the order they came, however many of them fall between two frames.
+TEST_F(UIInputField, FastBackspacesAndLettersKeepTheirOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> frames;  // per frame: letters, or "\b" for a Backspace tap
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"six taps then a word in one frame",
+         {{"abcdef"}, {"\b", "\b", "\b", "\b", "\b", "\b", "X", "Y", "Z", "W"}},
+         "XYZW"},
+        {"taps spread over frames with letters between",
+         {{"abcdef"}, {"\b", "\b"}, {"\b", "X"}, {"\b", "\b", "Y"}, {"\b", "Z", "W"}},
+         "abZW"},
+        {"a correction while typing", {{"M", "i", "x", "\b", "r", "a"}}, "Mira"},
+    };
+    InputSystem& input = runtime.System<InputSystem>();
+    ui().SetInputSource(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->SetText("");
+        input.InjectMouseMove(kCentre);
+        input.InjectMouseButton(MouseButton::Left, true);
+        Frame();
+        input.InjectMouseButton(MouseButton::Left, false);
+        Frame();
+        ASSERT_TRUE(field->IsFocused());
+        for (const auto& frame : c.frames) {
+            for (const std::string& typed : frame) {
+                if (typed == "\b") {
+                    input.InjectKey(Key::Backspace, true);
+                    input.InjectKey(Key::Backspace, false);
+                } else {
+                    input.InjectText(typed);
+                }
+            }
+            Frame();
+        }
+        for (int i = 0; i < 20; ++i) Frame();  // the key changes that waited have all been applied
+        EXPECT_EQ(field->GetText(), c.expected);
+    }
+}
+
+TEST_F(UIInputField, HeldBackspaceRemovesOneLetterPerRepeat) {
+    InputSystem& input = runtime.System<InputSystem>();
+    ui().SetInputSource(nullptr);
+    field->SetText("abcdef");
+    field->ActivateInputField();
+    input.InjectKey(Key::Backspace, true);
+    input.InjectKeyRepeat(Key::Backspace);
+    input.InjectKeyRepeat(Key::Backspace);
+    Frame();
+    EXPECT_EQ(field->GetText(), "abc");
+    input.InjectKeyRepeat(Key::Backspace);
+    input.InjectKey(Key::Backspace, false);
+    Frame();
+    Frame();
+    EXPECT_EQ(field->GetText(), "ab");
+}
+
 TEST_F(UIInputField, CaretBlinksAfterTheText) {
     NullFontRasterizer fonts;
     ui().SetFontRasterizer(&fonts);
@@ -161,7 +222,8 @@ TEST_F(UIInputField, CaretBlinksAfterTheText) {
     runtime.StepSeconds(0.5f);
     device.ForgetCalls();
     ui().Draw(device);
-    for (const auto& c : device.Calls()) EXPECT_FALSE(c.type == NullRenderDevice::Call::Type::FillRect && c.rect.width == 1.0f);
+    for (const auto& c : device.Calls())
+        EXPECT_FALSE(c.type == NullRenderDevice::Call::Type::FillRect && c.rect.width == 1.0f);
 }
 
 }  // namespace

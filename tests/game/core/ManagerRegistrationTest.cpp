@@ -6,6 +6,7 @@
 #include "engine/app/Runtime.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SingletonBase.h"
+#include "game/player/CameraShake.h"
 #include "harness/LogCapture.h"
 
 using namespace engine;
@@ -16,7 +17,9 @@ namespace {
 class RemovesObject : public Component {
 public:
     static ObjectRef<RemovesObject> instance;
-    void Awake() override { RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one!"); }
+    void Awake() override {
+        RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one!");
+    }
 };
 ObjectRef<RemovesObject> RemovesObject::instance;
 
@@ -70,7 +73,8 @@ TEST(ManagerRegistration, FirstStaysAndDuplicateIsHandledAsAsked) {
 
 TEST(ManagerRegistration, AReloadedSceneRegistersItsNewManagers) {
     Runtime runtime;
-    runtime.Scenes().RegisterScene("PlayerBase", [](Scene& scene) { scene.CreateObject("A").AddComponent<RemovesObject>(); });
+    runtime.Scenes().RegisterScene(
+        "PlayerBase", [](Scene& scene) { scene.CreateObject("A").AddComponent<RemovesObject>(); });
     runtime.Scenes().LoadSceneNow("PlayerBase");
     ObjectRef<RemovesObject> first = RemovesObject::instance;
     runtime.Scenes().LoadScene("PlayerBase");
@@ -78,4 +82,18 @@ TEST(ManagerRegistration, AReloadedSceneRegistersItsNewManagers) {
     EXPECT_FALSE(first);  // the old manager went with its scene
     ASSERT_TRUE(RemovesObject::instance);
     EXPECT_NE(runtime.Scenes().Find("A"), nullptr);
+}
+
+TEST(ManagerRegistration, ASecondCameraShakeIsRemovedWithItsMessage) {
+    test_support::LogCapture log;
+    Runtime runtime;
+    runtime.Scenes().RegisterScene("PlayerBase", [](Scene& scene) {
+        scene.CreateObject("Shake").AddComponent<CameraShake>();
+        scene.CreateObject("SecondShake").AddComponent<CameraShake>();
+    });
+    runtime.Scenes().LoadSceneNow("PlayerBase");
+    runtime.Step(0.016f);
+    EXPECT_EQ(&CameraShake::instance->sceneObject(), runtime.Scenes().Find("Shake"));
+    EXPECT_EQ(runtime.Scenes().Find("SecondShake"), nullptr);
+    EXPECT_EQ(log.CountContaining("More than one CameraShake in the scene!"), 1);
 }

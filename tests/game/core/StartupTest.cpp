@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "engine/input/InputSystem.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/NullFontRasterizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
+#include "game/feedback/AnimationsManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PickPlayerTextureManager.h"
 #include "game/progression/PlayerStatsManager.h"
@@ -65,6 +72,37 @@ TEST(Startup, FirstStartPlaysTheIntroThenAsksForANewCharacter) {
     EXPECT_TRUE(GameManager::instance->isGuide);
 }
 
+TEST(Startup, TheIntroIsSkippedByAClickEscapeSpaceOrTheGamepadSouthButton) {
+    struct Case {
+        const char* name;
+        std::function<void(GameHarness&)> press;
+    };
+    const Case cases[] = {
+        {"click", [](GameHarness& h) { h.Click("IntroPanel"); }},
+        {"Escape", [](GameHarness& h) { h.PressKey(Key::Escape); }},
+        {"Space", [](GameHarness& h) { h.PressKey(Key::Space); }},
+        {"gamepad south",
+         [](GameHarness& h) {
+             InputSystem& input = h.Runtime().System<InputSystem>();
+             input.InjectGamepadButton(1, GamepadButton::South, true);
+             h.StepFrames(1);
+             input.InjectGamepadButton(1, GamepadButton::South, false);
+             h.StepFrames(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h;
+        h.Step(3.0f);
+        ASSERT_TRUE(IsActive(h, "IntroPanel"));
+        c.press(h);
+        h.StepFrames(2);
+        EXPECT_FALSE(IsActive(h, "IntroPanel"));
+        EXPECT_FALSE(IsActive(h, "IntroBunny"));
+        EXPECT_TRUE(IsActive(h, "NewGamePlayerData"));
+    }
+}
+
 TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     MemoryStore store;
     StoreCharacter(store, "Mira");
@@ -97,9 +135,13 @@ TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {
         bool accepted;
     };
     const Case cases[] = {
-        {"", false},           {"A", false}, {"Al", true}, {"Abcdefghijkl", true}, {"Abcdefghijklm", false},
-        {"สมชาย", true},  // five Thai letters, five units
-        {"\xF0\x9F\x90\xBA", true},  // one wolf emoji is a surrogate pair: two units
+        {"", false},
+        {"A", false},
+        {"Al", true},
+        {"Abcdefghijkl", true},
+        {"Abcdefghijklm", false},
+        {"สมชาย", true},             // five Thai letters, five units
+        {"\xF0\x9F\x90\xBA", true},  // a surrogate pair is two units (no fonts here to refuse it)
     };
     for (const Case& c : cases) {
         GameHarness h;
@@ -113,6 +155,77 @@ TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {
         EXPECT_EQ(Shows(h, Localize("Alerts.EnterValidName")), !c.accepted) << c.name;
         EXPECT_EQ(h.Store().GetInt(SaveKeys::kIsPlayerNameExist), c.accepted ? 1 : 0) << c.name;
     }
+}
+
+TEST(Startup, NamesWithLettersTheFontsCannotDrawAreRefused) {
+    NullFontRasterizer fonts;
+    fonts.firstMissingCodePoint = 0x1F000;  // no emoji, as in the game's pixel and Thai fonts
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Mira", true},
+        {"สมชาย", true},
+        {"Mi\xF0\x9F\x90\xBA", false},  // a wolf after the letters
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", false},
+    };
+    for (const Case& c : cases) {
+        GameHarness h;
+        h.Runtime().System<UISystem>().SetFontRasterizer(&fonts);
+        h.Step(12.2f);
+        PlayerStatsManager& stats = *PlayerStatsManager::instance;
+        stats.GetPlayerNameInput(c.name);
+        stats.CompletePlayerNameEditing();
+        h.StepFrames(1);
+        EXPECT_EQ(stats.isName, c.accepted) << c.name;
+        EXPECT_EQ(IsActive(h, "NewGamePlayerData"), !c.accepted) << c.name;
+        EXPECT_EQ(Shows(h, Localize("Alerts.EnterValidName")), !c.accepted) << c.name;
+        h.Runtime().System<UISystem>().SetFontRasterizer(nullptr);
+    }
+}
+
+TEST(Startup, TypingANameDoesNotAlsoPlayTheGame) {
+    GameHarness h;
+    h.Step(12.2f);
+    InputSystem& input = h.Runtime().System<InputSystem>();
+    PlayerMovement& player = *PlayerMovement::instance;
+    auto position = [&] { return player.transform().Position(); };
+    ASSERT_TRUE(h.Click("NameField"));
+    const Vec3 start = position();
+    // "wade" typed with its keys held a moment each, then the gamepad's attack and dash buttons.
+    for (Key key : {Key::W, Key::A, Key::D, Key::E}) {
+        h.HoldKey(key, true);
+        input.InjectText(
+            std::string(1, static_cast<char>('a' + (static_cast<int>(key) - static_cast<int>(Key::A)))));
+        h.Step(0.3f);
+        EXPECT_FALSE(player.isAttacking);
+        h.HoldKey(key, false);
+        h.StepFrames(1);
+    }
+    // The gamepad's buttons: east is also Cancel (it closes the thank-you notice), south also
+    // Submit (it ends the edit as Return does), so south comes last.
+    for (GamepadButton button : {GamepadButton::East, GamepadButton::West, GamepadButton::South}) {
+        input.InjectGamepadButton(1, button, true);
+        h.StepFrames(2);
+        input.InjectGamepadButton(1, button, false);
+        h.StepFrames(2);
+    }
+    EXPECT_EQ(PlayerStatsManager::instance->playerName, "wade");
+    EXPECT_FALSE(player.isAttacking || player.isShooting || player.isDashing);
+    EXPECT_NEAR((position() - start).Length(), 0.0f, 0.001f);
+    EXPECT_FALSE(IsActive(h, "ThankYouTab"));
+
+    // Named and with the panels gone, the same keys play again.
+    PlayerStatsManager::instance->CompletePlayerNameEditing();
+    h.StepFrames(2);
+    h.HoldKey(Key::D, true);
+    h.Step(0.5f);
+    h.HoldKey(Key::D, false);
+    EXPECT_GT(position().x, start.x + 0.5f);
+    h.HoldKey(Key::E, true);
+    h.StepFrames(2);
+    EXPECT_TRUE(player.isAttacking);
 }
 
 TEST(Startup, ANewCharacterClosedWithoutASaveContinuesNextTime) {
@@ -137,6 +250,26 @@ TEST(Startup, ANewCharacterClosedWithoutASaveContinuesNextTime) {
     again.StepFrames(2);
     EXPECT_FALSE(IsActive(again, "IntroPanel"));
     EXPECT_TRUE(Shows(again, Localize("Alerts.WelcomeBack")));
+}
+
+TEST(Startup, ANewSaveCoversTheScreenWithTheSplash) {
+    MemoryStore store;
+    StoreCharacter(store, "Mira");
+    GameHarness::Options options;
+    options.store = &store;
+    GameHarness h(options);
+    h.Step(4.0f);  // the start-up splash has faded out
+    SaveBasicInfo::instance->StartNewSave();
+    h.Step(1.0f);
+    UIImage* splash = AnimationsManager::instance->splashImage.Get();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->sceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(splash->Enabled());
+    float opacity = 1.0f;
+    for (SceneObject* o = &splash->sceneObject(); o; o = o->Parent()) {
+        if (auto* group = o->GetComponent<CanvasGroup>()) opacity *= group->alpha;
+    }
+    EXPECT_FLOAT_EQ(opacity, 1.0f);
 }
 
 TEST(Startup, SaveButtonSavesShowsTheOverlayThenConfirms) {

@@ -12,8 +12,10 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/GameManager.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/ui/UIManager.h"
@@ -190,6 +192,39 @@ TEST(AnimationsManager, FullPoolsDropTheRequestForGood) {
             f.h.StepFrames(1);
         }
         EXPECT_EQ(ActiveCount(pool), 0);
+    }
+}
+
+TEST(AnimationsManager, ItemsTakenTogetherShowTheirAlertsOneAboveAnother) {
+    Feedback f;
+    const Sprite* icon = f.m.foxIcon;
+    for (int i = 0; i < 3; ++i) {
+        f.m.ShowAddItemAlert(icon);
+        f.m.ShowAddItemUIAlert(icon, "Wood");
+    }
+    f.h.Step(0.5f);
+    f.h.Runtime().System<UISystem>().UpdateLayout();
+    auto rectsOf = [](const std::vector<ObjectRef<SceneObject>>& pool, const char* part) {
+        std::vector<Rect> rects;
+        for (const auto& e : pool) {
+            if (!Active(e)) continue;
+            SceneObject* shown = part ? e->FindChild(part) : e.Get();
+            rects.push_back(RectTransformUtility::ScreenRect(*shown->rectTransform()));
+        }
+        return rects;
+    };
+    for (const auto& rects :
+         {rectsOf(f.m.addItemAlertGO, nullptr), rectsOf(f.m.addItemAlertUIGO, "Content")}) {
+        ASSERT_EQ(rects.size(), 3u);
+        for (size_t a = 0; a < rects.size(); ++a) {
+            for (size_t b = a + 1; b < rects.size(); ++b) {
+                const Rect& r = rects[a];
+                const Rect& q = rects[b];
+                const bool overlap = r.x < q.x + q.width && q.x < r.x + r.width && r.y < q.y + q.height &&
+                                     q.y < r.y + r.height;
+                EXPECT_FALSE(overlap) << "entries " << a << " and " << b;
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/ColorContrast.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/player/PlayerMovement.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiFactory.h"
 #include "tests/game/items/InventoryTestGame.h"
 
 using namespace engine;
@@ -64,7 +66,9 @@ void Drag(InventoryTestGame& game, const std::string& from, const std::string& t
     game.h->StepFrames(1);
 }
 
-std::string BagSlotName(int i) { return "BagSlot" + std::to_string(i); }
+std::string BagSlotName(int i) {
+    return "BagSlot" + std::to_string(i);
+}
 
 }  // namespace
 
@@ -130,8 +134,9 @@ TEST(InventoryPanel, EachPageButtonShowsItsPageAndTitle) {
             const UIImage* tint = game.Inv().inventoryTabsButtons[other]->Child(0)->GetComponent<UIImage>();
             EXPECT_EQ(tint->color, other == page ? game.Inv().pickedColor : game.Inv().emptyColor);
         }
-        EXPECT_EQ(game.Inv().tabText->text, Localize("Inventory.Backpack") + " (" + Localize("Inventory.Tab") + ": " +
-                                                std::to_string(page + 1) + ")");
+        EXPECT_EQ(game.Inv().tabText->text, Localize("Inventory.Backpack") + " (" +
+                                                Localize("Inventory.Tab") + ": " + std::to_string(page + 1) +
+                                                ")");
     }
     // A slot on the last page is reached through its page.
     game.Put(game.Bag(45), kPlanks, 3);
@@ -141,6 +146,21 @@ TEST(InventoryPanel, EachPageButtonShowsItsPageAndTitle) {
 }
 
 // ---- Selection and the inspect panel ----------------------------------------------------------
+
+TEST(InventoryPanel, TheWoodAndStoneCountersShowWhatTheBagHolds) {
+    InventoryTestGame game;
+    OpenPanel(game);
+    const int stored = game.Inv().woodAmount;
+    EXPECT_EQ(game.Add(6001, 7), 7);  // wood
+    EXPECT_EQ(game.Add(6000, 3), 3);  // stone
+    game.h->StepFrames(1);
+    EXPECT_EQ(game.Inv().woodAmountText->text, "7");
+    EXPECT_EQ(game.Inv().stoneAmountText->text, "3");
+    game.Inv().ReduceItemQuantityInInventoryBag(6001, 5);
+    game.h->StepFrames(1);
+    EXPECT_EQ(game.Inv().woodAmountText->text, "2");
+    EXPECT_EQ(game.Inv().woodAmount, stored);  // the stored counter is left as it was
+}
 
 TEST(InventoryPanel, TheInspectPanelShowsWhatTheSelectedSlotHolds) {
     struct Case {
@@ -160,15 +180,17 @@ TEST(InventoryPanel, TheInspectPanelShowsWhatTheSelectedSlotHolds) {
     };
     const Case cases[] = {
         {kSmallPotion, 1, "", "",
-         Localize("ItemInspect.Restore") + " 20 " + Localize("ItemInspect.AmountOfHP"), level(0), price(10, -1),
-         rarity("Common", "Potion")},
+         Localize("ItemInspect.Restore") + " 20 " + Localize("ItemInspect.AmountOfHP"), level(0),
+         price(10, -1), rarity("Common", "Potion")},
         {kPie, 3, "", "",
          Localize("ItemInspect.IncreaseMeleeAP") + " 3 " + Localize("ItemInspect.For") + " 180 " +
              Localize("ItemInspect.Seconds"),
          level(0), price(25, 75), rarity("Uncommon", "Food")},
-        {kStoneSword, 1, Localize("ItemInspect.AttackPower") + ": 7", Localize("ItemInspect.AttackSpeed") + ": 3",
-         Localize("ItemInspect.Armor") + ": 0", level(2), price(25, -1), rarity("Common", "MeleeWeapon")},
-        {kAxe, 1, "(" + Localize("Farming.General.Tool") + ")", "", "", "", price(8, -1), rarity("Common", "Material")},
+        {kStoneSword, 1, Localize("ItemInspect.AttackPower") + ": 7",
+         Localize("ItemInspect.AttackSpeed") + ": 3", Localize("ItemInspect.Armor") + ": 0", level(2),
+         price(25, -1), rarity("Common", "MeleeWeapon")},
+        {kAxe, 1, "(" + Localize("Farming.General.Tool") + ")", "", "", "", price(8, -1),
+         rarity("Common", "Material")},
         {kBait, 5, "", "", "", "", price(2, 10), rarity("Common", "Material")},
     };
     for (const Case& c : cases) {
@@ -202,7 +224,10 @@ TEST(InventoryPanel, TheRarityColoursTheTextAndTheSlotsHighlight) {
     for (const Case& c : cases) {
         game.Put(game.Bag(1), c.code, 1);
         game.Select(game.Bag(1));
-        EXPECT_EQ(game.Inv().itemInspectRarityText->color, c.colour) << c.code;
+        // The text reads on the inspect panel: the rarity's colour, lightened where it must be.
+        EXPECT_EQ(game.Inv().itemInspectRarityText->color,
+                  ColorContrast::ReadableOn(c.colour, UiFactory::kDarkPanelFace))
+            << c.code;
         const UIImage* highlight = game.Bag(1).selectedImage.Get();
         EXPECT_EQ(highlight->color, c.colour) << c.code;
         EXPECT_TRUE(highlight->Enabled());
@@ -287,8 +312,9 @@ TEST(InventoryDrag, DraggingAWeaponOntoTheWornSlotWearsIt) {
     Drag(game, BagSlotName(0), "EquipmentSlot0");
     EXPECT_EQ(game.Melee().itemCode, kWoodenSword);
     EXPECT_TRUE(game.Bag(0).isEmpty);
-    EXPECT_NE(game.Inv().meleeWeaponAttackPower->text.find(std::to_string(game.Def(kWoodenSword).attackPower)),
-              std::string::npos);
+    EXPECT_NE(
+        game.Inv().meleeWeaponAttackPower->text.find(std::to_string(game.Def(kWoodenSword).attackPower)),
+        std::string::npos);
 
     // The worn slots take only their kind, and only what the character's level allows.
     Drag(game, BagSlotName(1), "EquipmentSlot0");

@@ -7,28 +7,15 @@
 #include <set>
 #include <string>
 
-#include "engine/core/JsonFile.h"
 #include "harness/GameHarness.h"
+#include "harness/LocaleTable.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void Flatten(const nlohmann::json& node, const std::string& prefix, std::map<std::string, std::string>& out) {
-    for (const auto& [key, value] : node.items()) {
-        std::string path = prefix.empty() ? key : prefix + "." + key;
-        if (value.is_object()) {
-            Flatten(value, path, out);
-        } else if (value.is_string()) {
-            out[path] = value.get<std::string>();
-        }
-    }
-}
-
 std::map<std::string, std::string> Table(const fs::path& file) {
-    std::map<std::string, std::string> table;
-    Flatten(engine::JsonFile::ParseFile(file.string()), "", table);
-    return table;
+    return test_support::LocaleTable(file.string());
 }
 
 }  // namespace
@@ -47,7 +34,8 @@ TEST(LocaleData, EveryLanguageHasEveryEnglishKey) {
                 << entry.path().stem().string() << " lacks " << key;
         }
         for (const auto& [key, text] : other) {
-            EXPECT_TRUE(english.count(key)) << entry.path().stem().string() << " has " << key << " that English lacks";
+            EXPECT_TRUE(english.count(key))
+                << entry.path().stem().string() << " has " << key << " that English lacks";
         }
     }
 }
