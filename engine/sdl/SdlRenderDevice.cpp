@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -18,6 +19,19 @@ Uint8 ToByte(float v) {
 // Pixel art must stay crisp: every texture samples its nearest texel.
 void UseNearestSampling() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+}
+
+// Textures are kept in the screen's own layout (the offscreen surface is made in it, and the
+// accelerated renderers take it natively): the software renderer then blends with its fast
+// same-format blitters instead of converting every pixel of every copy.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Image bytes (R, G, B, A) in the texture format.
+std::vector<Uint8> ToTextureFormat(const Image& image) {
+    std::vector<Uint8> pixels(image.pixels.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                      kTextureFormat, pixels.data(), image.width * 4);
+    return pixels;
 }
 
 }  // namespace
@@ -48,8 +62,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height, std::string& error) {
     UseNearestSampling();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, kTextureFormat);
     if (!surface) {
         error = SDL_GetError();
         return nullptr;
@@ -74,18 +88,39 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
         Log::Error("Cannot create a texture from an empty image");
         return 0;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             image.width, image.height);
+    TextureId id = AddTexture(SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (id != 0)
+        SDL_UpdateTexture(textures_[id].texture, nullptr, ToTextureFormat(image).data(), image.width * 4);
+    return id;
+}
+
+TextureId SdlRenderDevice::AddTexture(int access, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, access, width, height);
     if (!texture) {
-        Log::Error("Cannot create a {}x{} texture: {}", image.width, image.height, SDL_GetError());
+        Log::Error("Cannot create a {}x{} texture: {}", width, height, SDL_GetError());
         return 0;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     TextureId id = nextTexture_++;
-    textures_[id] = {texture, image.width, image.height};
+    textures_[id] = {texture, width, height};
     return id;
+}
+
+TextureId SdlRenderDevice::CreateTarget(int width, int height) {
+    if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(renderer_)) return 0;
+    return AddTexture(SDL_TEXTUREACCESS_TARGET, width, height);
+}
+
+void SdlRenderDevice::SetTarget(TextureId target) {
+    auto it = textures_.find(target);
+    SDL_Texture* texture = it == textures_.end() ? nullptr : it->second.texture;
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+        Log::Error("Cannot draw into texture {}: {}", target, SDL_GetError());
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    drawTarget_ = texture ? target : 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
@@ -99,12 +134,13 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
                    it->second.width, it->second.height);
         return;
     }
-    SDL_UpdateTexture(it->second.texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_UpdateTexture(it->second.texture, nullptr, ToTextureFormat(image).data(), image.width * 4);
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
+    if (texture == drawTarget_) SetTarget(0);
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
@@ -132,6 +168,7 @@ void SdlRenderDevice::Draw(const DrawQuad& quad) {
     SDL_Texture* texture = it->second.texture;
     SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
+    SDL_SetTextureBlendMode(texture, quad.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_Rect source{quad.source.x, quad.source.y, quad.source.width, quad.source.height};
     SDL_FRect destination{quad.destination.x, quad.destination.y, quad.destination.width,
                           quad.destination.height};
@@ -147,9 +184,14 @@ void SdlRenderDevice::Draw(const DrawQuad& quad) {
 }
 
 void SdlRenderDevice::FillRect(const Rect& r, Color color) {
-    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    Uint8 alpha = ToByte(color.a);
+    if (alpha == 0) return;
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_FRect rect{r.x, r.y, r.width, r.height};
+    // An opaque rectangle is the same copied as blended, and copying is far cheaper in software.
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {

@@ -14,7 +14,8 @@ struct SDL_Window;
 namespace engine {
 
 /// The render device over an SDL_Renderer: textures with alpha blending, nearest-neighbour
-/// scaling, colour and alpha tints, flips, rotation and clip rectangles.
+/// scaling, colour and alpha tints, flips, rotation, clip rectangles and target textures.
+/// Textures are stored as ARGB8888, the screen's own layout.
 class SdlRenderDevice : public RenderDevice {
 public:
     /// A renderer for a window: accelerated when available (unless `SDL_RENDER_DRIVER` names
@@ -36,6 +37,8 @@ public:
     TextureId CreateTexture(const Image& image) override;
     void UpdateTexture(TextureId texture, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
+    TextureId CreateTarget(int width, int height) override;
+    void SetTarget(TextureId target) override;
     int Width() const override;
     int Height() const override;
     void Clear(Color color) override;
@@ -57,10 +60,14 @@ private:
         int height = 0;
     };
 
+    /// Creates an empty texture in the texture format with `access` (an SDL_TextureAccess).
+    TextureId AddTexture(int access, int width, int height);
+
     SDL_Renderer* renderer_;
     SDL_Surface* target_;  // owned; only for the offscreen renderer
     std::unordered_map<TextureId, TextureEntry> textures_;
     TextureId nextTexture_ = 1;
+    TextureId drawTarget_ = 0;  // 0: the screen
 };
 
 }  // namespace engine
