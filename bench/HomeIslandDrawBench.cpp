@@ -2,8 +2,10 @@
 // SDL's software renderer into a 1440x810 offscreen surface (the dummy video driver), the
 // world pass and the interface pass exactly as the game runs them, flushed by Present.
 //
-// The argument multiplies the island's sprites (every sprite renderer gets copies standing
-// beside it), so the growth with the sprite count shows in one run. Only the drawing is timed
+// The first argument multiplies the island's sprites (every sprite renderer gets copies standing
+// beside it), so the growth with the sprite count shows in one run. The second says whether the
+// world goes through the art-sized target (1, as the game draws) or straight onto the screen
+// (0, the way it was drawn before), for a ratio from one run. Only the drawing is timed
 // (manual time); the game steps one frame between draws so that animations move on. Counters:
 // p50 and p99 of the frame's drawing time in milliseconds, and the world items drawn.
 #include <benchmark/benchmark.h>
@@ -117,6 +119,8 @@ public:
         device.Present();
     }
 
+    void UseWorldTarget(bool on) { runtime_->System<RenderSystem>().useWorldTarget = on; }
+
     int WorldItemsDrawn() { return runtime_->System<RenderSystem>().LastStats().drawn; }
 
 private:
@@ -142,6 +146,7 @@ void RunDrawBenchmark(benchmark::State& state, bool characterExists) {
     {
         HomeIsland island(characterExists);
         island.MultiplySprites(static_cast<int>(state.range(0)) - 1);
+        island.UseWorldTarget(state.range(1) != 0);
         island.Draw();  // uploads the atlas and fills the text caches
         std::vector<double> milliseconds;
         for (auto _ : state) {
@@ -165,9 +170,8 @@ void BM_DrawHomeIsland(benchmark::State& state) {
     RunDrawBenchmark(state, true);
 }
 BENCHMARK(BM_DrawHomeIsland)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
+    ->ArgsProduct({{1, 2, 4}, {1, 0}})
+    ->ArgNames({"sprites", "target"})
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -176,6 +180,37 @@ BENCHMARK(BM_DrawHomeIsland)
 void BM_DrawNewGame(benchmark::State& state) {
     RunDrawBenchmark(state, false);
 }
-BENCHMARK(BM_DrawNewGame)->Arg(1)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawNewGame)
+    ->ArgsProduct({{1}, {1, 0}})
+    ->ArgNames({"sprites", "target"})
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// One rectangle over the whole 1440x810 software screen: opaque (argument 1) or a translucent
+/// dimming shade (0), the way interface panels cover the world.
+void BM_FullScreenFill(benchmark::State& state) {
+    Log::SetQuiet(true);
+    {
+        SdlPlatformOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.headless = true;
+        auto platform = SdlPlatform::Create(options);
+        RenderDevice& device = platform->Device();
+        const Color colour =
+            state.range(0) != 0 ? Color{0.1f, 0.1f, 0.2f, 1.0f} : Color{0.0f, 0.0f, 0.0f, 0.55f};
+        for (auto _ : state) {
+            device.FillRect({0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight)}, colour);
+            device.Present();
+        }
+    }
+    Log::SetQuiet(false);
+}
+BENCHMARK(BM_FullScreenFill)->ArgName("opaque")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
