@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -34,11 +38,44 @@ std::vector<Uint8> ToTextureFormat(const Image& image) {
     return pixels;
 }
 
+// n / 255 exactly for n up to 255 * 255.
+inline unsigned DivideBy255(unsigned n) {
+    return (n + 1 + (n >> 8)) >> 8;
+}
+
+/// Shades `pixels` 4-byte pixels in place: each byte b becomes inverse * b / 255 + add[its
+/// channel]. Four pixels at a time where SSE2 is there (every x86-64).
+void ShadeRow(uint8_t* pixels, int count, uint16_t inverse, const uint8_t add[4]) {
+    int done = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(inverse));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i addend =
+        _mm_set1_epi32(static_cast<int>(add[0] | add[1] << 8 | add[2] << 16 | add[3] << 24));
+    auto shade = [&](__m128i half) {
+        __m128i n = _mm_mullo_epi16(half, factor);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, one), _mm_srli_epi16(n, 8)), 8);
+    };
+    for (; done + 4 <= count; done += 4) {
+        __m128i* at = reinterpret_cast<__m128i*>(pixels + done * 4);
+        __m128i four = _mm_loadu_si128(at);
+        __m128i low = shade(_mm_unpacklo_epi8(four, zero));
+        __m128i high = shade(_mm_unpackhi_epi8(four, zero));
+        _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(low, high), addend));
+    }
+#endif
+    for (int i = done * 4; i < count * 4; ++i) {
+        pixels[i] = static_cast<uint8_t>(DivideBy255(inverse * pixels[i]) + add[i & 3]);
+    }
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(CreateTag, SDL_Renderer* renderer, SDL_Surface* target)
     : renderer_(renderer), target_(target) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    software_ = DriverName() == "software";
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* window, bool vsync,
@@ -188,10 +225,47 @@ void SdlRenderDevice::FillRect(const Rect& r, Color color) {
     if (alpha == 0) return;
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_FRect rect{r.x, r.y, r.width, r.height};
+    if (alpha < 255 && BlendFillInSoftware(rect, color, alpha)) return;
     // An opaque rectangle is the same copied as blended, and copying is far cheaper in software.
     if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
     if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderDevice::BlendFillInSoftware(const SDL_FRect& area, Color color, Uint8 alpha) {
+    if (!software_ || drawTarget_ != 0) return false;
+    SDL_Surface* surface = target_;
+    if (!surface) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!surface || (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                     surface->format->format != SDL_PIXELFORMAT_RGB888)) {
+        return false;
+    }
+    // The rectangle as SDL's software renderer takes it (truncated, at least one pixel), within
+    // the clip and the surface.
+    SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
+                  std::max(static_cast<int>(area.h), 1)};
+    SDL_Rect bounds{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
+    SDL_Rect surfaceRect{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&bounds, &surfaceRect, &bounds) || !SDL_IntersectRect(&rect, &bounds, &rect))
+        return true;
+
+    SDL_RenderFlush(renderer_);  // everything queued before this rectangle is drawn under it
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    // SDL's own blend of a filled rectangle: (255 - a) * dst / 255 + a * src / 255 per channel.
+    const uint8_t premultiplied[4] = {static_cast<uint8_t>(alpha * ToByte(color.b) / 255),
+                                      static_cast<uint8_t>(alpha * ToByte(color.g) / 255),
+                                      static_cast<uint8_t>(alpha * ToByte(color.r) / 255), alpha};
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        uint8_t* row =
+            static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + rect.x * 4;
+        ShadeRow(row, rect.w, static_cast<uint16_t>(255 - alpha), premultiplied);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
 }
 
 void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {

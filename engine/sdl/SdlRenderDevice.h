@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/render/RenderDevice.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -62,12 +64,17 @@ private:
 
     /// Creates an empty texture in the texture format with `access` (an SDL_TextureAccess).
     TextureId AddTexture(int access, int width, int height);
+    /// Blends a translucent rectangle straight into the software renderer's screen surface, as
+    /// SDL would but several times faster (dimming shades cover the whole screen). False if this
+    /// renderer is not drawing to such a surface.
+    bool BlendFillInSoftware(const SDL_FRect& area, Color color, uint8_t alpha);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;  // owned; only for the offscreen renderer
     std::unordered_map<TextureId, TextureEntry> textures_;
     TextureId nextTexture_ = 1;
     TextureId drawTarget_ = 0;  // 0: the screen
+    bool software_ = false;     // SDL's software renderer
 };
 
 }  // namespace engine

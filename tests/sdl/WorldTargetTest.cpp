@@ -143,3 +143,48 @@ INSTANTIATE_TEST_SUITE_P(
                       Shot{"twice_odd_size", 257, 145, 2.2f, {2.7f, 1.9f}},
                       Shot{"four_times", 400, 256, 2.0f, {3.0f - 3.0f / 64, 2.0f + 1.0f / 64}}),
     [](const ::testing::TestParamInfo<Shot>& info) { return std::string(info.param.what); });
+
+TEST(SdlRenderDevice, ATranslucentFillOnTheScreenBlendsAsSdlDoesInATarget) {
+    SdlPlatformOptions options;
+    options.width = 64;
+    options.height = 48;
+    options.headless = true;
+    auto platform = SdlPlatform::Create(options);
+    ASSERT_NE(platform, nullptr);
+    RenderDevice& device = platform->Device();
+    const TextureId picture = device.CreateTexture(Pattern(64, 48, 5, 0.7f));
+    const TextureId target = device.CreateTarget(64, 48);
+    ASSERT_NE(target, 0u);
+    DrawQuad quad;
+    quad.texture = picture;
+    quad.source = {0, 0, 64, 48};
+    quad.destination = {0, 0, 64, 48};
+    // The same drawing, once on the screen and once in a target that is then copied out.
+    auto paint = [&](TextureId into) {
+        device.SetTarget(into);
+        device.Clear(Color::FromBytes(20, 200, 90));
+        device.Draw(quad);  // queued before the fill: must end up under it
+        device.FillRect({-10.5f, 6.7f, 50.2f, 30.0f}, Color{0.9f, 0.2f, 0.4f, 0.55f});
+        device.SetClip(IntRect{30, 0, 20, 20});
+        device.FillRect({0.0f, 0.0f, 64.0f, 48.0f}, Color{0.0f, 0.0f, 0.0f, 0.3f});
+        device.SetClip(std::nullopt);
+        device.SetTarget(0);
+    };
+    paint(0);
+    Image onScreen = device.ReadPixels();
+    device.Present();
+    paint(target);
+    device.Clear(Color::Black());
+    DrawQuad copy;
+    copy.texture = target;
+    copy.source = {0, 0, 64, 48};
+    copy.destination = {0, 0, 64, 48};
+    copy.blend = false;
+    device.Draw(copy);
+    Image inTarget = device.ReadPixels();
+    device.Present();
+    ASSERT_EQ(onScreen.pixels.size(), inTarget.pixels.size());
+    EXPECT_TRUE(onScreen.pixels == inTarget.pixels);
+    EXPECT_NE(onScreen.GetPixel(35, 30), onScreen.GetPixel(35, 10))
+        << "the clipped shade darkens only its corner";
+}
