@@ -119,6 +119,11 @@ public:
         device.Present();
     }
 
+    /// Activates an interface object by name (an overlay the game shows at times).
+    void Show(const char* objectName) {
+        if (SceneObject* object = runtime_->Scenes().Find(objectName)) object->SetActive(true);
+    }
+
     void UseWorldTarget(bool on) { runtime_->System<RenderSystem>().useWorldTarget = on; }
 
     int WorldItemsDrawn() { return runtime_->System<RenderSystem>().LastStats().drawn; }
@@ -140,11 +145,15 @@ double Percentile(std::vector<double> samples, double fraction) {
     return samples[std::min(index, samples.size() - 1)];
 }
 
-void RunDrawBenchmark(benchmark::State& state, bool characterExists) {
+/// What is on the screen besides the island.
+enum class Shown { Playing, NewGame, Saving };
+
+void RunDrawBenchmark(benchmark::State& state, Shown screen) {
     Log::SetQuiet(true);
     game::SoundClipCache::Shared().SetStandIns(true);  // drawing is measured, not the synthesizer
     {
-        HomeIsland island(characterExists);
+        HomeIsland island(screen != Shown::NewGame);
+        if (screen == Shown::Saving) island.Show("LoadingParent");
         island.MultiplySprites(static_cast<int>(state.range(0)) - 1);
         island.UseWorldTarget(state.range(1) != 0);
         island.Draw();  // uploads the atlas and fills the text caches
@@ -167,7 +176,7 @@ void RunDrawBenchmark(benchmark::State& state, bool characterExists) {
 
 /// Playing: the island, the character and the heads-up interface.
 void BM_DrawHomeIsland(benchmark::State& state) {
-    RunDrawBenchmark(state, true);
+    RunDrawBenchmark(state, Shown::Playing);
 }
 BENCHMARK(BM_DrawHomeIsland)
     ->ArgsProduct({{1, 2, 4}, {1, 0}})
@@ -178,7 +187,7 @@ BENCHMARK(BM_DrawHomeIsland)
 
 /// A new game: the island behind the intro and the new-character panels.
 void BM_DrawNewGame(benchmark::State& state) {
-    RunDrawBenchmark(state, false);
+    RunDrawBenchmark(state, Shown::NewGame);
 }
 BENCHMARK(BM_DrawNewGame)
     ->ArgsProduct({{1}, {1, 0}})
@@ -187,9 +196,16 @@ BENCHMARK(BM_DrawNewGame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
+/// Saving: the island and its interface under the full-screen dimming shade and its panel.
+void BM_DrawSavingOverlay(benchmark::State& state) {
+    RunDrawBenchmark(state, Shown::Saving);
+}
+BENCHMARK(BM_DrawSavingOverlay)
+    ->ArgsProduct({{1}, {1, 0}})
+    ->ArgNames({"sprites", "target"})
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// One rectangle over the whole 1440x810 software screen: opaque (argument 1) or a translucent
 /// dimming shade (0), the way interface panels cover the world.
