@@ -9,11 +9,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-namespace {
-// The art's resolution, used by integerScale.
-constexpr float kArtPixelsPerUnit = 16.0f;
-}  // namespace
-
 Camera::Camera() {
     if (Runtime::HasCurrent()) Runtime::Current().System<RenderSystem>().Register(*this);
 }

@@ -16,6 +16,9 @@ public:
     Camera();
     ~Camera() override;
 
+    /// The art's resolution: sprite and tile pixels per world unit.
+    static constexpr float kArtPixelsPerUnit = 16.0f;
+
     /// Half the visible height in world units (5 shows ten tiles from top to bottom).
     float orthographicSize = 5.0f;
     /// What the world pass clears to before drawing.

@@ -1,5 +1,6 @@
 #include "engine/render/CameraView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Sprite.h"
@@ -54,7 +55,13 @@ Rect CameraView::ToScreenRect(const Rect& r) const {
     Vec2 bottomRight = WorldToScreen({r.x + r.width, r.y});
     float left = RoundPixel(topLeft.x);
     float top = RoundPixel(topLeft.y);
-    return {left, top, RoundPixel(bottomRight.x) - left, RoundPixel(bottomRight.y) - top};
+    // Something smaller than a pixel still covers one, rather than blinking in and out as it
+    // moves (dust and snow are a pixel or two at the art's size).
+    float width =
+        r.width > 0.0f ? std::max(1.0f, RoundPixel(bottomRight.x) - left) : RoundPixel(bottomRight.x) - left;
+    float height =
+        r.height > 0.0f ? std::max(1.0f, RoundPixel(bottomRight.y) - top) : RoundPixel(bottomRight.y) - top;
+    return {left, top, width, height};
 }
 
 DrawQuad CameraView::SpriteQuad(const Sprite& sprite, Vec2 position, Vec2 scale, float rotationDegrees,

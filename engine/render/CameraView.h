@@ -34,7 +34,8 @@ public:
     /// True if a world rectangle (lower-left origin) overlaps the visible area.
     bool Overlaps(const Rect& worldRect) const;
     /// A world rectangle (lower-left origin) as a screen rectangle (top-left origin), with its
-    /// edges rounded to whole pixels so that neighbouring tiles meet without gaps.
+    /// edges rounded to whole pixels so that neighbouring tiles meet without gaps. A rectangle of
+    /// any positive size covers at least one pixel each way.
     Rect ToScreenRect(const Rect& worldRect) const;
 
     /// The quad that draws `sprite` with its pivot at `position` (world units), scaled

@@ -35,36 +35,60 @@ void NullRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
 
 void NullRenderDevice::DestroyTexture(TextureId texture) {
     textures_.erase(texture);
+    if (texture == target_) target_ = 0;
+}
+
+TextureId NullRenderDevice::CreateTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    return CreateTexture(Image(width, height));
+}
+
+void NullRenderDevice::SetTarget(TextureId target) {
+    calls_.push_back({Call::Type::SetTarget, {}, {}, {}, {}, target});
+    target_ = textures_.count(target) ? target : 0;
+    clip_.reset();
+}
+
+Image& NullRenderDevice::Canvas() {
+    if (target_ != 0) return textures_.at(target_);
+    return frame_;
 }
 
 void NullRenderDevice::Clear(Color color) {
     calls_.push_back({Call::Type::Clear, {}, {}, color, {}});
     if (!rasterize_) return;
-    if (frame_.width != width_ || frame_.height != height_) frame_ = Image(width_, height_);
+    if (target_ == 0 && (frame_.width != width_ || frame_.height != height_)) frame_ = Image(width_, height_);
+    Image& canvas = Canvas();
     // Clear ignores the clip, as SDL's does.
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) frame_.SetPixel(x, y, {color.r, color.g, color.b, 1.0f});
+    for (int y = 0; y < canvas.height; ++y) {
+        for (int x = 0; x < canvas.width; ++x) canvas.SetPixel(x, y, {color.r, color.g, color.b, 1.0f});
     }
 }
 
-bool NullRenderDevice::InClip(int x, int y) const {
-    if (x < 0 || y < 0 || x >= frame_.width || y >= frame_.height) return false;
+bool NullRenderDevice::InClip(const Image& canvas, int x, int y) const {
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return false;
     if (!clip_) return true;
     return x >= clip_->x && y >= clip_->y && x < clip_->x + clip_->width && y < clip_->y + clip_->height;
 }
 
-void NullRenderDevice::Blend(int x, int y, Color c) {
-    if (!InClip(x, y) || c.a <= 0.0f) return;
-    Color d = frame_.GetPixel(x, y);
+void NullRenderDevice::Paint(Image& canvas, int x, int y, Color c, bool blend) {
+    if (!InClip(canvas, x, y)) return;
+    if (!blend) {
+        canvas.SetPixel(x, y, {c.r, c.g, c.b, 1.0f});
+        return;
+    }
+    if (c.a <= 0.0f) return;
+    Color d = canvas.GetPixel(x, y);
     float a = math::Clamp01(c.a);
-    frame_.SetPixel(x, y, {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a), 1.0f});
+    canvas.SetPixel(x, y, {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a), 1.0f});
 }
 
 void NullRenderDevice::Draw(const DrawQuad& quad) {
     calls_.push_back({Call::Type::Draw, quad, {}, {}, {}});
-    if (!rasterize_ || frame_.Empty()) return;
+    if (!rasterize_) return;
+    Image& canvas = Canvas();
     auto it = textures_.find(quad.texture);
-    if (it == textures_.end() || quad.source.width <= 0 || quad.source.height <= 0) return;
+    if (canvas.Empty() || it == textures_.end() || quad.source.width <= 0 || quad.source.height <= 0) return;
     const Image& tex = it->second;
     const Rect& d = quad.destination;
     if (d.width <= 0.0f || d.height <= 0.0f) return;
@@ -84,20 +108,21 @@ void NullRenderDevice::Draw(const DrawQuad& quad) {
             if (quad.flipX) u = 1.0f - u;
             int tx =
                 quad.source.x + std::clamp(static_cast<int>(u * quad.source.width), 0, quad.source.width - 1);
-            Blend(x, y, tex.GetPixel(tx, ty) * quad.tint);
+            Paint(canvas, x, y, tex.GetPixel(tx, ty) * quad.tint, quad.blend);
         }
     }
 }
 
 void NullRenderDevice::FillRect(const Rect& r, Color color) {
     calls_.push_back({Call::Type::FillRect, {}, r, color, {}});
-    if (!rasterize_ || frame_.Empty()) return;
+    Image& canvas = Canvas();
+    if (!rasterize_ || canvas.Empty()) return;
     int x0 = static_cast<int>(std::ceil(r.x - 0.5f));
     int x1 = static_cast<int>(std::ceil(r.x + r.width - 0.5f));
     int y0 = static_cast<int>(std::ceil(r.y - 0.5f));
     int y1 = static_cast<int>(std::ceil(r.y + r.height - 0.5f));
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) Blend(x, y, color);
+        for (int x = x0; x < x1; ++x) Paint(canvas, x, y, color, true);
     }
 }
 

@@ -15,12 +15,13 @@ class NullRenderDevice : public RenderDevice {
 public:
     /// One recorded call.
     struct Call {
-        enum class Type { Clear, Draw, FillRect, SetClip, Present };
+        enum class Type { Clear, Draw, FillRect, SetClip, SetTarget, Present };
         Type type;
         DrawQuad quad;                // Draw
         Rect rect;                    // FillRect
         Color color;                  // Clear, FillRect
         std::optional<IntRect> clip;  // SetClip
+        TextureId target = 0;         // SetTarget
     };
 
     NullRenderDevice(int width = 1280, int height = 720) : width_(width), height_(height) {}
@@ -28,13 +29,16 @@ public:
     /// Changes the surface size (a resized window).
     void SetSize(int width, int height);
     /// When on, Clear, FillRect and Draw also paint the frame image that ReadPixels returns
-    /// (nearest-neighbour sampling, alpha blending, tints, flips; rotation is ignored). Off by
-    /// default, since recording alone is all most tests need.
+    /// (nearest-neighbour sampling, alpha blending, tints, flips; rotation is ignored), or the
+    /// image of the target texture while one is set. Off by default, since recording alone is
+    /// all most tests need.
     void SetRasterize(bool on) { rasterize_ = on; }
 
     TextureId CreateTexture(const Image& image) override;
     void UpdateTexture(TextureId texture, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
+    TextureId CreateTarget(int width, int height) override;
+    void SetTarget(TextureId target) override;
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void Clear(Color color) override;
@@ -55,10 +59,13 @@ public:
     const Image* TextureImage(TextureId texture) const;
     size_t LiveTextureCount() const { return textures_.size(); }
     std::optional<IntRect> CurrentClip() const { return clip_; }
+    TextureId CurrentTarget() const { return target_; }
 
 private:
-    void Blend(int x, int y, Color c);
-    bool InClip(int x, int y) const;
+    /// The image being painted: the target texture's, else the frame.
+    Image& Canvas();
+    void Paint(Image& canvas, int x, int y, Color c, bool blend);
+    bool InClip(const Image& canvas, int x, int y) const;
 
     int width_;
     int height_;
@@ -67,6 +74,7 @@ private:
     std::map<TextureId, Image> textures_;
     TextureId nextTexture_ = 1;
     std::optional<IntRect> clip_;
+    TextureId target_ = 0;
     int presents_ = 0;
     Image frame_;
 };

@@ -30,10 +30,20 @@ struct Sprite;
 /// SpriteAtlas::AddSheet), the frame of the tile's id is used. A collection tile draws its own
 /// image's sprite, its bottom-left corner on the cell's (as Tiled does for larger images).
 /// Missing sprites are logged once by the atlas and show the "missing" sprite.
+///
+/// Drawn at the art's own size (the world target of RenderSystem), the tiles of a Ground or
+/// Overhead layer are baked into cached chunks of kChunkCells x kChunkCells cells, one texture
+/// and one quad each, made on first sight and kept while the map lasts; only animated tiles are
+/// still drawn one by one. A layer holding a tile that reaches out of its cell (larger images,
+/// tile offsets) is always drawn tile by tile, as are Default layers, which y-sort per tile.
 class TilemapRenderer : public WorldDrawable {
 public:
+    /// Cells along each side of a cached chunk.
+    static constexpr int kChunkCells = 16;
+
     TilemapRenderer() = default;
     explicit TilemapRenderer(std::shared_ptr<const Tilemap> map) : map_(std::move(map)) {}
+    ~TilemapRenderer() override;
 
     /// The map to draw (shared with its collider and the game code); nullptr draws nothing.
     void SetTilemap(std::shared_ptr<const Tilemap> map);
@@ -53,6 +63,8 @@ public:
 
     /// Looks the sprites up again on the next draw (after sprites were added to the atlas).
     void RefreshSprites() { resolvedAtlas_ = nullptr; }
+    /// Chunks baked so far (textures made), for tests and tools.
+    int BakedChunkCount() const;
 
     void Update() override;
     void CollectDrawItems(const CameraView& view, std::vector<WorldDrawItem>& out) override;
@@ -60,17 +72,57 @@ public:
 private:
     /// The sprites of one tileset, looked up once per atlas.
     struct TilesetSprites {
-        const Sprite* whole = nullptr;      // single image, cut per tile
-        std::vector<const Sprite*> tiles;   // per local id: collection images or sheet frames
+        const Sprite* whole = nullptr;     // single image, cut per tile
+        std::vector<const Sprite*> tiles;  // per local id: collection images or sheet frames
+    };
+
+    /// How one tile layer is drawn this frame.
+    struct LayerDraw {
+        const TilemapLayer* layer = nullptr;
+        int sortingLayer = 0;
+        int order = 0;
+        Color tint;
+        Vec2 origin;  // world units, the layer's lower-left corner
+    };
+    /// A cached block of one layer's static tiles; its animated cells are drawn one by one.
+    struct Chunk {
+        bool baked = false;
+        bool opaque = false;  // every pixel covered: drawn without blending
+        TextureId texture = 0;
+        std::vector<int> animatedCells;  // y * map width + x
+    };
+    /// The chunks of one tile layer, row by row; none if the layer is drawn per tile.
+    struct LayerChunks {
+        bool checked = false;  // FitsCells asked
+        std::vector<Chunk> chunks;
     };
 
     void ResolveSprites(SpriteAtlas& atlas);
+    /// The sprite and its pixels that draw tile `localId` of tileset `tilesetIndex`; false if
+    /// nothing is drawn.
+    bool TileSource(size_t tilesetIndex, const TilemapTileset& tileset, int localId, const SpriteAtlas& atlas,
+                    const Sprite*& sprite, IntRect& source) const;
+    void CollectTile(const CameraView& view, const LayerDraw& draw, int x, int y, const SpriteAtlas& atlas,
+                     std::vector<WorldDrawItem>& out) const;
+    void CollectChunks(const CameraView& view, const LayerDraw& draw, size_t layerIndex, IntRect cells,
+                       RenderDevice& device, const SpriteAtlas& atlas, std::vector<WorldDrawItem>& out);
+    void BakeChunk(Chunk& chunk, const TilemapLayer& layer, IntRect cells, RenderDevice& device,
+                   const SpriteAtlas& atlas) const;
+    /// True if the layer is drawn from chunks (made ready for them on first call).
+    bool UseChunks(size_t layerIndex, const LayerDraw& draw);
+    /// True if every tile of the layer fits its cell, so that the layer can be chunked.
+    bool FitsCells(const TilemapLayer& layer) const;
+    /// Hands the chunks' textures back to the render system and forgets the chunks.
+    void ReleaseChunks();
 
     std::shared_ptr<const Tilemap> map_;
     std::vector<TilesetSprites> sprites_;
     const SpriteAtlas* resolvedAtlas_ = nullptr;
-    int extraColumns_ = 0;  // how far large tiles reach right of their cell, in cells
-    int extraRows_ = 0;     // and above it
+    int extraColumns_ = 0;                       // how far large tiles reach right of their cell, in cells
+    int extraRows_ = 0;                          // and above it
+    std::vector<bool> fitsCells_;                // per tileset: every tile's image fills exactly one cell
+    std::vector<LayerChunks> chunks_;            // per layer of the map, once chunks are drawn
+    const RenderDevice* chunkDevice_ = nullptr;  // the device the chunk textures belong to
 };
 
 }  // namespace engine

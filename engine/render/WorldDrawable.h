@@ -42,6 +42,10 @@ public:
     /// Registration order, used to keep equal sort keys stable.
     uint64_t DrawableSequence() const { return sequence_; }
 
+protected:
+    /// The render system this drawable is registered with; nullptr once that system is gone.
+    RenderSystem* DrawingSystem() const { return system_; }
+
 private:
     friend class RenderSystem;
     RenderSystem* system_ = nullptr;

@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -20,11 +25,57 @@ void UseNearestSampling() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
 }
 
+// Textures are kept in the screen's own layout (the offscreen surface is made in it, and the
+// accelerated renderers take it natively): the software renderer then blends with its fast
+// same-format blitters instead of converting every pixel of every copy.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Image bytes (R, G, B, A) in the texture format.
+std::vector<Uint8> ToTextureFormat(const Image& image) {
+    std::vector<Uint8> pixels(image.pixels.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                      kTextureFormat, pixels.data(), image.width * 4);
+    return pixels;
+}
+
+// n / 255 exactly for n up to 255 * 255.
+inline unsigned DivideBy255(unsigned n) {
+    return (n + 1 + (n >> 8)) >> 8;
+}
+
+/// Shades `pixels` 4-byte pixels in place: each byte b becomes inverse * b / 255 + add[its
+/// channel]. Four pixels at a time where SSE2 is there (every x86-64).
+void ShadeRow(uint8_t* pixels, int count, uint16_t inverse, const uint8_t add[4]) {
+    int done = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(inverse));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i addend =
+        _mm_set1_epi32(static_cast<int>(add[0] | add[1] << 8 | add[2] << 16 | add[3] << 24));
+    auto shade = [&](__m128i half) {
+        __m128i n = _mm_mullo_epi16(half, factor);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, one), _mm_srli_epi16(n, 8)), 8);
+    };
+    for (; done + 4 <= count; done += 4) {
+        __m128i* at = reinterpret_cast<__m128i*>(pixels + done * 4);
+        __m128i four = _mm_loadu_si128(at);
+        __m128i low = shade(_mm_unpacklo_epi8(four, zero));
+        __m128i high = shade(_mm_unpackhi_epi8(four, zero));
+        _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(low, high), addend));
+    }
+#endif
+    for (int i = done * 4; i < count * 4; ++i) {
+        pixels[i] = static_cast<uint8_t>(DivideBy255(inverse * pixels[i]) + add[i & 3]);
+    }
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(CreateTag, SDL_Renderer* renderer, SDL_Surface* target)
     : renderer_(renderer), target_(target) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    software_ = DriverName() == "software";
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* window, bool vsync,
@@ -48,8 +99,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height, std::string& error) {
     UseNearestSampling();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, kTextureFormat);
     if (!surface) {
         error = SDL_GetError();
         return nullptr;
@@ -74,18 +125,39 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
         Log::Error("Cannot create a texture from an empty image");
         return 0;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             image.width, image.height);
+    TextureId id = AddTexture(SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (id != 0)
+        SDL_UpdateTexture(textures_[id].texture, nullptr, ToTextureFormat(image).data(), image.width * 4);
+    return id;
+}
+
+TextureId SdlRenderDevice::AddTexture(int access, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, access, width, height);
     if (!texture) {
-        Log::Error("Cannot create a {}x{} texture: {}", image.width, image.height, SDL_GetError());
+        Log::Error("Cannot create a {}x{} texture: {}", width, height, SDL_GetError());
         return 0;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     TextureId id = nextTexture_++;
-    textures_[id] = {texture, image.width, image.height};
+    textures_[id] = {texture, width, height};
     return id;
+}
+
+TextureId SdlRenderDevice::CreateTarget(int width, int height) {
+    if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(renderer_)) return 0;
+    return AddTexture(SDL_TEXTUREACCESS_TARGET, width, height);
+}
+
+void SdlRenderDevice::SetTarget(TextureId target) {
+    auto it = textures_.find(target);
+    SDL_Texture* texture = it == textures_.end() ? nullptr : it->second.texture;
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+        Log::Error("Cannot draw into texture {}: {}", target, SDL_GetError());
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    drawTarget_ = texture ? target : 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
@@ -99,12 +171,13 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
                    it->second.width, it->second.height);
         return;
     }
-    SDL_UpdateTexture(it->second.texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_UpdateTexture(it->second.texture, nullptr, ToTextureFormat(image).data(), image.width * 4);
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
+    if (texture == drawTarget_) SetTarget(0);
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
@@ -132,6 +205,7 @@ void SdlRenderDevice::Draw(const DrawQuad& quad) {
     SDL_Texture* texture = it->second.texture;
     SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
+    SDL_SetTextureBlendMode(texture, quad.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_Rect source{quad.source.x, quad.source.y, quad.source.width, quad.source.height};
     SDL_FRect destination{quad.destination.x, quad.destination.y, quad.destination.width,
                           quad.destination.height};
@@ -147,9 +221,51 @@ void SdlRenderDevice::Draw(const DrawQuad& quad) {
 }
 
 void SdlRenderDevice::FillRect(const Rect& r, Color color) {
-    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    Uint8 alpha = ToByte(color.a);
+    if (alpha == 0) return;
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_FRect rect{r.x, r.y, r.width, r.height};
+    if (alpha < 255 && BlendFillInSoftware(rect, color, alpha)) return;
+    // An opaque rectangle is the same copied as blended, and copying is far cheaper in software.
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderDevice::BlendFillInSoftware(const SDL_FRect& area, Color color, Uint8 alpha) {
+    if (!software_ || drawTarget_ != 0) return false;
+    SDL_Surface* surface = target_;
+    if (!surface) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!surface || (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                     surface->format->format != SDL_PIXELFORMAT_RGB888)) {
+        return false;
+    }
+    // The rectangle as SDL's software renderer takes it (truncated, at least one pixel), within
+    // the clip and the surface.
+    SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
+                  std::max(static_cast<int>(area.h), 1)};
+    SDL_Rect bounds{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
+    SDL_Rect surfaceRect{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&bounds, &surfaceRect, &bounds) || !SDL_IntersectRect(&rect, &bounds, &rect))
+        return true;
+
+    SDL_RenderFlush(renderer_);  // everything queued before this rectangle is drawn under it
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    // SDL's own blend of a filled rectangle: (255 - a) * dst / 255 + a * src / 255 per channel.
+    const uint8_t premultiplied[4] = {static_cast<uint8_t>(alpha * ToByte(color.b) / 255),
+                                      static_cast<uint8_t>(alpha * ToByte(color.g) / 255),
+                                      static_cast<uint8_t>(alpha * ToByte(color.r) / 255), alpha};
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        uint8_t* row =
+            static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + rect.x * 4;
+        ShadeRow(row, rect.w, static_cast<uint16_t>(255 - alpha), premultiplied);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
 }
 
 void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/render/RenderDevice.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -14,7 +16,8 @@ struct SDL_Window;
 namespace engine {
 
 /// The render device over an SDL_Renderer: textures with alpha blending, nearest-neighbour
-/// scaling, colour and alpha tints, flips, rotation and clip rectangles.
+/// scaling, colour and alpha tints, flips, rotation, clip rectangles and target textures.
+/// Textures are stored as ARGB8888, the screen's own layout.
 class SdlRenderDevice : public RenderDevice {
 public:
     /// A renderer for a window: accelerated when available (unless `SDL_RENDER_DRIVER` names
@@ -36,6 +39,8 @@ public:
     TextureId CreateTexture(const Image& image) override;
     void UpdateTexture(TextureId texture, const Image& image) override;
     void DestroyTexture(TextureId texture) override;
+    TextureId CreateTarget(int width, int height) override;
+    void SetTarget(TextureId target) override;
     int Width() const override;
     int Height() const override;
     void Clear(Color color) override;
@@ -57,10 +62,19 @@ private:
         int height = 0;
     };
 
+    /// Creates an empty texture in the texture format with `access` (an SDL_TextureAccess).
+    TextureId AddTexture(int access, int width, int height);
+    /// Blends a translucent rectangle straight into the software renderer's screen surface, as
+    /// SDL would but several times faster (dimming shades cover the whole screen). False if this
+    /// renderer is not drawing to such a surface.
+    bool BlendFillInSoftware(const SDL_FRect& area, Color color, uint8_t alpha);
+
     SDL_Renderer* renderer_;
     SDL_Surface* target_;  // owned; only for the offscreen renderer
     std::unordered_map<TextureId, TextureEntry> textures_;
     TextureId nextTexture_ = 1;
+    TextureId drawTarget_ = 0;  // 0: the screen
+    bool software_ = false;     // SDL's software renderer
 };
 
 }  // namespace engine

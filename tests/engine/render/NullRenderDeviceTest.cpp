@@ -60,3 +60,31 @@ TEST(NullRenderDevice, RasterizingHonoursTheClip) {
     EXPECT_EQ(frame.GetPixel(5, 15), Color::Black());
     EXPECT_EQ(frame.GetPixel(25, 25), Color::Black());
 }
+
+TEST(NullRenderDevice, RasterizesIntoATargetThatIsThenDrawnScaled) {
+    NullRenderDevice device(40, 20);
+    device.SetRasterize(true);
+    device.Clear(Color::Black());
+    TextureId target = device.CreateTarget(4, 2);
+    ASSERT_NE(target, 0u);
+    device.SetTarget(target);
+    device.SetClip(IntRect{0, 0, 1, 1});
+    device.SetTarget(target);
+    EXPECT_FALSE(device.CurrentClip().has_value()) << "changing the target removes the clip";
+    device.Clear(kBlue);
+    device.FillRect({1, 0, 1, 1}, kRed);
+    device.SetTarget(0);
+    EXPECT_EQ(device.TextureImage(target)->GetPixel(1, 0), kRed);
+    EXPECT_TRUE(device.ReadPixels().GetPixel(5, 5) == Color::Black()) << "the screen is untouched meanwhile";
+
+    DrawQuad copy;
+    copy.texture = target;
+    copy.source = {0, 0, 4, 2};
+    copy.destination = {0, 0, 40, 20};
+    copy.blend = false;
+    device.Draw(copy);
+    Image frame = device.ReadPixels();
+    EXPECT_EQ(frame.GetPixel(15, 5), kRed);
+    EXPECT_EQ(frame.GetPixel(5, 5), kBlue);
+    EXPECT_EQ(frame.GetPixel(25, 15), kBlue);
+}

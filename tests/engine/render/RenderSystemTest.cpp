@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -218,4 +220,82 @@ TEST(RenderSystem, RenderersFindSpritesByNameInTheRuntimeAtlas) {
     EXPECT_EQ(renderer.sprite, &rock);
     renderer.SetSprite("no such rock");
     EXPECT_EQ(renderer.sprite, &s.atlas.Missing());
+}
+
+TEST(RenderSystem, AWholeScaleDrawsTheWorldSmallAndItsCopyCoversTheScreenOnce) {
+    struct Case {
+        int width, height;
+        float orthographicSize;  // with integerScale
+        Vec2 camera;
+        int scale;  // screen pixels per art pixel that this gives
+    };
+    const Case cases[] = {
+        {1440, 810, 5.8f, {12.3f, 7.77f}, 4},
+        {1280, 720, 5.8f, {-3.01f, 0.49f}, 4},
+        {321, 181, 2.0f, {0.02f, -0.51f}, 3},
+        {100, 64, 1.0f, {0.0f, 0.0f}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.width << "x" << c.height << " camera " << c.camera.x << "," << c.camera.y);
+        RenderScene s;
+        s.device.SetSize(c.width, c.height);
+        s.camera->orthographicSize = c.orthographicSize;
+        s.camera->integerScale = true;
+        s.camera->transform().SetPosition({c.camera.x, c.camera.y, -10.0f});
+        s.AddSprite("Hero", s.atlas.Add("hero", Solid(16, 16, {1, 0, 0, 1})), c.camera);
+        s.System().DrawWorld(s.device);
+
+        const auto& calls = s.device.Calls();
+        ASSERT_GE(calls.size(), 3u);
+        ASSERT_EQ(calls[0].type, NullRenderDevice::Call::Type::SetTarget);
+        const TextureId target = calls[0].target;
+        ASSERT_NE(target, 0u);
+        const Image* targetImage = s.device.TextureImage(target);
+        ASSERT_NE(targetImage, nullptr);
+        // The target holds the view at one texel per art pixel, a little past the screen's edges.
+        EXPECT_GE(targetImage->width * c.scale, c.width);
+        EXPECT_LE(targetImage->width * c.scale, c.width + 4 * c.scale);
+        EXPECT_EQ(s.device.CurrentTarget(), 0u);
+
+        std::vector<int> covered(static_cast<size_t>(c.width * c.height), 0);
+        bool screenAgain = false;
+        for (const auto& call : calls) {
+            if (call.type == NullRenderDevice::Call::Type::SetTarget && call.target == 0) screenAgain = true;
+            if (!screenAgain || call.type != NullRenderDevice::Call::Type::Draw) continue;
+            const DrawQuad& q = call.quad;
+            ASSERT_EQ(q.texture, target);
+            EXPECT_FALSE(q.blend);
+            const Rect& d = q.destination;
+            // Whole pixels within the screen, each texel scale pixels wide unless an edge cuts it.
+            ASSERT_EQ(d.x, std::floor(d.x));
+            ASSERT_EQ(d.y, std::floor(d.y));
+            ASSERT_GE(d.x, 0.0f);
+            ASSERT_GE(d.y, 0.0f);
+            ASSERT_LE(d.x + d.width, static_cast<float>(c.width));
+            ASSERT_LE(d.y + d.height, static_cast<float>(c.height));
+            if (q.source.width > 1) EXPECT_EQ(d.width, static_cast<float>(q.source.width * c.scale));
+            if (q.source.height > 1) EXPECT_EQ(d.height, static_cast<float>(q.source.height * c.scale));
+            EXPECT_LE(d.width, static_cast<float>(q.source.width * c.scale));
+            for (int y = static_cast<int>(d.y); y < static_cast<int>(d.y + d.height); ++y) {
+                for (int x = static_cast<int>(d.x); x < static_cast<int>(d.x + d.width); ++x) {
+                    ++covered[static_cast<size_t>(y * c.width + x)];
+                }
+            }
+        }
+        EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }))
+            << "every screen pixel is drawn exactly once";
+    }
+}
+
+TEST(RenderSystem, OtherScalesAndTheSwitchDrawStraightOntoTheScreen) {
+    RenderScene s;  // 72 pixels per unit: 4.5 screen pixels per art pixel
+    s.AddSprite("Hero", s.atlas.Add("hero", Solid(16, 16, {1, 0, 0, 1})), {0, 0});
+    s.System().DrawWorld(s.device);
+    s.camera->orthographicSize = 4.5f;  // 80 pixels per unit: a whole 5
+    s.System().useWorldTarget = false;
+    s.System().DrawWorld(s.device);
+    for (const auto& call : s.device.Calls()) EXPECT_NE(call.type, NullRenderDevice::Call::Type::SetTarget);
+    ASSERT_EQ(s.device.FrameQuads().size(), 1u);
+    EXPECT_EQ(s.device.FrameQuads()[0].destination, (Rect{600.0f, 320.0f, 80.0f, 80.0f}));
 }

@@ -75,3 +75,15 @@ TEST(SpriteQuad, NeighbouringTilesMeetWithoutGaps) {
         EXPECT_EQ(a.x, std::floor(a.x));
     }
 }
+
+TEST(SpriteQuad, SomethingSmallerThanAPixelStillCoversOne) {
+    // At the art's own size dust is a pixel or two; wherever it drifts it must not vanish.
+    const CameraView art({0, 0}, 16.0f, 320, 180);
+    for (int i = 0; i < 32; ++i) {
+        float x = -1.0f + i * 0.021f;
+        Rect speck = art.ToScreenRect({x, x * 0.5f, 0.04f, 0.03f});
+        EXPECT_EQ(speck.width, 1.0f) << "at " << x;
+        EXPECT_EQ(speck.height, 1.0f) << "at " << x;
+    }
+    EXPECT_EQ(art.ToScreenRect({0.3f, 0.2f, 0.0f, 0.0f}).width, 0.0f) << "an empty rectangle stays empty";
+}

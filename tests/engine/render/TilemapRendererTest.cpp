@@ -12,6 +12,7 @@
 #include "engine/render/Tilemap.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/engine/render/RenderTestScene.h"
 
 using namespace engine;
 
@@ -21,7 +22,8 @@ struct TilemapRendererFixture : ::testing::Test {
     Runtime runtime;
     SpriteAtlas atlas;
     Scene& scene = runtime.Scenes().LoadSceneNow("Test");
-    std::shared_ptr<const Tilemap> map = Tilemap::LoadFile(std::string(TEST_FIXTURES_DIR) + "/maps/small.tmj");
+    std::shared_ptr<const Tilemap> map =
+        Tilemap::LoadFile(std::string(TEST_FIXTURES_DIR) + "/maps/small.tmj");
 
     TilemapRendererFixture() {
         atlas.Add("terrain", Image(64, 32));
@@ -172,4 +174,31 @@ TEST(TilemapRenderer, LayerPropertiesAndNamesChooseTheSortingLayer) {
     TilemapLayer ordered;
     ordered.properties.Add({"sortingOrder", TilemapPropertyType::Int, "", 7.0});
     EXPECT_EQ(TilemapRenderer::SortingOrderOf(ordered, 3), 7);
+}
+
+TEST(TilemapRendererChunks, GroundIsOneCachedQuadWhoseTextureGoesWithTheRenderer) {
+    rendertest::RenderScene s;
+    s.atlas.Add("terrain", rendertest::Solid(64, 32, {0.2f, 0.6f, 0.2f, 1.0f}));
+    s.atlas.Add("tree", Image(32, 48));
+    s.device.SetSize(192, 128);
+    s.camera->orthographicSize = 2.0f;  // 32 pixels per unit: twice the art's size
+    s.camera->integerScale = true;
+    s.camera->transform().SetPosition({3.0f, 2.0f, -10.0f});
+    auto map = Tilemap::LoadFile(std::string(TEST_FIXTURES_DIR) + "/maps/small.tmj");
+    SceneObject& object = s.scene.CreateObject("Map");
+    TilemapRenderer& renderer = object.AddComponent<TilemapRenderer>(map);
+
+    s.System().DrawWorld(s.device);
+    const size_t textures = s.device.LiveTextureCount();
+    EXPECT_EQ(renderer.BakedChunkCount(), 1);
+    // The ground's 24 tiles: one chunk quad and the three animated tiles; then the tree.
+    EXPECT_EQ(s.System().LastStats().drawn, 5);
+    s.System().DrawWorld(s.device);
+    EXPECT_EQ(s.device.LiveTextureCount(), textures) << "the chunk is baked once";
+
+    Destroy(&object);
+    s.runtime.Step(1.0f / 60.0f);  // destruction takes effect at the end of the frame
+    EXPECT_EQ(s.device.LiveTextureCount(), textures) << "not destroyed outside drawing";
+    s.System().DrawWorld(s.device);
+    EXPECT_EQ(s.device.LiveTextureCount(), textures - 1);
 }
