@@ -274,8 +274,12 @@ TEST(RenderSystem, AWholeScaleDrawsTheWorldSmallAndItsCopyCoversTheScreenOnce) {
             ASSERT_GE(d.y, 0.0f);
             ASSERT_LE(d.x + d.width, static_cast<float>(c.width));
             ASSERT_LE(d.y + d.height, static_cast<float>(c.height));
-            if (q.source.width > 1) EXPECT_EQ(d.width, static_cast<float>(q.source.width * c.scale));
-            if (q.source.height > 1) EXPECT_EQ(d.height, static_cast<float>(q.source.height * c.scale));
+            if (q.source.width > 1) {
+                EXPECT_EQ(d.width, static_cast<float>(q.source.width * c.scale));
+            }
+            if (q.source.height > 1) {
+                EXPECT_EQ(d.height, static_cast<float>(q.source.height * c.scale));
+            }
             EXPECT_LE(d.width, static_cast<float>(q.source.width * c.scale));
             for (int y = static_cast<int>(d.y); y < static_cast<int>(d.y + d.height); ++y) {
                 for (int x = static_cast<int>(d.x); x < static_cast<int>(d.x + d.width); ++x) {
