@@ -19,14 +19,14 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlFontRasterizer.h"
-#include "engine/ui/UISystem.h"
-#include "game/scenes/PlayerBaseScene.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlImagePng.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/StoragePaths.h"
+#include "engine/ui/UISystem.h"
+#include "game/scenes/PlayerBaseScene.h"
 
 using namespace engine;
 
@@ -34,6 +34,10 @@ int Launcher::Run() {
     try {
         return RunLoaded();
     } catch (const DataError& error) {
+        Log::Error("Cannot start: {}", error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        // Whatever else the surroundings throw (a file system error names its paths).
         Log::Error("Cannot start: {}", error.what());
         return 2;
     }
@@ -47,8 +51,10 @@ constexpr const char* kThaiFont = "/usr/share/fonts/truetype/noto/NotoSansThai-R
 
 std::unique_ptr<FontRasterizer> LoadFonts() {
     auto fonts = std::make_unique<SdlFontRasterizer>();
-    if (!fonts->LoadFont("default", kPixelFont, 16)) throw DataError(kPixelFont, "", "the interface font cannot be read");
-    if (!fonts->AddFallbackFont("default", kThaiFont)) Log::Warning("Thai text will show boxes: {} is missing", kThaiFont);
+    if (!fonts->LoadFont("default", kPixelFont, 16))
+        throw DataError(kPixelFont, "", "the interface font cannot be read");
+    if (!fonts->AddFallbackFont("default", kThaiFont))
+        Log::Warning("Thai text will show boxes: {} is missing", kThaiFont);
     return fonts;
 }
 
@@ -60,7 +66,8 @@ int WriteContactSheet(const std::string& dataDir, const std::string& path) {
     PixelArtLibrary art = ArtLoader::Load(dataDir, atlas, decoder);
     std::map<std::string, Image> pictures;
     for (const Sprite* sprite : atlas.Sprites()) {
-        if (sprite != &atlas.Missing() && sprite->page >= 0) pictures[sprite->name] = atlas.PageImage(sprite->page).SubImage(sprite->rect);
+        if (sprite != &atlas.Missing() && sprite->page >= 0)
+            pictures[sprite->name] = atlas.PageImage(sprite->page).SubImage(sprite->rect);
     }
     std::vector<ContactSheet::Entry> entries;
     std::set<std::string> inClips;
@@ -80,42 +87,58 @@ int WriteContactSheet(const std::string& dataDir, const std::string& path) {
         Log::Error("Could not write the contact sheet {}", path);
         return 1;
     }
-    Log::Info("Contact sheet of {} sprites and {} clips written to {}", pictures.size(), art.Clips().size(), path);
+    Log::Info("Contact sheet of {} sprites and {} clips written to {}", pictures.size(), art.Clips().size(),
+              path);
     return 0;
 }
 
 constexpr const char* kSaveFile = "isleborn.db";
 constexpr const char* kBackupFile = "isleborn.db.backup";
 
-/// Opens the saved game. A damaged file is set aside by the store (never deleted); the last
-/// complete save point's backup then takes its place, and the player is told either way.
-std::unique_ptr<SqliteStore> OpenSavedGame(const std::string& saveDir, std::string& noticeKey) {
-    const std::string path = saveDir + "/" + kSaveFile;
-    const std::string backup = saveDir + "/" + kBackupFile;
-    std::unique_ptr<SqliteStore> store = SqliteStore::Open(path);
-    if (store->OpenNotice().empty()) return store;
-    if (!store->IsPersistent()) {
-        noticeKey = "Alerts.SaveNotWritable";
-        return store;
+/// The log goes to a file next to the saved game when that folder can hold one; a folder that
+/// cannot be created, or something other than a file in the log's place (a FIFO would block the
+/// start), leaves the log on the terminal only.
+void OpenLogFile(const std::string& saveDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(saveDir, ec);
+    if (!fs::is_directory(saveDir, ec)) {
+        Log::Warning("The save folder '{}' cannot be created ({}); the log is not written to a file", saveDir,
+                     ec ? ec.message() : "something else is in its place");
+        return;
     }
-    store.reset();
-    if (std::filesystem::exists(backup) && SqliteStore::RestoreFrom(backup, path)) {
-        Log::Warning("The saved game {} was damaged; the last complete save point {} was restored", path, backup);
-        noticeKey = "Alerts.SaveRestoredFromBackup";
-    } else {
-        Log::Warning("The saved game {} was damaged and there is no usable backup; a new game starts", path);
-        noticeKey = "Alerts.SaveDamagedNewGame";
+    const std::string logPath = saveDir + "/isleborn.log";
+    const fs::file_status status = fs::symlink_status(logPath, ec);
+    if (fs::exists(status) && !fs::is_regular_file(fs::status(logPath, ec))) {
+        Log::Warning("The log file '{}' is not a regular file; the log is not written to a file", logPath);
+        return;
     }
-    return SqliteStore::Open(path);
+    if (!Log::OpenFile(logPath)) Log::Warning("The log file '{}' cannot be written", logPath);
+}
+
+/// The alert a start shows for what the store found at the saved game's path; empty for none.
+std::string StartNoticeKey(SaveStart start) {
+    switch (start) {
+        case SaveStart::Restored:
+            return "Alerts.SaveRestoredFromBackup";
+        case SaveStart::DamagedNewGame:
+            return "Alerts.SaveDamagedNewGame";
+        case SaveStart::Unsaved:
+            return "Alerts.SaveNotWritable";
+        case SaveStart::Normal:
+        case SaveStart::FirstStart:
+            break;
+    }
+    return "";
 }
 
 }  // namespace
 
 int Launcher::RunLoaded() {
-    if (!options_.contactSheetPath.empty()) return WriteContactSheet(options_.dataDir, options_.contactSheetPath);
+    if (!options_.contactSheetPath.empty())
+        return WriteContactSheet(options_.dataDir, options_.contactSheetPath);
     std::string saveDir = options_.saveDir.empty() ? DefaultSaveDirectory() : options_.saveDir;
-    std::filesystem::create_directories(saveDir);
-    Log::OpenFile(saveDir + "/isleborn.log");
+    OpenLogFile(saveDir);
     if (options_.seedGiven) Random::Shared().Seed(options_.seed);
 
     SdlPlatformOptions platformOptions;
@@ -141,8 +164,9 @@ int Launcher::RunLoaded() {
                      Localization::CurrentLanguage());
     }
 
-    std::string noticeKey;
-    std::unique_ptr<SqliteStore> store = OpenSavedGame(saveDir, noticeKey);
+    std::unique_ptr<SqliteStore> store =
+        SqliteStore::Open(saveDir + "/" + kSaveFile, saveDir + "/" + kBackupFile);
+    const std::string noticeKey = StartNoticeKey(store->Start());
     Storage::Use(store.get());
 
     Runtime runtime;
@@ -160,11 +184,9 @@ int Launcher::RunLoaded() {
     DemoSceneSettings demo{options_.dataDir, options_.platform, &art, noticeKey};
     RegisterDemoScene(runtime.Scenes(), app, demo);
     game::GameContext context{options_.dataDir, options_.platform, &art};
-    // After every complete save the file is copied whole, so a damaged file can be replaced by
-    // the last complete save point.
-    context.onSaveComplete = [&store, backup = saveDir + "/" + kBackupFile] {
-        if (!store->BackupTo(backup)) Log::Warning("Could not back up the saved game to {}", backup);
-    };
+    // After every complete save a checked copy becomes the backup, made off the frame, so a damaged
+    // file can be replaced by the last complete save point.
+    context.onSaveComplete = [&store] { store->RequestBackup(); };
     context.startupNoticeKey = noticeKey;
     game::RegisterPlayerBaseScene(runtime.Scenes(), context);
     runtime.Scenes().LoadSceneNow(options_.scene);

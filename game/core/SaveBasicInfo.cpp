@@ -1,4 +1,3 @@
-#include "game/core/ManagerLookup.h"
 #include "game/core/SaveBasicInfo.h"
 
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 #include "game/companion/FoxAbilities.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingBar.h"
+#include "game/core/ManagerLookup.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
 #include "game/crafting/ProfessionsManager.h"
@@ -134,7 +134,7 @@ void SaveBasicInfo::Group(const std::function<void()>& writes) {
 
 // ---- The whole save ---------------------------------------------------------------------
 
-void SaveBasicInfo::SaveData() {
+bool SaveBasicInfo::SaveData() {
     KeyValueStore& store = Store();
     sweeping_ = true;
     const bool saved = store.Batch([this] {
@@ -171,10 +171,15 @@ void SaveBasicInfo::SaveData() {
     sweeping_ = false;
     if (!saved) {
         Log::Error("The game could not be saved; the previous save is kept as it was");
-        return;
+        return false;
+    }
+    if (!store.IsPersistent()) {
+        Log::Warning("The game was saved for this session only: the saved game cannot be written");
+        return false;
     }
     // Inside an outer batch nothing is durable yet, so there is nothing complete to back up.
     if (onSaveComplete && !store.InBatch()) onSaveComplete();
+    return true;
 }
 
 void SaveBasicInfo::ResetAllData() {

@@ -51,8 +51,9 @@ public:
     void Start() override;
 
     /// Writes the whole saved game from live state, in one transaction (see the .cpp for the
-    /// order). Engine thread; finishes within the calling frame.
-    void SaveData();
+    /// order). Engine thread; finishes within the calling frame. True when the save is kept: its
+    /// transaction committed to a store that lasts; false leaves the previous save as it was.
+    bool SaveData();
     /// Writes a new game's value of every key it covers, in one transaction. Leaves the
     /// language, every "LastTimeClicked..." and every "...isItemGiven" key as they are.
     void ResetAllData();
