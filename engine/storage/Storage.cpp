@@ -13,12 +13,8 @@ MemoryStore& FallbackStore() {
 }
 }  // namespace
 
-KeyValueStore& Storage::Current() {
-    return current_ ? *current_ : FallbackStore();
-}
+KeyValueStore& Storage::Current() { return current_ ? *current_ : FallbackStore(); }
 
-void Storage::Use(KeyValueStore* store) {
-    current_ = store;
-}
+void Storage::Use(KeyValueStore* store) { current_ = store; }
 
 }  // namespace engine

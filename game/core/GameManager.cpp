@@ -71,17 +71,15 @@ void GameManager::Start() {
 
 void GameManager::HideStartPanels() {
     for (const ObjectRef<SceneObject>* panel :
-         {&optionsParentGO, &LoadingParentGO, &contactTab, &thankYouTab, &languageTab,
-          &toggleTutorialsQuestionTabGO, &controllerControllsTab, &controllsTab}) {
+         {&optionsParentGO, &LoadingParentGO, &contactTab, &thankYouTab, &languageTab, &toggleTutorialsQuestionTabGO,
+          &controllerControllsTab, &controllsTab}) {
         Hide(*panel);
     }
 }
 
 // ---- Start sequence ----------------------------------------------------------------------
 
-void GameManager::StartGame() {
-    StartSequence(StartSequenceRun());
-}
+void GameManager::StartGame() { StartSequence(StartSequenceRun()); }
 
 Sequence GameManager::StartSequenceRun() {
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) animations->EnableSplashImage();
@@ -117,9 +115,7 @@ Sequence GameManager::IntroStarter() {
     co_await Wait(1.0f);
 }
 
-void GameManager::InitPlayerStatsFirstLoad() {
-    StartSequence(PlayerStatsWarmUp());
-}
+void GameManager::InitPlayerStatsFirstLoad() { StartSequence(PlayerStatsWarmUp()); }
 
 Sequence GameManager::PlayerStatsWarmUp() {
     if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->OpenTabBeforeGameStartInit();
@@ -134,9 +130,7 @@ void GameManager::ShowSavingOverlay(const std::string& text) {
     if (LoadingBar* bar = LoadingBar::instance.Get()) bar->ActivateLoadingBar(text);
 }
 
-void GameManager::SaveGame() {
-    StartSequence(SaveAndContinue());
-}
+void GameManager::SaveGame() { StartSequence(SaveAndContinue()); }
 
 Sequence GameManager::SaveAndContinue() {
     ShowSavingOverlay(Localize("Alerts.SavingGame") + ". . .");
@@ -150,9 +144,7 @@ Sequence GameManager::SaveAndContinue() {
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->DiscoverFishSound();
 }
 
-void GameManager::QuitGame() {
-    StartSequence(SaveAndQuit());
-}
+void GameManager::QuitGame() { StartSequence(SaveAndQuit()); }
 
 Sequence GameManager::SaveAndQuit() {
     ShowSavingOverlay(Localize("LoadingBar.SavingGameData"));
@@ -169,20 +161,14 @@ Sequence GameManager::SaveAndQuit() {
 
 // ---- Regions and panels ------------------------------------------------------------------
 
-void GameManager::EnableDesertObjects() {
-    Show(desertObjects);
-}
-void GameManager::DisableDesertObjects() {
-    Hide(desertObjects);
-}
+void GameManager::EnableDesertObjects() { Show(desertObjects); }
+void GameManager::DisableDesertObjects() { Hide(desertObjects); }
 
 void GameManager::ToggleSnowpeaksObjects(bool isActive) {
     if (SceneObject* snow = snowpeaksObjects.Get()) snow->SetActive(isActive);
 }
 
-void GameManager::DisableButtonsParent() {
-    Hide(allButtonsParent);
-}
+void GameManager::DisableButtonsParent() { Hide(allButtonsParent); }
 
 void GameManager::CloseToggleButtons() {
     Hide(allButtonsParent);
@@ -191,13 +177,9 @@ void GameManager::CloseToggleButtons() {
 
 // ---- Options -----------------------------------------------------------------------------
 
-void GameManager::LoadToggleSoundData() {
-    isSound = SaveKeys::ReadFlag(SaveKeys::kToggleSound);
-}
+void GameManager::LoadToggleSoundData() { isSound = SaveKeys::ReadFlag(SaveKeys::kToggleSound); }
 
-void GameManager::LoadToggleGuideData() {
-    isGuide = SaveKeys::ReadFlag(SaveKeys::kToggleGuide);
-}
+void GameManager::LoadToggleGuideData() { isGuide = SaveKeys::ReadFlag(SaveKeys::kToggleGuide); }
 
 void GameManager::ResetToggleSettings() {
     isSound = true;
@@ -206,9 +188,7 @@ void GameManager::ResetToggleSettings() {
     UpdateGuideState();
 }
 
-void GameManager::UpdateSoundState() {
-    AudioListener::SetVolume(isSound ? 1.0f : 0.0f);
-}
+void GameManager::UpdateSoundState() { AudioListener::SetVolume(isSound ? 1.0f : 0.0f); }
 
 void GameManager::UpdateGuideState() {
     if (SceneObject* guide = guideButtonGO.Get()) guide->SetActive(isGuide);
