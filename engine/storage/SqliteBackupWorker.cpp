@@ -27,10 +27,12 @@ bool CopyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
 bool WritePartial(sqlite3* source, const std::string& partial, std::string& error) {
     auto target = SqliteConnection::Open(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
     if (!target) return false;
+    SqliteFiles::Step("copy the store");
     if (!target->Exec("PRAGMA synchronous = FULL") || !CopyDatabase(source, target->Handle(), error)) {
         if (error.empty()) error = target->ErrorMessage();
         return false;
     }
+    SqliteFiles::Step("store copied");
     // The copy inherits the WAL flag; a backup is a single file instead.
     if (!target->Exec("PRAGMA journal_mode = DELETE")) {
         error = target->ErrorMessage();

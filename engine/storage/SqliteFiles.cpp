@@ -22,7 +22,17 @@ FileHealth Failed(SqliteConnection& db, int code, std::string& problem) {
     return IsDamageCode(code) ? FileHealth::Damaged : FileHealth::Unavailable;
 }
 
+SqliteFiles::StepObserver stepObserver = nullptr;
+
 }  // namespace
+
+void SqliteFiles::SetStepObserver(StepObserver observer) {
+    stepObserver = observer;
+}
+
+void SqliteFiles::Step(const char* step) {
+    if (stepObserver) stepObserver(step);
+}
 
 FileHealth SqliteFiles::Inspect(SqliteConnection& db, bool& isEmpty, std::string& problem) {
     int code = SQLITE_OK;
@@ -72,10 +82,12 @@ void SqliteFiles::RemoveWithCompanions(const std::string& path) {
 }
 
 bool SqliteFiles::SyncFile(const std::string& path) {
+    Step("sync file");
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     bool synced = ::fsync(fd) == 0;
     ::close(fd);
+    Step("file synced");
     return synced;
 }
 
@@ -88,12 +100,14 @@ void SqliteFiles::SyncFolderOf(const std::string& path) {
 }
 
 bool SqliteFiles::MoveIntoPlace(const std::string& from, const std::string& to, std::string& error) {
+    Step("rename");
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) {
         error = fmt::format("could not rename '{}' to '{}': {}", from, to, ec.message());
         return false;
     }
+    Step("renamed");
     SyncFolderOf(to);
     return true;
 }

@@ -37,6 +37,12 @@ public:
     static void SyncFolderOf(const std::string& path);
     /// Renames `from` over `to` and syncs the folder; false with `error` set on failure.
     static bool MoveIntoPlace(const std::string& from, const std::string& to, std::string& error);
+
+    /// Called between the file steps of opening, restoring and backing up (before and after each
+    /// rename, sync and copy), so crash tests can end a process at every one of them.
+    using StepObserver = void (*)(const char* step);
+    static void SetStepObserver(StepObserver observer);
+    static void Step(const char* step);
 };
 
 }  // namespace engine

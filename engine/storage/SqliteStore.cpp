@@ -148,6 +148,7 @@ bool CreateFresh(const std::string& path, std::string& problem) {
             SqliteFiles::RemoveWithCompanions(temporary);
             return false;
         }
+        SqliteFiles::Step("new store configured");
     }  // closing the last connection folds the WAL into the file and removes it
     bool ok = SqliteFiles::SyncFile(temporary) && SqliteFiles::MoveIntoPlace(temporary, path, problem);
     if (!ok) SqliteFiles::RemoveWithCompanions(temporary);
@@ -179,6 +180,7 @@ SetAsideResult SetAside(const std::string& path) {
         target = base + "-" + std::to_string(n);
     }
     std::error_code ec;
+    SqliteFiles::Step("set aside");
     if (SqliteFiles::Exists(path)) {
         fs::rename(path, target, ec);
         if (ec) {
@@ -189,6 +191,7 @@ SetAsideResult SetAside(const std::string& path) {
     result.target = target;
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         if (!SqliteFiles::Exists(path + suffix)) continue;
+        SqliteFiles::Step("set aside a companion");
         fs::rename(path + suffix, target + suffix, ec);
         if (ec) {
             result.error = fmt::format("could not move '{}{}' aside: {}", path, suffix, ec.message());
@@ -258,7 +261,9 @@ bool RestoreCopy(const std::string& backupPath, const std::string& path, std::st
     const std::string temporary = path + ".restoring";
     SqliteFiles::RemoveWithCompanions(temporary);
     std::error_code ec;
+    SqliteFiles::Step("copy the backup");
     fs::copy_file(backupPath, temporary, fs::copy_options::overwrite_existing, ec);
+    SqliteFiles::Step("backup copied");
     if (ec) {
         error = fmt::format("could not copy it to '{}': {}", temporary, ec.message());
         SqliteFiles::RemoveQuietly(temporary);
