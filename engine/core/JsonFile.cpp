@@ -3,28 +3,102 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/core/DataError.h"
 
 namespace engine {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Deeper nesting than any data file needs; the limit keeps every recursive reader of the parsed
+// document within its stack.
+constexpr int kMaxDepth = 100;
+
+// What is wrong with `path` as a data file, or "" when it is a regular file. Checked before opening:
+// opening a FIFO would wait for a writer forever, and reading a folder fails part-way.
+std::string NotAReadableFile(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(path, ec);
+    if (!fs::exists(link)) return "does not exist";
+    const fs::file_status status = fs::status(path, ec);
+    switch (status.type()) {
+        case fs::file_type::regular:
+            return "";
+        case fs::file_type::not_found:
+            return "is a link to a file that does not exist";
+        case fs::file_type::directory:
+            return "is a folder, not a file";
+        case fs::file_type::fifo:
+            return "is a named pipe (FIFO), not a file";
+        default:
+            return "is not a regular file";
+    }
+}
+
+// The deepest nesting of objects and arrays in `text`, stopping once it passes kMaxDepth; the
+// offset where that happened is set for the message.
+bool TooDeep(std::string_view text, size_t& offset) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxDepth) {
+                offset = i;
+                return true;
+            }
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string JsonFile::ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path, "", "cannot be read");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (std::string problem = NotAReadableFile(path); !problem.empty()) throw DataError(path, "", problem);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw DataError(path, "", std::string("cannot be read: ") + std::strerror(errno));
+    std::string text;
+    char buffer[65536];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed) throw DataError(path, "", std::string("cannot be read: ") + std::strerror(error));
+    return text;
 }
 
 std::string JsonFile::Position(std::string_view text, size_t offset) {
     offset = std::min(offset, text.size());
-    size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+    size_t line =
+        1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
     size_t lineStart = offset == 0 ? std::string_view::npos : text.rfind('\n', offset - 1);
     size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
     return fmt::format("line {}, column {}", line, column);
 }
 
 nlohmann::json JsonFile::Parse(std::string_view text, const std::string& file) {
+    if (size_t offset = 0; TooDeep(text, offset)) {
+        throw DataError(file, Position(text, offset),
+                        fmt::format("objects and arrays are nested more than {} deep", kMaxDepth));
+    }
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
@@ -37,6 +111,8 @@ nlohmann::json JsonFile::Parse(std::string_view text, const std::string& file) {
     }
 }
 
-nlohmann::json JsonFile::ParseFile(const std::string& path) { return Parse(ReadText(path), path); }
+nlohmann::json JsonFile::ParseFile(const std::string& path) {
+    return Parse(ReadText(path), path);
+}
 
 }  // namespace engine
