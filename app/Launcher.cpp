@@ -1,5 +1,7 @@
 #include "Launcher.h"
 
+#include "RepeatedSaver.h"
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -190,8 +192,14 @@ int Launcher::RunLoaded() {
     context.startupNoticeKey = noticeKey;
     game::RegisterPlayerBaseScene(runtime.Scenes(), context);
     runtime.Scenes().LoadSceneNow(options_.scene);
+    if (options_.saveEveryFrames > 0) {
+        if (Scene* scene = runtime.Scenes().ActiveScene()) {
+            scene->CreateObject("_RepeatedSaver").AddComponent<RepeatedSaver>(options_.saveEveryFrames);
+        }
+    }
 
     int code = app.Run(options_.frames);
+    store->FinishBackups();
     runtime.Scenes().UnloadAll();
     runtime.System<AudioMixer>().AttachDevice(nullptr);
     Storage::Use(nullptr);

@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
     auto* seed = cli.add_option("--seed", options.seed, "Seed of the random numbers, for repeatable runs");
     cli.add_option("--window", window, "Window size as WxH, e.g. 1280x720");
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_option("--save-every", options.saveEveryFrames,
+                   "Also save the whole game every this many frames (for crash-safety runs)")
+        ->check(CLI::Range(1LL, 1'000'000'000LL));
     cli.add_option("--contact-sheet", options.contactSheetPath,
                    "Write every sprite and animation to this PNG");
     cli.add_option("--scene", options.scene, "First scene: Demo or PlayerBase")
