@@ -108,6 +108,12 @@ nlohmann::json JsonFile::Parse(std::string_view text, const std::string& file) {
         size_t colon = what.rfind(": ");
         std::string problem = colon == std::string::npos ? what : what.substr(colon + 2);
         throw DataError(file, Position(text, e.byte == 0 ? 0 : e.byte - 1), "invalid JSON: " + problem);
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for any type (1e999) stops the parser without a position.
+        std::string what = e.what();
+        size_t bracket = what.find("] ");
+        throw DataError(file, "",
+                        "invalid JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
     }
 }
 

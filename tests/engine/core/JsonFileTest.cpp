@@ -42,6 +42,16 @@ TEST(JsonFile, WhatIsNotAFileIsNamed) {
     }
 }
 
+TEST(JsonFile, ANumberTooLargeForAnyTypeIsADataError) {
+    try {
+        JsonFile::Parse(R"({"price": 1e999})", "items.json");
+        ADD_FAILURE() << "no DataError";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.File(), "items.json");
+        EXPECT_NE(std::string(e.what()).find("number overflow"), std::string::npos) << e.what();
+    }
+}
+
 TEST(JsonFile, NestingIsBoundedButStringsDoNotCount) {
     const std::string deep = std::string(101, '[') + std::string(101, ']');
     EXPECT_THROW(JsonFile::Parse(deep, "deep.json"), DataError);
