@@ -91,6 +91,11 @@ void SqliteBackupWorker::Run() {
     std::string openError;
     auto source = SqliteConnection::Open(sourcePath_, SQLITE_OPEN_READONLY, openError);
     if (source) sqlite3_busy_timeout(source->Handle(), SqliteFiles::kBusyTimeoutMs);
+    // Folding the WAL into the file syncs it, which would stall a save; the store leaves it to this
+    // thread, after each copy. PASSIVE never waits for the game's writes.
+    std::string checkpointError;
+    auto checkpointer = SqliteConnection::Open(sourcePath_, SQLITE_OPEN_READWRITE, checkpointError);
+    if (checkpointer) checkpointer->Exec("PRAGMA synchronous = FULL");
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return pending_ || stopping_; });
@@ -100,6 +105,7 @@ void SqliteBackupWorker::Run() {
         lock.unlock();
         std::string error = openError;
         bool ok = source && WriteCheckedCopy(source->Handle(), backupPath_, error);
+        if (checkpointer) checkpointer->Exec("PRAGMA wal_checkpoint(PASSIVE)");
         lock.lock();
         running_ = false;
         lastSucceeded_ = ok;

@@ -554,7 +554,12 @@ bool SqliteStore::BackupTo(const std::string& backupPath) {
 
 void SqliteStore::RequestBackup() {
     if (backupPath_.empty() || !persistent_ || InBatch()) return;
-    if (!backups_) backups_ = std::make_unique<SqliteBackupWorker>(path_, backupPath_);
+    if (!backups_) {
+        backups_ = std::make_unique<SqliteBackupWorker>(path_, backupPath_);
+        // From now on the backup thread folds the WAL into the file after each copy, off the saving
+        // thread; the saving thread only does so if the WAL grows very large between backups.
+        connection_->Exec("PRAGMA wal_autocheckpoint = 10000");
+    }
     backups_->Request();
 }
 
