@@ -53,10 +53,7 @@ void RollBackLeftoverJournal(const std::string& path) {
     if (!db) return;
     sqlite3_busy_timeout(db->Handle(), SqliteFiles::kBusyTimeoutMs);
     int code = SQLITE_OK;
-    db->QueryText("SELECT count(*) FROM sqlite_schema", code);
-    if (code != SQLITE_OK)
-        Log::Warning("Saved game '{}': its left-over journal could not be rolled back: {}", path,
-                     db->ErrorMessage());
+    db->QueryText("SELECT count(*) FROM sqlite_schema", code);  // a failure shows in the inspection next
 }
 
 std::string NotAFile(const fs::file_status& status) {
@@ -103,7 +100,14 @@ Examined Examine(const std::string& path) {
             examined.found = Found::Damaged;
             break;
         case FileHealth::Unavailable:
+            // A journal that could not be rolled back blocks the file for good: it is set aside
+            // with the file, like damage, so the backup can take its place.
             examined.found = Found::Blocked;
+            if (SqliteFiles::Exists(path + "-journal")) {
+                examined.found = Found::Damaged;
+                examined.problem = fmt::format("its journal '{}-journal' could not be rolled back: {}", path,
+                                               examined.problem);
+            }
             break;
     }
     return examined;

@@ -43,8 +43,8 @@ public:
     std::vector<std::pair<engine::ObjectRef<engine::Text>, std::string>> newGameConfirmTexts;
 
     /// Wired by the launcher, may be left empty: runs after every SaveData whose transaction committed (the
-    /// launcher backs up the file here); never after a failed one, nor when SaveData ran inside someone
-    /// else's batch.
+    /// launcher backs up the file here); never after a failed one, nor for a store that is not kept, nor
+    /// when SaveData ran inside someone else's batch.
     std::function<void()> onSaveComplete;
 
     void Awake() override;

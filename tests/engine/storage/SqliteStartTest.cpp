@@ -131,6 +131,14 @@ const StartCase kStartCases[] = {
      SaveStart::Unsaved, kBackupCoins, SaveStart::Unsaved, "named pipe"},
     // The uncommitted change is rolled back: the last committed save is played on, and saved.
     {"HotJournal", LeaveHotJournal, SaveStart::Normal, kMainCoins, SaveStart::Normal, ""},
+    // A journal that cannot be read, so cannot be rolled back: the file and it are kept aside.
+    {"UnreadableJournal",
+     [](const std::string& p) {
+         LeaveHotJournal(p);
+         fs::remove(p + "-journal");
+         fs::create_directories(p + "-journal");
+     },
+     SaveStart::Restored, kBackupCoins, SaveStart::DamagedNewGame, "could not be rolled back"},
 };
 
 class SqliteStartTest : public ::testing::TestWithParam<StartCase> {
@@ -174,7 +182,7 @@ TEST_P(SqliteStartTest, WithABackupTheLastSaveIsPlayedOnAndTheBackupIsKept) {
     } else {
         EXPECT_NE(store->OpenNotice().find(path_), std::string::npos) << store->OpenNotice();
         ASSERT_FALSE(warnings_.empty());
-        EXPECT_EQ(warnings_[0], store->OpenNotice());
+        EXPECT_EQ(warnings_.back(), store->OpenNotice());
     }
     EXPECT_EQ(store->IsPersistent(), c.withBackup != SaveStart::Unsaved);
     // The session's first save never replaces the backup with anything but a checked later save.
