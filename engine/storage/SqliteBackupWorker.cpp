@@ -7,28 +7,12 @@
 namespace engine {
 namespace {
 
-// Copies the whole of `from` into `to` in one transaction on `to`.
-bool CopyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
-    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-    if (!backup) {
-        error = sqlite3_errmsg(to);
-        return false;
-    }
-    int code = sqlite3_backup_step(backup, -1);
-    int finish = sqlite3_backup_finish(backup);
-    if (code != SQLITE_DONE || finish != SQLITE_OK) {
-        error = sqlite3_errstr(code != SQLITE_DONE ? code : finish);
-        return false;
-    }
-    return true;
-}
-
 // Writes the copy to `partial` as a self-contained file (no -wal) and syncs it.
 bool WritePartial(sqlite3* source, const std::string& partial, std::string& error) {
     auto target = SqliteConnection::Open(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
     if (!target) return false;
     SqliteFiles::Step("copy the store");
-    if (!target->Exec("PRAGMA synchronous = FULL") || !CopyDatabase(source, target->Handle(), error)) {
+    if (!target->Exec("PRAGMA synchronous = FULL") || !SqliteFiles::CopyDatabase(source, target->Handle(), error)) {
         if (error.empty()) error = target->ErrorMessage();
         return false;
     }

@@ -67,6 +67,21 @@ FileHealth SqliteFiles::InspectFile(const std::string& path, bool& isEmpty, std:
     return Inspect(*reader, isEmpty, problem);
 }
 
+bool SqliteFiles::CopyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) {
+        error = sqlite3_errmsg(to);
+        return false;
+    }
+    int code = sqlite3_backup_step(backup, -1);
+    int finish = sqlite3_backup_finish(backup);
+    if (code != SQLITE_DONE || finish != SQLITE_OK) {
+        error = sqlite3_errstr(code != SQLITE_DONE ? code : finish);
+        return false;
+    }
+    return true;
+}
+
 bool SqliteFiles::Exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));

@@ -25,6 +25,9 @@ public:
     /// the file nor deletes its -wal and -shm on closing: the files a damaged store keeps aside.
     static FileHealth InspectFile(const std::string& path, bool& isEmpty, std::string& problem);
 
+    /// Copies the whole of `from` into `to` in one transaction on `to`; false with `error` set.
+    static bool CopyDatabase(sqlite3* from, sqlite3* to, std::string& error);
+
     /// True when something (a file, a folder, a dangling link) is at `path`.
     static bool Exists(const std::string& path);
     /// Removes `path` if it is there; errors are ignored (used for temporary files only).

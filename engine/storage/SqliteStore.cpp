@@ -214,22 +214,6 @@ std::unique_ptr<SqliteConnection> OpenInMemory() {
     return connection;
 }
 
-// Copies the whole of `from` into `to` in one transaction on `to`.
-bool CopyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
-    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-    if (!backup) {
-        error = sqlite3_errmsg(to);
-        return false;
-    }
-    int code = sqlite3_backup_step(backup, -1);
-    int finish = sqlite3_backup_finish(backup);
-    if (code != SQLITE_DONE || finish != SQLITE_OK) {
-        error = sqlite3_errstr(code != SQLITE_DONE ? code : finish);
-        return false;
-    }
-    return true;
-}
-
 // Creates the folders of `path`; returns what went wrong, or "" when the folder is there.
 std::string CreateParentFolders(const std::string& path) {
     std::error_code ec;
@@ -303,7 +287,7 @@ Opening Unsaved(const std::string& path, const std::string& backupPath, const st
     if (opening.connection && UsableBackup(backupPath, backupProblem)) {
         std::string error;
         auto backup = SqliteConnection::Open(backupPath, SQLITE_OPEN_READONLY, error);
-        loaded = backup && CopyDatabase(backup->Handle(), opening.connection->Handle(), error);
+        loaded = backup && SqliteFiles::CopyDatabase(backup->Handle(), opening.connection->Handle(), error);
     }
     opening.notice = fmt::format(
         "The saved game '{}' could not be opened ({}). It was left untouched; {}progress will not be saved "
