@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/DataError.h"
+#include "engine/core/FileKind.h"
 
 namespace engine {
 
@@ -19,27 +20,6 @@ namespace fs = std::filesystem;
 // Deeper nesting than any data file needs; the limit keeps every recursive reader of the parsed
 // document within its stack.
 constexpr int kMaxDepth = 100;
-
-// What is wrong with `path` as a data file, or "" when it is a regular file. Checked before opening:
-// opening a FIFO would wait for a writer forever, and reading a folder fails part-way.
-std::string NotAReadableFile(const std::string& path) {
-    std::error_code ec;
-    const fs::file_status link = fs::symlink_status(path, ec);
-    if (!fs::exists(link)) return "does not exist";
-    const fs::file_status status = fs::status(path, ec);
-    switch (status.type()) {
-        case fs::file_type::regular:
-            return "";
-        case fs::file_type::not_found:
-            return "is a link to a file that does not exist";
-        case fs::file_type::directory:
-            return "is a folder, not a file";
-        case fs::file_type::fifo:
-            return "is a named pipe (FIFO), not a file";
-        default:
-            return "is not a regular file";
-    }
-}
 
 // The deepest nesting of objects and arrays in `text`, stopping once it passes kMaxDepth; the
 // offset where that happened is set for the message.
@@ -71,7 +51,8 @@ bool TooDeep(std::string_view text, size_t& offset) {
 }  // namespace
 
 std::string JsonFile::ReadText(const std::string& path) {
-    if (std::string problem = NotAReadableFile(path); !problem.empty()) throw DataError(path, "", problem);
+    if (std::string problem = FileKind::WhyNotARegularFile(path); !problem.empty())
+        throw DataError(path, "", problem);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) throw DataError(path, "", std::string("cannot be read: ") + std::strerror(errno));
     std::string text;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/FileKind.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteFiles.h"
 
@@ -56,33 +57,15 @@ void RollBackLeftoverJournal(const std::string& path) {
     db->QueryText("SELECT count(*) FROM sqlite_schema", code);  // a failure shows in the inspection next
 }
 
-std::string NotAFile(const fs::file_status& status) {
-    switch (status.type()) {
-        case fs::file_type::not_found:
-            return "it is a link to a file that does not exist";
-        case fs::file_type::directory:
-            return "it is a folder, not a file";
-        case fs::file_type::fifo:
-            return "it is a named pipe (FIFO), not a file";
-        case fs::file_type::socket:
-            return "it is a socket, not a file";
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return "it is a device, not a file";
-        default:
-            return "it is not a regular file";
-    }
-}
-
 Examined Examine(const std::string& path) {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(path, ec))) {
         // Companions without their file are the remains of a damaged one: they are set aside.
         return HasCompanions(path) ? Examined{Found::Damaged, "only its journal files are left"} : Examined{};
     }
-    fs::file_status status = fs::status(path, ec);
     // Never opened: opening a FIFO would wait forever for a writer.
-    if (!fs::is_regular_file(status)) return {Found::Blocked, NotAFile(status)};
+    if (std::string what = FileKind::WhyNotARegularFile(path); !what.empty())
+        return {Found::Blocked, "it " + what};
     RollBackLeftoverJournal(path);
     const uintmax_t size = fs::file_size(path, ec);
     if (!ec && size == 0 && !HasCompanions(path)) return {Found::Empty, ""};
@@ -229,10 +212,8 @@ std::string CreateParentFolders(const std::string& path) {
 bool UsableBackup(const std::string& backupPath, std::string& problem) {
     problem.clear();
     if (backupPath.empty() || !SqliteFiles::Exists(backupPath)) return false;
-    std::error_code ec;
-    fs::file_status status = fs::status(backupPath, ec);
-    if (!fs::is_regular_file(status)) {
-        problem = NotAFile(status);
+    if (std::string what = FileKind::WhyNotARegularFile(backupPath); !what.empty()) {
+        problem = "it " + what;
         return false;
     }
     bool isEmpty = false;
