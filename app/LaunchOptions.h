@@ -18,6 +18,7 @@ struct LaunchOptions {
     int windowHeight = 720;
     bool fullscreen = false;
     std::string contactSheetPath;
+    long long saveEveryFrames = 0;  // 0: only at the game's own save points
     /// The first scene: the game ("PlayerBase"), or the engine demo ("Demo").
     std::string scene = "PlayerBase";
 };

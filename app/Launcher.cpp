@@ -1,5 +1,7 @@
 #include "Launcher.h"
 
+#include "RepeatedSaver.h"
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -34,6 +36,10 @@ int Launcher::Run() {
     try {
         return RunLoaded();
     } catch (const DataError& error) {
+        Log::Error("Cannot start: {}", error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        // Whatever else the surroundings throw (a file system error names its paths).
         Log::Error("Cannot start: {}", error.what());
         return 2;
     }
@@ -91,27 +97,41 @@ int WriteContactSheet(const std::string& dataDir, const std::string& path) {
 constexpr const char* kSaveFile = "isleborn.db";
 constexpr const char* kBackupFile = "isleborn.db.backup";
 
-/// Opens the saved game. A damaged file is set aside by the store (never deleted); the last
-/// complete save point's backup then takes its place, and the player is told either way.
-std::unique_ptr<SqliteStore> OpenSavedGame(const std::string& saveDir, std::string& noticeKey) {
-    const std::string path = saveDir + "/" + kSaveFile;
-    const std::string backup = saveDir + "/" + kBackupFile;
-    std::unique_ptr<SqliteStore> store = SqliteStore::Open(path);
-    if (store->OpenNotice().empty()) return store;
-    if (!store->IsPersistent()) {
-        noticeKey = "Alerts.SaveNotWritable";
-        return store;
+/// The log goes to a file next to the saved game when that folder can hold one; a folder that
+/// cannot be created, or something other than a file in the log's place (a FIFO would block the
+/// start), leaves the log on the terminal only.
+void OpenLogFile(const std::string& saveDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(saveDir, ec);
+    if (!fs::is_directory(saveDir, ec)) {
+        Log::Warning("The save folder '{}' cannot be created ({}); the log is not written to a file", saveDir,
+                     ec ? ec.message() : "something else is in its place");
+        return;
     }
-    store.reset();
-    if (std::filesystem::exists(backup) && SqliteStore::RestoreFrom(backup, path)) {
-        Log::Warning("The saved game {} was damaged; the last complete save point {} was restored", path,
-                     backup);
-        noticeKey = "Alerts.SaveRestoredFromBackup";
-    } else {
-        Log::Warning("The saved game {} was damaged and there is no usable backup; a new game starts", path);
-        noticeKey = "Alerts.SaveDamagedNewGame";
+    const std::string logPath = saveDir + "/isleborn.log";
+    const fs::file_status status = fs::symlink_status(logPath, ec);
+    if (fs::exists(status) && !fs::is_regular_file(fs::status(logPath, ec))) {
+        Log::Warning("The log file '{}' is not a regular file; the log is not written to a file", logPath);
+        return;
     }
-    return SqliteStore::Open(path);
+    if (!Log::OpenFile(logPath)) Log::Warning("The log file '{}' cannot be written", logPath);
+}
+
+/// The alert a start shows for what the store found at the saved game's path; empty for none.
+std::string StartNoticeKey(SaveStart start) {
+    switch (start) {
+        case SaveStart::Restored:
+            return "Alerts.SaveRestoredFromBackup";
+        case SaveStart::DamagedNewGame:
+            return "Alerts.SaveDamagedNewGame";
+        case SaveStart::Unsaved:
+            return "Alerts.SaveNotWritable";
+        case SaveStart::Normal:
+        case SaveStart::FirstStart:
+            break;
+    }
+    return "";
 }
 
 }  // namespace
@@ -120,8 +140,7 @@ int Launcher::RunLoaded() {
     if (!options_.contactSheetPath.empty())
         return WriteContactSheet(options_.dataDir, options_.contactSheetPath);
     std::string saveDir = options_.saveDir.empty() ? DefaultSaveDirectory() : options_.saveDir;
-    std::filesystem::create_directories(saveDir);
-    Log::OpenFile(saveDir + "/isleborn.log");
+    OpenLogFile(saveDir);
     if (options_.seedGiven) Random::Shared().Seed(options_.seed);
 
     SdlPlatformOptions platformOptions;
@@ -147,8 +166,9 @@ int Launcher::RunLoaded() {
                      Localization::CurrentLanguage());
     }
 
-    std::string noticeKey;
-    std::unique_ptr<SqliteStore> store = OpenSavedGame(saveDir, noticeKey);
+    std::unique_ptr<SqliteStore> store =
+        SqliteStore::Open(saveDir + "/" + kSaveFile, saveDir + "/" + kBackupFile);
+    const std::string noticeKey = StartNoticeKey(store->Start());
     Storage::Use(store.get());
 
     Runtime runtime;
@@ -166,17 +186,21 @@ int Launcher::RunLoaded() {
     DemoSceneSettings demo{options_.dataDir, options_.platform, &art, noticeKey};
     RegisterDemoScene(runtime.Scenes(), app, demo);
     game::GameContext context{options_.dataDir, options_.platform, &art};
-    // After every complete save the file is copied whole, so a damaged file can be replaced by
-    // the last complete save point.
-    context.onSaveComplete = [&store, backup = saveDir + "/" + kBackupFile] {
-        if (!store->BackupTo(backup)) Log::Warning("Could not back up the saved game to {}", backup);
-    };
+    // After every complete save a checked copy becomes the backup, made off the frame, so a damaged
+    // file can be replaced by the last complete save point.
+    context.onSaveComplete = [&store] { store->RequestBackup(); };
     context.startupNoticeKey = noticeKey;
     if (Localization::HasLanguage(options_.language)) context.language = options_.language;
     game::RegisterPlayerBaseScene(runtime.Scenes(), context);
     runtime.Scenes().LoadSceneNow(options_.scene);
+    if (options_.saveEveryFrames > 0) {
+        if (Scene* scene = runtime.Scenes().ActiveScene()) {
+            scene->CreateObject("_RepeatedSaver").AddComponent<RepeatedSaver>(options_.saveEveryFrames);
+        }
+    }
 
     int code = app.Run(options_.frames);
+    store->FinishBackups();
     runtime.Scenes().UnloadAll();
     runtime.System<AudioMixer>().AttachDevice(nullptr);
     Storage::Use(nullptr);

@@ -1,8 +1,12 @@
 // Cost of a whole-game save: one batch of 1,000 mixed writes into the SQLite store, committed with
 // full syncing. The target is under 20 ms on one core. Also the load side: reading the same keys.
+// And the whole save as the game makes it, with its backup: the p99 of a save must stay within 5 ms
+// and no save may stall a frame past 33 ms.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +29,7 @@ public:
         std::filesystem::remove_all(folder_, ec);
     }
     std::string File() const { return folder_ + "/save.db"; }
+    std::string Backup() const { return folder_ + "/save.db.backup"; }
 
 private:
     std::string folder_;
@@ -66,6 +71,57 @@ void BM_SqliteBatchOf1000Writes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWrites);
 }
 BENCHMARK(BM_SqliteBatchOf1000Writes)->Unit(benchmark::kMillisecond);
+
+// Reports the 50th and 99th percentile and the longest of the measured save times, in ms.
+void ReportPercentiles(benchmark::State& state, std::vector<double>& milliseconds) {
+    if (milliseconds.empty()) return;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    auto at = [&](double q) { return milliseconds[static_cast<size_t>(q * (milliseconds.size() - 1))]; };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = milliseconds.back();
+}
+
+// The whole save with its backup, as the launcher wires it: the batch commits on the calling
+// thread and the checked copy is made on the store's backup thread.
+void BM_WholeSaveWithBackup(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    TempSave save;
+    auto store = engine::SqliteStore::Open(save.File(), save.Backup());
+    const std::vector<std::string> keys = MakeKeys();
+    std::vector<double> milliseconds;
+    int round = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bool ok = store->Batch([&] { WriteSave(*store, keys, ++round); });
+        store->RequestBackup();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (!ok) state.SkipWithError("batch failed");
+    }
+    if (!store->FinishBackups()) state.SkipWithError("backup failed");
+    ReportPercentiles(state, milliseconds);
+}
+BENCHMARK(BM_WholeSaveWithBackup)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+// The same with the backup made on the calling thread, for comparison.
+void BM_WholeSaveWithBackupOnTheCallingThread(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    TempSave save;
+    auto store = engine::SqliteStore::Open(save.File());
+    const std::vector<std::string> keys = MakeKeys();
+    std::vector<double> milliseconds;
+    int round = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bool ok = store->Batch([&] { WriteSave(*store, keys, ++round); }) && store->BackupTo(save.Backup());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (!ok) state.SkipWithError("save or backup failed");
+    }
+    ReportPercentiles(state, milliseconds);
+}
+BENCHMARK(BM_WholeSaveWithBackupOnTheCallingThread)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_SqliteRead1000Keys(benchmark::State& state) {
     engine::Log::SetQuiet(true);

@@ -167,11 +167,7 @@ std::unique_ptr<InputActionAsset> InputActionLoader::FromText(const std::string&
 }
 
 std::unique_ptr<InputActionAsset> InputActionLoader::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path, "", "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), path);
+    return FromText(JsonFile::ReadText(path), path);
 }
 
 }  // namespace engine

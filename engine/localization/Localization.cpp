@@ -85,16 +85,22 @@ void Localization::LoadTables(const std::string& directory) {
     std::error_code ec;
     if (!fs::is_directory(directory, ec))
         throw DataError(directory, "", "the translation folder does not exist");
+    // Every *.json entry is a table: one that is not a readable file (a dangling link, a folder)
+    // is reported by name when it is read.
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
-        if (entry.path().extension() == ".json" && entry.is_regular_file(ec)) files.push_back(entry.path());
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
     }
     if (ec) throw DataError(directory, "", "the translation folder cannot be listed: " + ec.message());
     std::sort(files.begin(), files.end());
 
     std::map<std::string, Table> tables;
     for (const fs::path& file : files) tables.emplace(file.stem().string(), ReadTable(file));
-    if (tables.empty()) Log::Warning("Localization: no translation tables in '{}'", directory);
+    if (!tables.count(kFallbackLanguage)) {
+        // Every lookup falls back to it: without it the game would show raw keys.
+        throw DataError((fs::path(directory) / (std::string(kFallbackLanguage) + ".json")).string(), "",
+                        "the main translation table is missing");
+    }
 
     state.tables = std::move(tables);
     state.reportedKeys.clear();

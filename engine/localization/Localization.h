@@ -16,8 +16,9 @@ public:
 
     /// Reads every `*.json` file in `directory`, replacing the tables held so far; the file name
     /// without extension is the language name ("Thai.json" -> "Thai"). Throws DataError naming the
-    /// file and the line and column of a syntax error, or the JSON path of a value that is not text;
-    /// the previous tables stay in force then. Keeps the current language if it is still loaded,
+    /// file and the line and column of a syntax error, the JSON path of a value that is not text, or a
+    /// `*.json` entry that is not a readable file; also when there is no English table, which every
+    /// lookup falls back to. The previous tables stay in force then. Keeps the current language if it is still loaded,
     /// else switches to English when there is an English table.
     static void LoadTables(const std::string& directory);
 

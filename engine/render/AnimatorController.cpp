@@ -325,11 +325,7 @@ private:
 };
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path, "", "cannot open the animator controller file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(JsonFile::ReadText(path), path);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text, const std::string& fileName) {

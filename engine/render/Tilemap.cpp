@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 
@@ -34,11 +35,7 @@ Tilemap::Orientation Tilemap::OrientationOf(const Gid& gid) {
 }
 
 std::shared_ptr<const Tilemap> Tilemap::LoadFile(const std::string& path, const TilemapLoadOptions& options) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path, "", "cannot open the map file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return TilemapLoader::Parse(text.str(), path, options);
+    return TilemapLoader::Parse(JsonFile::ReadText(path), path, options);
 }
 
 std::shared_ptr<const Tilemap> Tilemap::Parse(std::string_view text, const std::string& fileName,

@@ -246,13 +246,15 @@ int IdSpan(const TilemapTileset& ts) {
     return ts.tiles.empty() ? 0 : ts.tiles.back().id + 1;
 }
 
-std::string ReadFileText(const fs::path& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    if (!ok) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::string ReadFileText(const fs::path& path, bool& ok, std::string& problem) {
+    try {
+        ok = true;
+        return JsonFile::ReadText(path.string());
+    } catch (const DataError& error) {
+        ok = false;
+        problem = error.what();
+        return {};
+    }
 }
 
 struct MapReader {
@@ -423,8 +425,9 @@ struct MapReader {
                                                " is in Tiled's XML format; export it as JSON (.tsj) and point the map at that");
                 }
                 bool ok = false;
-                std::string text = ReadFileText(resolved, ok);
-                if (!ok) r.Fail(at + "/source", "cannot open tileset " + Quote(source) + " (looked for " + resolved.string() + ")");
+                std::string problem;
+                std::string text = ReadFileText(resolved, ok, problem);
+                if (!ok) r.Fail(at + "/source", "cannot open tileset " + Quote(source) + " (" + problem + ")");
                 TiledReader tilesetReader(resolved.string());
                 ts = ReadTileset(tilesetReader, tilesetReader.Parse(text), "", options);
                 ts.source = resolved.string();

@@ -51,6 +51,9 @@ public:
     bool Batch(const std::function<void()>& writes);
     /// True while a Batch is running.
     bool InBatch() const { return depth_ > 0; }
+    /// False when what is written lasts only as long as this process, although the store stands for
+    /// a file (the saved game could not be opened). A store for tests counts as lasting.
+    virtual bool IsPersistent() const { return true; }
 
 protected:
     /// The value under `key`, or nothing when it is absent.

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/FileKind.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SqliteFiles.h"
 
 namespace engine {
 namespace {
@@ -22,57 +24,76 @@ constexpr const char* kCreateSchema =
     "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
     "PRAGMA user_version = 1;"
     "COMMIT;";
-constexpr const char* kSchemaVersion = "1";
-constexpr int kBusyTimeoutMs = 2000;
+// Shorter than SQLite's file header: bytes, but no database.
+constexpr uintmax_t kHeaderSize = 100;
 
-enum class OpenOutcome { Ready, Damaged, Unavailable };
+// What is at the saved game's path before anything is changed.
+enum class Found { Missing, Empty, Good, Damaged, Blocked };
 
-struct Opened {
-    std::unique_ptr<SqliteConnection> connection;
-    OpenOutcome outcome = OpenOutcome::Unavailable;
+struct Examined {
+    Found found = Found::Missing;
     std::string problem;
 };
 
-bool IsDamageCode(int code) {
-    code &= 0xff;
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+bool HasCompanions(const std::string& path) {
+    return SqliteFiles::Exists(path + "-wal") || SqliteFiles::Exists(path + "-journal");
 }
 
-bool Exists(const std::string& path) {
+bool IsBareEmptyFile(const std::string& path) {
     std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
+    return fs::file_size(path, ec) == 0 && !ec && !HasCompanions(path) && !SqliteFiles::Exists(path + "-shm");
 }
 
-// Checks, reading only, that an open database is intact and is this store's. `isEmpty` is set for a
-// database with nothing in it yet (a new file), which is Ready and still needs its table.
-OpenOutcome Inspect(SqliteConnection& db, bool& isEmpty, std::string& problem) {
+// A rollback journal left by a process killed inside a transaction must be rolled back before the
+// file can be read; a read-only connection cannot, so a read-write one reads the schema once, which
+// makes SQLite roll the journal back. With a -wal present the journal is not SQLite's to replay.
+void RollBackLeftoverJournal(const std::string& path) {
+    if (!SqliteFiles::Exists(path + "-journal") || SqliteFiles::Exists(path + "-wal")) return;
+    std::string error;
+    auto db = SqliteConnection::Open(path, SQLITE_OPEN_READWRITE, error);
+    if (!db) return;
+    sqlite3_busy_timeout(db->Handle(), SqliteFiles::kBusyTimeoutMs);
     int code = SQLITE_OK;
-    std::string check = db.QueryText("PRAGMA quick_check", code);
-    if (code != SQLITE_OK) {
-        problem = db.ErrorMessage();
-        return IsDamageCode(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+    db->QueryText("SELECT count(*) FROM sqlite_schema", code);  // a failure shows in the inspection next
+}
+
+Examined Examine(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) {
+        // Companions without their file are the remains of a damaged one: they are set aside.
+        return HasCompanions(path) ? Examined{Found::Damaged, "only its journal files are left"} : Examined{};
     }
-    if (check != "ok") {
-        problem = "its integrity check failed: " + check;
-        return OpenOutcome::Damaged;
+    // Never opened: opening a FIFO would wait forever for a writer.
+    if (std::string what = FileKind::WhyNotARegularFile(path); !what.empty())
+        return {Found::Blocked, "it " + what};
+    RollBackLeftoverJournal(path);
+    const uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size == 0 && !HasCompanions(path)) return {Found::Empty, ""};
+    if (!ec && size < kHeaderSize && !SqliteFiles::Exists(path + "-wal")) {
+        return {Found::Damaged, fmt::format("it is only {} byte{} long, too short to be a saved game", size,
+                                            size == 1 ? "" : "s")};
     }
-    std::string objects = db.QueryText("SELECT count(*) FROM sqlite_schema", code);
-    std::string version = code == SQLITE_OK ? db.QueryText("PRAGMA user_version", code) : "";
-    std::string columns =
-        code == SQLITE_OK
-            ? db.QueryText("SELECT group_concat(name, ',') FROM pragma_table_info('entries')", code)
-            : "";
-    if (code != SQLITE_OK) {
-        problem = db.ErrorMessage();
-        return IsDamageCode(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
+    Examined examined;
+    bool isEmpty = false;
+    switch (SqliteFiles::InspectFile(path, isEmpty, examined.problem)) {
+        case FileHealth::Ready:
+            examined.found = isEmpty ? Found::Empty : Found::Good;
+            break;
+        case FileHealth::Damaged:
+            examined.found = Found::Damaged;
+            break;
+        case FileHealth::Unavailable:
+            // A journal that could not be rolled back blocks the file for good: it is set aside
+            // with the file, like damage, so the backup can take its place.
+            examined.found = Found::Blocked;
+            if (SqliteFiles::Exists(path + "-journal")) {
+                examined.found = Found::Damaged;
+                examined.problem = fmt::format("its journal '{}-journal' could not be rolled back: {}", path,
+                                               examined.problem);
+            }
+            break;
     }
-    isEmpty = objects == "0" && version == "0";
-    if (!isEmpty && (version != kSchemaVersion || columns != "key,value")) {
-        problem = fmt::format("it is not a saved game of this version (schema version {}, expected {})",
-                              version, kSchemaVersion);
-        return OpenOutcome::Damaged;
-    }
-    return OpenOutcome::Ready;
+    return examined;
 }
 
 // Switches an intact connection to the store's journal settings and creates the table if needed.
@@ -90,34 +111,35 @@ bool Configure(SqliteConnection& db, bool isEmpty, std::string& problem) {
     return true;
 }
 
-// Inspects an existing file through a read-only connection. A read-write connection would, on
-// closing, checkpoint a damaged file's WAL into it or delete its -wal and -shm: the very files that
-// must be kept aside untouched.
-OpenOutcome InspectExisting(const std::string& path, std::string& problem) {
-    auto reader = SqliteConnection::Open(path, SQLITE_OPEN_READONLY, problem);
-    if (!reader) return OpenOutcome::Unavailable;
-    sqlite3_busy_timeout(reader->Handle(), kBusyTimeoutMs);
+// Opens a file that was just checked (or created) for the game's reads and writes.
+std::unique_ptr<SqliteConnection> OpenForWriting(const std::string& path, std::string& problem) {
+    auto db = SqliteConnection::Open(path, SQLITE_OPEN_READWRITE, problem);
+    if (!db) return nullptr;
+    sqlite3_busy_timeout(db->Handle(), SqliteFiles::kBusyTimeoutMs);
     bool isEmpty = false;
-    return Inspect(*reader, isEmpty, problem);
+    if (SqliteFiles::Inspect(*db, isEmpty, problem) != FileHealth::Ready ||
+        !Configure(*db, isEmpty, problem)) {
+        return nullptr;
+    }
+    return db;
 }
 
-Opened TryOpen(const std::string& path) {
-    Opened opened;
-    if (Exists(path)) {
-        opened.outcome = InspectExisting(path, opened.problem);
-        if (opened.outcome != OpenOutcome::Ready) return opened;
-    }
-    opened.connection =
-        SqliteConnection::Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, opened.problem);
-    if (!opened.connection) return opened;
-    sqlite3_busy_timeout(opened.connection->Handle(), kBusyTimeoutMs);
-    bool isEmpty = false;
-    opened.outcome = Inspect(*opened.connection, isEmpty, opened.problem);
-    if (opened.outcome == OpenOutcome::Ready && !Configure(*opened.connection, isEmpty, opened.problem)) {
-        opened.outcome = OpenOutcome::Unavailable;
-    }
-    if (opened.outcome != OpenOutcome::Ready) opened.connection.reset();
-    return opened;
+// Builds a new, empty store in a temporary file and renames it into place, so a process killed
+// while creating it leaves no half-made file at `path` (nor a journal that would block it).
+bool CreateFresh(const std::string& path, std::string& problem) {
+    const std::string temporary = path + ".creating";
+    SqliteFiles::RemoveWithCompanions(temporary);
+    {
+        auto db = SqliteConnection::Open(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, problem);
+        if (!db || !Configure(*db, true, problem)) {
+            SqliteFiles::RemoveWithCompanions(temporary);
+            return false;
+        }
+        SqliteFiles::Step("new store configured");
+    }  // closing the last connection folds the WAL into the file and removes it
+    bool ok = SqliteFiles::SyncFile(temporary) && SqliteFiles::MoveIntoPlace(temporary, path, problem);
+    if (!ok) SqliteFiles::RemoveWithCompanions(temporary);
+    return ok;
 }
 
 std::string Timestamp() {
@@ -130,7 +152,7 @@ std::string Timestamp() {
 }
 
 struct SetAsideResult {
-    std::string target;  // where the main file went; empty if it could not be moved
+    std::string target;  // where the file (or its companions) went; empty if it could not be moved
     std::string error;
 };
 
@@ -140,24 +162,30 @@ SetAsideResult SetAside(const std::string& path) {
     SetAsideResult result;
     const std::string base = path + ".damaged-" + Timestamp();
     std::string target = base;
-    for (int n = 2; Exists(target) || Exists(target + "-wal") || Exists(target + "-shm"); ++n) {
+    for (int n = 2;
+         SqliteFiles::Exists(target) || HasCompanions(target) || SqliteFiles::Exists(target + "-shm"); ++n) {
         target = base + "-" + std::to_string(n);
     }
     std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
-        result.error = ec.message();
-        return result;
+    SqliteFiles::Step("set aside");
+    if (SqliteFiles::Exists(path)) {
+        fs::rename(path, target, ec);
+        if (ec) {
+            result.error = ec.message();
+            return result;
+        }
     }
     result.target = target;
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        if (!Exists(path + suffix)) continue;
+        if (!SqliteFiles::Exists(path + suffix)) continue;
+        SqliteFiles::Step("set aside a companion");
         fs::rename(path + suffix, target + suffix, ec);
         if (ec) {
             result.error = fmt::format("could not move '{}{}' aside: {}", path, suffix, ec.message());
             return result;
         }
     }
+    SqliteFiles::SyncFolderOf(path);
     return result;
 }
 
@@ -169,76 +197,179 @@ std::unique_ptr<SqliteConnection> OpenInMemory() {
     return connection;
 }
 
-// Copies the whole of `from` into `to` in one transaction on `to`.
-bool CopyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
-    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-    if (!backup) {
-        error = sqlite3_errmsg(to);
+// Creates the folders of `path`; returns what went wrong, or "" when the folder is there.
+std::string CreateParentFolders(const std::string& path) {
+    std::error_code ec;
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) return "";
+    fs::create_directories(parent, ec);
+    if (ec) return fmt::format("its folder '{}' cannot be created: {}", parent.string(), ec.message());
+    if (!fs::is_directory(parent, ec)) return fmt::format("'{}' is not a folder", parent.string());
+    return "";
+}
+
+// True when the backup is a checked saved game; else `problem` says why not (empty: no backup).
+bool UsableBackup(const std::string& backupPath, std::string& problem) {
+    problem.clear();
+    if (backupPath.empty() || !SqliteFiles::Exists(backupPath)) return false;
+    if (std::string what = FileKind::WhyNotARegularFile(backupPath); !what.empty()) {
+        problem = "it " + what;
         return false;
     }
-    int code = sqlite3_backup_step(backup, -1);
-    int finish = sqlite3_backup_finish(backup);
-    if (code != SQLITE_DONE || finish != SQLITE_OK) {
-        error = sqlite3_errstr(code != SQLITE_DONE ? code : finish);
+    bool isEmpty = false;
+    if (SqliteFiles::InspectFile(backupPath, isEmpty, problem) != FileHealth::Ready) return false;
+    if (isEmpty) {
+        problem = "it holds no saved game";
         return false;
     }
     return true;
 }
 
-// Makes a rename inside `folder` durable (POSIX needs the folder itself synced).
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// Copies the backup byte for byte to `<path>.restoring`, checks the copy and renames it into place.
+bool RestoreCopy(const std::string& backupPath, const std::string& path, std::string& error) {
+    const std::string temporary = path + ".restoring";
+    SqliteFiles::RemoveWithCompanions(temporary);
+    std::error_code ec;
+    SqliteFiles::Step("copy the backup");
+    fs::copy_file(backupPath, temporary, fs::copy_options::overwrite_existing, ec);
+    SqliteFiles::Step("backup copied");
+    if (ec) {
+        error = fmt::format("could not copy it to '{}': {}", temporary, ec.message());
+        SqliteFiles::RemoveQuietly(temporary);
+        return false;
+    }
+    bool isEmpty = false;
+    std::string problem;
+    bool ok = SqliteFiles::SyncFile(temporary);
+    if (!ok) error = "could not sync the copy '" + temporary + "'";
+    if (ok && (SqliteFiles::InspectFile(temporary, isEmpty, problem) != FileHealth::Ready || isEmpty)) {
+        error = "its copy failed the check: " + problem;
+        ok = false;
+    }
+    ok = ok && SqliteFiles::MoveIntoPlace(temporary, path, error);
+    if (!ok) SqliteFiles::RemoveWithCompanions(temporary);
+    return ok;
 }
 
-void RemoveQuietly(const std::string& path) {
-    std::error_code ec;
-    fs::remove(path, ec);
+// The outcome of Open before the store object exists.
+struct Opening {
+    std::unique_ptr<SqliteConnection> connection;
+    SaveStart start = SaveStart::Normal;
+    std::string notice;
+};
+
+// A session that cannot be kept: in memory, holding the backup's contents when it is usable.
+Opening Unsaved(const std::string& path, const std::string& backupPath, const std::string& problem) {
+    Opening opening;
+    opening.start = SaveStart::Unsaved;
+    opening.connection = OpenInMemory();
+    std::string backupProblem;
+    bool loaded = false;
+    if (opening.connection && UsableBackup(backupPath, backupProblem)) {
+        std::string error;
+        auto backup = SqliteConnection::Open(backupPath, SQLITE_OPEN_READONLY, error);
+        loaded = backup && SqliteFiles::CopyDatabase(backup->Handle(), opening.connection->Handle(), error);
+    }
+    opening.notice = fmt::format(
+        "The saved game '{}' could not be opened ({}). It was left untouched; {}progress will not be saved "
+        "this session.",
+        path, problem, loaded ? fmt::format("the backup '{}' was loaded, but ", backupPath) : "");
+    return opening;
 }
 
-void CreateParentFolders(const std::string& path) {
-    std::error_code ec;
-    fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
+// Opens the file at `path` once it holds a saved game (or a new one); unusable means unsaved.
+Opening OpenChecked(const std::string& path, const std::string& backupPath, SaveStart start,
+                    std::string notice) {
+    std::string problem;
+    Opening opening;
+    opening.connection = OpenForWriting(path, problem);
+    if (!opening.connection) return Unsaved(path, backupPath, problem);
+    opening.start = start;
+    opening.notice = std::move(notice);
+    return opening;
+}
+
+// The file holds no saved game (missing, empty, or set aside as damaged): the backup takes its place,
+// else a new store starts.
+Opening ReplaceWithBackup(const std::string& path, const std::string& backupPath, const std::string& what,
+                          bool wasDamaged) {
+    std::string backupProblem;
+    std::string restoreError;
+    if (UsableBackup(backupPath, backupProblem) && RestoreCopy(backupPath, path, restoreError)) {
+        return OpenChecked(
+            path, backupPath, SaveStart::Restored,
+            fmt::format("The saved game '{}' {}. The backup '{}' of the last complete save was "
+                        "restored in its place.",
+                        path, what, backupPath));
+    }
+    std::string backupNote;
+    if (!backupProblem.empty() || !restoreError.empty()) {
+        // A backup that fails its check is kept aside too, so the next backup does not overwrite it.
+        SetAsideResult aside = SqliteFiles::Exists(backupPath) && !backupProblem.empty()
+                                   ? SetAside(backupPath)
+                                   : SetAsideResult{};
+        backupNote = fmt::format(" The backup '{}' could not be used either ({}){}.", backupPath,
+                                 backupProblem.empty() ? restoreError : backupProblem,
+                                 aside.target.empty() ? "" : "; it has been kept as '" + aside.target + "'");
+    }
+    std::string problem;
+    if (!CreateFresh(path, problem)) return Unsaved(path, backupPath, problem);
+    const bool firstStart = !wasDamaged && backupNote.empty();
+    return OpenChecked(path, backupPath, firstStart ? SaveStart::FirstStart : SaveStart::DamagedNewGame,
+                       firstStart ? ""
+                                  : fmt::format("The saved game '{}' {}.{} A new saved game was started.",
+                                                path, what, backupNote));
+}
+
+Opening OpenSaved(const std::string& path, const std::string& backupPath) {
+    if (std::string folderProblem = CreateParentFolders(path); !folderProblem.empty()) {
+        return Unsaved(path, backupPath, folderProblem);
+    }
+    // Leftovers of a restore or a first creation that were cut short; never the saved game itself.
+    SqliteFiles::RemoveWithCompanions(path + ".restoring");
+    SqliteFiles::RemoveWithCompanions(path + ".creating");
+    Examined examined = Examine(path);
+    switch (examined.found) {
+        case Found::Good:
+            return OpenChecked(path, backupPath, SaveStart::Normal, "");
+        case Found::Missing:
+            return ReplaceWithBackup(path, backupPath, "was missing", false);
+        case Found::Empty:
+            // A file of zero bytes is replaced as it is; one with bytes or journal files is kept aside
+            // first, since a stale -wal would be replayed into whatever takes its place.
+            if (!IsBareEmptyFile(path)) SetAside(path);
+            return ReplaceWithBackup(path, backupPath, "was empty", false);
+        case Found::Blocked:
+            return Unsaved(path, backupPath, examined.problem);
+        case Found::Damaged:
+            break;
+    }
+    SetAsideResult aside = SetAside(path);
+    if (aside.target.empty()) {
+        return Unsaved(path, backupPath,
+                       fmt::format("it is damaged ({}) and could not be moved aside: {}", examined.problem,
+                                   aside.error));
+    }
+    if (!aside.error.empty()) {
+        return Unsaved(path, backupPath,
+                       fmt::format("it was damaged ({}) and was moved to '{}', but {}", examined.problem,
+                                   aside.target, aside.error));
+    }
+    return ReplaceWithBackup(
+        path, backupPath,
+        fmt::format("was damaged ({}). It has been kept as '{}'", examined.problem, aside.target), true);
 }
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
-    CreateParentFolders(path);
-    std::string notice;
-    Opened opened = TryOpen(path);
-    if (opened.outcome == OpenOutcome::Damaged) {
-        SetAsideResult aside = SetAside(path);
-        if (aside.target.empty()) {
-            opened.outcome = OpenOutcome::Unavailable;
-            opened.problem = fmt::format("it is damaged ({}) and could not be moved aside: {}",
-                                         opened.problem, aside.error);
-        } else if (!aside.error.empty()) {
-            opened.outcome = OpenOutcome::Unavailable;
-            opened.problem = fmt::format("it was damaged ({}) and was moved to '{}', but {}", opened.problem,
-                                         aside.target, aside.error);
-        } else {
-            notice = fmt::format(
-                "The saved game '{}' was damaged ({}). It has been kept as '{}' and a new saved game was "
-                "started.",
-                path, opened.problem, aside.target);
-            opened = TryOpen(path);
-        }
-    }
-    bool persistent = opened.outcome == OpenOutcome::Ready;
-    if (!persistent) {
-        notice = fmt::format(
-            "The saved game '{}' could not be opened ({}). It was left untouched; progress will not be saved "
-            "this session.",
-            path, opened.problem);
-        opened.connection = OpenInMemory();
-    }
-    if (!notice.empty()) Log::Warning("{}", notice);
-    auto store = std::make_unique<SqliteStore>(PassKey{}, std::move(opened.connection), path,
-                                               std::move(notice), persistent);
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, const std::string& backupPath) {
+    Opening opening = OpenSaved(path, backupPath);
+    const bool persistent = opening.start != SaveStart::Unsaved;
+    if (!opening.notice.empty()) Log::Warning("{}", opening.notice);
+    auto store = std::make_unique<SqliteStore>(PassKey{}, std::move(opening.connection), path,
+                                               std::move(opening.notice), persistent);
+    store->start_ = opening.start;
+    store->backupPath_ = backupPath;
     if (!store->PrepareStatements()) {
         // Only reachable when SQLite itself is out of memory; the store then ignores writes.
         Log::Error("Saved game '{}': could not prepare its statements", path);
@@ -372,69 +503,57 @@ bool SqliteStore::BackupTo(const std::string& backupPath) {
         Log::Warning("Saved game '{}': a backup cannot be taken inside a batch", path_);
         return false;
     }
-    if (!connection_) return false;
-    CreateParentFolders(backupPath);
-    const std::string partial = backupPath + ".partial";
-    RemoveQuietly(partial);  // a leftover of an interrupted backup
-    RemoveQuietly(partial + "-journal");
+    if (!persistent_ || !connection_) {
+        // A session in memory must never replace the backup of the last real save.
+        Log::Warning("Saved game '{}': not backed up, this session is not saved", path_);
+        return false;
+    }
+    if (std::string problem = CreateParentFolders(backupPath); !problem.empty()) {
+        Log::Error("Saved game '{}': could not write the backup '{}': {}", path_, backupPath, problem);
+        return false;
+    }
     std::string error;
-    bool copied = false;
-    {
-        auto target = SqliteConnection::Open(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
-        if (target) {
-            copied = target->Exec("PRAGMA synchronous = FULL") &&
-                     CopyDatabase(connection_->Handle(), target->Handle(), error);
-            // The copy inherits the WAL flag; a backup is a single self-contained file instead.
-            if (copied && !target->Exec("PRAGMA journal_mode = DELETE")) {
-                error = target->ErrorMessage();
-                copied = false;
-            } else if (!copied && error.empty()) {
-                error = target->ErrorMessage();
-            }
-        }
-    }
-    if (!copied) {
-        Log::Error("Saved game '{}': could not write the backup '{}': {}", path_, backupPath, error);
-        RemoveQuietly(partial);
+    if (!SqliteBackupWorker::WriteCheckedCopy(connection_->Handle(), backupPath, error)) {
+        Log::Error("Saved game '{}': could not write the backup '{}' ({}); the previous backup is kept",
+                   path_, backupPath, error);
         return false;
     }
-    // Companion files of an older backup would be replayed into the new one.
-    RemoveQuietly(backupPath + "-wal");
-    RemoveQuietly(backupPath + "-shm");
-    std::error_code ec;
-    fs::rename(partial, backupPath, ec);
-    if (ec) {
-        Log::Error("Saved game '{}': could not move the backup into place at '{}': {}", path_, backupPath,
-                   ec.message());
-        RemoveQuietly(partial);
-        return false;
-    }
-    SyncFolder(fs::path(backupPath).parent_path());
     return true;
 }
 
+void SqliteStore::RequestBackup() {
+    if (backupPath_.empty() || !persistent_ || InBatch()) return;
+    if (!backups_) {
+        backups_ = std::make_unique<SqliteBackupWorker>(path_, backupPath_);
+        // From now on the backup thread folds the WAL into the file after each copy, off the saving
+        // thread; the saving thread only does so if the WAL grows very large between backups.
+        connection_->Exec("PRAGMA wal_autocheckpoint = 10000");
+    }
+    backups_->Request();
+}
+
+bool SqliteStore::FinishBackups() {
+    return backups_ ? backups_->Finish() : true;
+}
+
 bool SqliteStore::RestoreFrom(const std::string& backupPath, const std::string& path) {
-    if (!Exists(backupPath)) {
-        Log::Warning("Saved game '{}': there is no backup at '{}' to restore", path, backupPath);
+    std::string problem;
+    if (!UsableBackup(backupPath, problem)) {
+        Log::Warning("Saved game '{}': the backup '{}' cannot be used ({}); nothing was restored", path,
+                     backupPath, problem.empty() ? "there is no such file" : problem);
         return false;
+    }
+    if (SqliteFiles::Exists(path) || HasCompanions(path)) {
+        SetAsideResult aside = SetAside(path);
+        if (aside.target.empty() || !aside.error.empty()) {
+            Log::Error("Saved game '{}': could not be moved aside to restore the backup '{}': {}", path,
+                       backupPath, aside.error);
+            return false;
+        }
     }
     std::string error;
-    auto backup = SqliteConnection::Open(backupPath, SQLITE_OPEN_READONLY, error);
-    bool isEmpty = false;
-    if (backup && Inspect(*backup, isEmpty, error) != OpenOutcome::Ready) backup.reset();
-    if (!backup) {
-        Log::Warning("Saved game '{}': the backup '{}' cannot be used ({}); nothing was restored", path,
-                     backupPath, error);
-        return false;
-    }
-    std::unique_ptr<SqliteStore> store = Open(path);
-    if (!store->IsPersistent() || !store->connection_) {
-        Log::Warning("Saved game '{}': could not be opened to restore the backup '{}'", path, backupPath);
-        return false;
-    }
-    if (!CopyDatabase(backup->Handle(), store->connection_->Handle(), error)) {
-        Log::Error("Saved game '{}': restoring the backup '{}' failed ({}); the saved game is unchanged",
-                   path, backupPath, error);
+    if (!RestoreCopy(backupPath, path, error)) {
+        Log::Error("Saved game '{}': restoring the backup '{}' failed ({})", path, backupPath, error);
         return false;
     }
     Log::Info("Saved game '{}': restored from the backup '{}'", path, backupPath);

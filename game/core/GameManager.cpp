@@ -140,11 +140,12 @@ void GameManager::SaveGame() {
 
 Sequence GameManager::SaveAndContinue() {
     ShowSavingOverlay(Localize("Alerts.SavingGame") + ". . .");
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveData();
+    SaveBasicInfo* save = SaveBasicInfo::instance.Get();
+    const bool saved = save && save->SaveData();
     co_await Wait(3.0f);
     Hide(LoadingParentGO);
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->ShowQuestAlertText(Localize("Alerts.SaveGameComplete"));
+        animations->ShowQuestAlertText(Localize(saved ? "Alerts.SaveGameComplete" : "Alerts.SaveGameFailed"));
     }
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->DiscoverFishSound();
 }
@@ -155,7 +156,13 @@ void GameManager::QuitGame() {
 
 Sequence GameManager::SaveAndQuit() {
     ShowSavingOverlay(Localize("LoadingBar.SavingGameData"));
-    if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveData();
+    SaveBasicInfo* save = SaveBasicInfo::instance.Get();
+    if (!(save && save->SaveData())) {
+        // The player is told before the game closes; the last good save stays on disk.
+        if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+            animations->ShowQuestAlertText(Localize("Alerts.SaveGameFailed"));
+        }
+    }
     co_await Wait(3.0f);
     if (quitApplication) quitApplication();
 }

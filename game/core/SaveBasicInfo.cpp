@@ -31,19 +31,24 @@ void SaveBasicInfo::Start() {
 
 // ---- The whole save and the whole reset ------------------------------------------------------
 
-void SaveBasicInfo::SaveData() {
+bool SaveBasicInfo::SaveData() {
     if (!saveOrder) {
         Log::Warning("Saved game: there is no save order in this scene, so nothing was saved");
-        return;
+        return false;
     }
     KeyValueStore& store = Storage::Current();
     const bool saved = store.Batch([this] { saveOrder->SaveAll(); });
     if (!saved) {
         Log::Error("The game could not be saved; the previous save is kept as it was");
-        return;
+        return false;
+    }
+    if (!store.IsPersistent()) {
+        Log::Warning("The game was saved for this session only: the saved game cannot be written");
+        return false;
     }
     // Inside an outer batch nothing is durable yet, so there is nothing complete to back up.
     if (onSaveComplete && !store.InBatch()) onSaveComplete();
+    return true;
 }
 
 void SaveBasicInfo::ResetAllData() {

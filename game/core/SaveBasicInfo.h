@@ -35,16 +35,17 @@ public:
     std::unique_ptr<SaveOrder> saveOrder;
 
     /// Wired by the launcher, may be left empty: runs after every SaveData whose transaction committed (the
-    /// launcher backs up the file here); never after a failed one, nor when SaveData ran inside someone
-    /// else's batch.
+    /// launcher backs up the file here); never after a failed one, nor for a store that is not kept, nor
+    /// when SaveData ran inside someone else's batch.
     std::function<void()> onSaveComplete;
 
     void Awake() override;
     void Start() override;
 
-    /// Writes the whole saved game from live state, in one transaction. Engine thread;
-    /// finishes within the calling frame.
-    void SaveData();
+    /// Writes the whole saved game from live state, in one transaction, in the scene's save
+    /// order. Engine thread; finishes within the calling frame. True when the save is kept: its
+    /// transaction committed to a store that lasts; false leaves the previous save as it was.
+    bool SaveData();
     /// Writes a new game's value of every key it covers, in one transaction. Leaves the
     /// language, every "LastTimeClicked..." and every "...isItemGiven" key as they are.
     void ResetAllData();

@@ -65,11 +65,7 @@ const char* ClassFolder(int classNum) {
 }
 
 std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path, "", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return JsonFile::ReadText(path);
 }
 
 /// The character's animator controller: the file is drawn for the beast master; every other

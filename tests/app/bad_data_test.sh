@@ -34,6 +34,42 @@ expect_error quests "quests.json" 'echo "{ \"quests\": [" > "$copy/design/quests
 expect_error buffs "buffs.json" 'sed -i "0,/GeneralStoreQuestUnlock/s//FishingHutQuestUnlock/" "$copy/design/buffs.json"' "buff 3 must be GeneralStoreQuestUnlock" PlayerBase
 expect_error buff_icon "buffs.json" 'sed -i "s|icon/buff_tavern|icon/no_such_icon|" "$copy/design/buffs.json"' "no_such_icon" PlayerBase
 expect_error sounds "catalogue.json" 'echo "[]" > "$copy/sounds/catalogue.json"' "catalogue" PlayerBase
+expect_error map-folder "demo.tmj" 'rm "$copy/maps/demo.tmj"; mkdir "$copy/maps/demo.tmj"' "is a folder"
+expect_error items-folder "items.json" 'rm "$copy/design/items.json"; mkdir "$copy/design/items.json"' "is a folder" PlayerBase
+expect_error locale-deep "Thai.json" 'head -c 20000 /dev/zero | tr "\\0" "{" > "$copy/locale/Thai.json"' "nested more than"
+expect_error locale-link "Thai.json" 'rm "$copy/locale/Thai.json"; ln -s "$copy/locale/gone.json" "$copy/locale/Thai.json"' "does not exist"
+expect_error locale-english "English.json" 'rm "$copy/locale/English.json"' "missing"
+
+# Frame counts that would never end are refused.
+for frames in -1 0 12345678901234567890; do
+  output="$("$game" --headless --frames "$frames" --save-dir "$work/save-frames" 2>&1)"
+  status=$?
+  if [ "$status" -eq 0 ] || [ "$status" -ge 128 ]; then fail "--frames $frames: exited $status: $output"; fi
+  if ! grep -q -- "--frames" <<<"$output"; then fail "--frames $frames: the message does not name the option: $output"; fi
+done
+
+# Surroundings where the saved game cannot live: the game plays unsaved and says so, naming the path.
+expect_unsaved() {
+  local name="$1" fragment="$2"
+  shift 2
+  local output status
+  output="$(timeout 60 "$@" --headless --frames 5 --data-dir "$data" 2>&1)"
+  status=$?
+  if [ "$status" -ne 0 ]; then fail "$name: the game exited $status: $output"; fi
+  if ! grep -q -- "progress will not be saved" <<<"$output"; then fail "$name: no unsaved-session notice: $output"; fi
+  if ! grep -q -- "$fragment" <<<"$output"; then fail "$name: the message does not say '$fragment': $output"; fi
+}
+expect_unsaved save-dir-under-a-file "/etc/passwd/sub" "$game" --save-dir /etc/passwd/sub
+touch "$work/xdg-file"
+expect_unsaved xdg-is-a-file "xdg-file/isleborn" env XDG_DATA_HOME="$work/xdg-file" "$game"
+mkdir -p "$work/save-fifo"
+mkfifo "$work/save-fifo/isleborn.db"
+expect_unsaved save-file-is-a-fifo "named pipe" "$game" --save-dir "$work/save-fifo"
+if [ "$(id -u)" -ne 0 ]; then
+  mkdir -p "$work/read-only"
+  chmod 555 "$work/read-only"
+  expect_unsaved read-only-parent "read-only/save" "$game" --save-dir "$work/read-only/save"
+fi
 
 # A damaged saved game is set aside, never deleted, and the game starts on a fresh one.
 save="$work/save-damaged"

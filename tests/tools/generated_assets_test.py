@@ -13,6 +13,7 @@ left-over and fails the test.
 import concurrent.futures
 import filecmp
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -21,14 +22,16 @@ OWNED = ["sprites/enemies", "sprites/items"]
 
 
 def generators(tools_dir):
-    """The executable scripts of tools/: the ones that start with a #! line."""
+    """The executable scripts of tools/ (a #! line) that write assets: the ones that write through
+    data_out. Other executable tools, such as the saved-game soak, are not generators."""
     found = []
     for name in sorted(os.listdir(tools_dir)):
         path = os.path.join(tools_dir, name)
         if name.endswith(".py") and os.path.isfile(path):
             with open(path, encoding="utf-8") as f:
-                if f.readline().startswith("#!"):
-                    found.append(path)
+                text = f.read()
+            if text.startswith("#!") and re.search(r"^\s*(from|import) data_out\b", text, re.M):
+                found.append(path)
     return found
 
 

@@ -138,7 +138,7 @@ TEST(InputActionLoader, MissingFileIsADataError) {
         InputActionLoader::FromFile("/nonexistent/controls.json");
         FAIL() << "no error";
     } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent/controls.json: cannot open"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/controls.json: does not exist"), std::string::npos);
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,9 @@ struct MalformedCase {
     const char* json;
     std::vector<std::string> expectedInMessage;
 };
+// Objects inside objects, as deep as would overflow a recursive reader's stack.
+const std::string kTwentyThousandDeep = std::string(20000, '{') + std::string(20000, '}');
+
 void PrintTo(const MalformedCase& c, std::ostream* out) {
     *out << c.name;
 }
@@ -149,10 +155,61 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"ArrayValue", R"({"Menu": ["a", "b"]})", {"/Menu", "array"}},
         MalformedCase{"NullValue", R"({"A": null})", {"/A", "null"}},
         MalformedCase{"TopLevelArray", R"(["a"])", {"expected an object"}},
+        MalformedCase{"NestedTwentyThousandDeep",
+                      kTwentyThousandDeep.c_str(),
+                      {"line 1, column 101", "nested more than 100 deep"}},
         MalformedCase{"SameKeyFlatAndNested",
                       R"({"Alerts.Full": "x", "Alerts": {"Full": "y"}})",
                       {"Alerts.Full", "defined twice"}}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+
+// A table entry that is not a readable file is named, with what it is; so is a missing English table.
+TEST_F(LocalizationTest, UnreadableOrMissingTablesAreNamed) {
+    struct Case {
+        const char* name;
+        std::function<std::string(testing::TempDir&)> make;  // returns the path the error must name
+        const char* words;
+    };
+    const Case cases[] = {
+        {"DanglingLink",
+         [](testing::TempDir& dir) {
+             std::filesystem::create_symlink(dir.File("gone.json"), dir.File("Thai.json"));
+             return dir.File("Thai.json");
+         },
+         "link to a file that does not exist"},
+        {"Folder",
+         [](testing::TempDir& dir) {
+             std::filesystem::create_directories(dir.File("Thai.json"));
+             return dir.File("Thai.json");
+         },
+         "is a folder"},
+        {"Fifo",
+         [](testing::TempDir& dir) {
+             mkfifo(dir.File("Thai.json").c_str(), 0600);
+             return dir.File("Thai.json");
+         },
+         "named pipe"},
+        {"NoEnglish",
+         [](testing::TempDir& dir) {
+             std::filesystem::remove(dir.File("English.json"));
+             return dir.File("English.json");
+         },
+         "main translation table is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        dir.Write("English.json", R"({"Alerts.WelcomeBack": "Hi"})");
+        const std::string named = c.make(dir);
+        try {
+            Localization::LoadTables(dir.Path());
+            ADD_FAILURE() << "no DataError";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.File(), named);
+            EXPECT_NE(std::string(e.what()).find(c.words), std::string::npos) << e.what();
+        }
+    }
+}
 
 TEST_F(LocalizationTest, MissingFolderIsADataError) {
     EXPECT_THROW(Localization::LoadTables(std::string(TEST_FIXTURES_DIR) + "/locale/no-such-folder"),

@@ -232,6 +232,6 @@ TEST(Tilemap, MissingMapFileIsADataError) {
         Tilemap::LoadFile(kMaps + "nowhere.tmj");
         FAIL();
     } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("nowhere.tmj: cannot open the map file"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("nowhere.tmj: does not exist"), std::string::npos);
     }
 }

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& p) { WriteBytes(p, std::string(5000, '\x5a') + "garbage"); },
                    "not a database"},
         DamageCase{"TruncatedHeader", [](const std::string& p) { WriteBytes(p, "SQLite format 3"); },
-                   "not a database"},
+                   "only 15 bytes long"},
         DamageCase{"OtherProgramsDatabase",
                    [](const std::string& p) { RunSql(p, "CREATE TABLE scores(name TEXT, points INT);"); },
                    "not a saved game of this version"},

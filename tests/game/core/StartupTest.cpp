@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <filesystem>
 #include <string>
 
 #include "engine/input/InputSystem.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/core/Log.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/NullFontRasterizer.h"
+#include "engine/storage/SqliteStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
@@ -24,6 +27,8 @@
 #include "game/progression/PlayerStatsManager.h"
 #include "game/ui/UIManager.h"
 #include "harness/GameHarness.h"
+#include "tests/engine/storage/TempDir.h"
+#include "tests/game/core/RecordingStore.h"
 
 using namespace engine;
 using namespace game;
@@ -287,6 +292,39 @@ TEST(Startup, SaveButtonSavesShowsTheOverlayThenConfirms) {
     h.Step(0.3f);
     EXPECT_FALSE(IsActive(h, "LoadingParent"));
     EXPECT_TRUE(Shows(h, Localize("Alerts.SaveGameComplete")));
+}
+
+// The alert after the save button says what happened to the save: a full disk (a write that
+// fails) or a saved game that could not be opened (a session in memory) is no saved game.
+TEST(Startup, SaveButtonTellsWhetherTheSaveWasKept) {
+    Log::SetQuiet(true);
+    engine::testing::TempDir dir;
+    std::filesystem::create_directories(dir.File("isleborn.db"));  // a folder where the file should be
+    std::unique_ptr<SqliteStore> unsaved = SqliteStore::Open(dir.File("isleborn.db"));
+    test::RecordingStore fullDisk;
+    fullDisk.failOnKey = SaveKeys::kCoins;
+    MemoryStore kept;
+    struct Case {
+        const char* name;
+        KeyValueStore* store;
+        const char* alert;
+    };
+    for (const Case& c : {Case{"kept", &kept, "Alerts.SaveGameComplete"},
+                          Case{"full disk", &fullDisk, "Alerts.SaveGameFailed"},
+                          Case{"unsaved session", unsaved.get(), "Alerts.SaveGameFailed"}}) {
+        SCOPED_TRACE(c.name);
+        StoreCharacter(*c.store, "Mira");
+        GameHarness::Options options;
+        options.store = c.store;
+        GameHarness h(options);
+        h.Step(4.0f);
+        ASSERT_TRUE(h.Click("SaveButton"));
+        h.Step(3.1f);
+        EXPECT_TRUE(Shows(h, Localize(c.alert)));
+        EXPECT_NE(Localize("Alerts.SaveGameFailed"), Localize("Alerts.SaveGameComplete"));
+    }
+    EXPECT_FALSE(fullDisk.HasKey(SaveKeys::kCoins));  // the failed save left nothing of itself
+    Log::SetQuiet(false);
 }
 
 TEST(Startup, QuitButtonSavesAndEndsTheGameThreeSecondsLater) {
