@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlFontRasterizer.h"
 #include "engine/ui/UISystem.h"
+#include "game/audio/SoundClipCache.h"
 #include "game/scenes/PlayerBaseScene.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlImagePng.h"
@@ -130,6 +131,8 @@ int Launcher::RunLoaded() {
     if (!options_.headless) platform->SetAudio(SdlAudioDevice::Open());
 
     platform->SetFonts(LoadFonts());
+    // Effects rendered on an earlier start are read back from the user's cache folder.
+    game::SoundClipCache::Shared().SetDiskFolder(game::SoundClipCache::DefaultDiskFolder());
 
     SdlImageDecoder decoder;
     SpriteAtlas atlas;

@@ -35,6 +35,7 @@ std::unique_ptr<GameHarness> StartGame(engine::MemoryStore& store) {
 /// in memory (only in whatever the sound cache keeps between runs).
 void BM_ContinuedGameStart(benchmark::State& state) {
     engine::Log::SetQuiet(true);
+    game::SoundClipCache::Shared().SetDiskFolder(game::SoundClipCache::DefaultDiskFolder());
     {
         engine::MemoryStore store;
         MakeContinuedGame(store);

@@ -16,6 +16,32 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples,
     samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
 }
 
+AudioClip AudioClip::Deferred(std::string name, int channels, size_t frames,
+                              std::shared_ptr<DeferredSamples> pending, int sampleRate) {
+    if (channels != 1 && channels != 2) throw std::invalid_argument("AudioClip: channels must be 1 or 2");
+    if (sampleRate <= 0) throw std::invalid_argument("AudioClip: sample rate must be positive");
+    AudioClip clip;
+    clip.name_ = std::move(name);
+    clip.channels_ = channels;
+    clip.sampleRate_ = sampleRate;
+    clip.frames_ = frames;
+    clip.pending_ = std::move(pending);
+    return clip;
+}
+
+void DeferredSamples::Deliver(std::vector<float> samples) {
+    std::lock_guard lock(mutex_);
+    if (ready_.load(std::memory_order_relaxed)) return;
+    samples_ = std::move(samples);
+    ready_.store(true, std::memory_order_release);
+    delivered_.notify_all();
+}
+
+void DeferredSamples::Wait() const {
+    std::unique_lock lock(mutex_);
+    delivered_.wait(lock, [this] { return ready_.load(std::memory_order_relaxed); });
+}
+
 float AudioClip::Peak() const {
     float peak = 0.0f;
     for (float s : Samples()) peak = std::max(peak, std::fabs(s));
