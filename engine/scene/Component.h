@@ -73,7 +73,7 @@ public:
     T* GetComponent() const;
 
     bool IsRunningSequences() const override { return IsActiveAndEnabled(); }
-    const std::shared_ptr<AliveToken>& Token() const override { return token_; }
+    LifeSlots::Id LifeId() const override { return life_; }
 
 private:
     friend class SceneObject;
@@ -84,7 +84,8 @@ private:
     void SetEnabledState(bool on);
 
     SceneObject* owner_ = nullptr;
-    std::shared_ptr<AliveToken> token_;
+    LifeSlots::Id life_;
+    uint32_t typeId_ = 0;  // the concrete class, set by AddComponent
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

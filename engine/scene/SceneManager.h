@@ -100,6 +100,8 @@ public:
 
     // Frame phases, called by the runtime in this order.
     void ApplyPendingLoads();
+    /// Starts the components that are enabled and waiting for their Start; does nothing when
+    /// no component has awoken or been enabled since the last time.
     void RunPendingStarts();
     /// Every enabled component on an active object that has started, in hierarchy order.
     void CollectRunning(std::vector<Component*>& out) const;
@@ -141,6 +143,9 @@ private:
     int constructionDepth_ = 0;
     std::vector<ObjectRef<Component>> pendingAwake_;
     std::vector<ObjectRef<Component>> pendingStart_;
+    /// Something may be ready to start: a component awoke or one was enabled. Without it the
+    /// waiting list (components on inactive objects, say) is not walked each frame.
+    bool startsDue_ = false;
 };
 
 }  // namespace engine

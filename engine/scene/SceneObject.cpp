@@ -8,10 +8,10 @@
 namespace engine {
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this), token_(std::make_shared<AliveToken>()) {}
+    : scene_(&scene), name_(std::move(name)), transform_(*this), life_(LifeSlots::Take()) {}
 
 SceneObject::~SceneObject() {
-    token_->alive = false;
+    LifeSlots::Release(life_);
     // Children go first, then components, so that no component outlives its object.
     children_.clear();
     components_.clear();
@@ -57,11 +57,14 @@ RectTransform& SceneObject::AddRectTransform() {
     return *rect_;
 }
 
-SceneObject& SceneObject::CreateChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
+SceneObject& SceneObject::CreateChild(std::string name) {
+    return scene_->CreateObject(std::move(name), this);
+}
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
@@ -97,7 +100,8 @@ size_t SceneObject::SiblingIndex() const {
 
 void SceneObject::SetAsLastSibling() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings.end()) return;
     std::rotate(it, it + 1, siblings.end());
 }
@@ -128,8 +132,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::MarkDead() {
-    token_->alive = false;
-    for (auto& c : components_) c->token_->alive = false;
+    LifeSlots::Release(life_);
+    for (auto& c : components_) LifeSlots::Release(c->life_);
     for (auto& child : children_) child->MarkDead();
 }
 

@@ -12,7 +12,8 @@ namespace {
 /// Writes every lifecycle call it receives into a shared journal.
 class Recorder : public Component {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -55,8 +56,10 @@ TEST(SceneLifecycle, EveryObjectAwakesBeforeAnyStarts) {
     runtime.Scenes().LoadSceneNow("Island");
     runtime.Step(0.016f);
 
-    int lastAwake = std::max({IndexOf(journal, "A.Awake"), IndexOf(journal, "B.Awake"), IndexOf(journal, "C.Awake")});
-    int firstStart = std::min({IndexOf(journal, "A.Start"), IndexOf(journal, "B.Start"), IndexOf(journal, "C.Start")});
+    int lastAwake =
+        std::max({IndexOf(journal, "A.Awake"), IndexOf(journal, "B.Awake"), IndexOf(journal, "C.Awake")});
+    int firstStart =
+        std::min({IndexOf(journal, "A.Start"), IndexOf(journal, "B.Start"), IndexOf(journal, "C.Start")});
     ASSERT_GE(lastAwake, 0);
     EXPECT_LT(lastAwake, firstStart);
     EXPECT_LT(IndexOf(journal, "A.Start"), IndexOf(journal, "A.Update"));
@@ -176,4 +179,34 @@ TEST(SceneLifecycle, ComponentDestroyedAloneLeavesItsObject) {
     EXPECT_FALSE(handle);
     EXPECT_EQ(object.Components().size(), 0u);
     EXPECT_EQ(CountOf(journal, "A.Update"), 0);
+}
+
+TEST(SceneLifecycle, AComponentWaitingLongForItsStartStartsOnTheFrameItCanRun) {
+    struct Case {
+        const char* how;
+        void (*hold)(SceneObject& object, Component& component);
+        void (*release)(SceneObject& object, Component& component);
+    };
+    const Case cases[] = {
+        {"disabled, then enabled", [](SceneObject&, Component& c) { c.SetEnabled(false); },
+         [](SceneObject&, Component& c) { c.SetEnabled(true); }},
+        {"its object deactivated, then activated", [](SceneObject& o, Component&) { o.SetActive(false); },
+         [](SceneObject& o, Component&) { o.SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::vector<std::string> journal;
+        Runtime runtime;
+        Scene& scene = runtime.Scenes().LoadSceneNow("Test");
+        SceneObject& object = scene.CreateObject("A");
+        auto& recorder = object.AddComponent<Recorder>(journal, "A");  // awake at once, not started
+        c.hold(object, recorder);
+        runtime.StepSeconds(1.0f);
+        EXPECT_EQ(CountOf(journal, "A.Start"), 0);
+        c.release(object, recorder);
+        runtime.Step(0.016f);
+        EXPECT_EQ(CountOf(journal, "A.Start"), 1);
+        EXPECT_EQ(CountOf(journal, "A.Update"), 1);
+        EXPECT_LT(IndexOf(journal, "A.Start"), IndexOf(journal, "A.Update"));
+    }
 }
