@@ -22,7 +22,9 @@ Runtime::~Runtime() {
     if (current_ == this) current_ = previous_;
 }
 
-Runtime& Runtime::Current() { return *current_; }
+Runtime& Runtime::Current() {
+    return *current_;
+}
 
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     orderedSystems_.push_back(system.get());
@@ -32,8 +34,13 @@ void Runtime::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syst
 }
 
 void Runtime::ForEachComponent(void (Component::*phase)()) {
-    running_.clear();
-    scenes_.CollectRunning(running_);
+    // The walk of the whole tree is repeated only when something in it changed.
+    if (!collected_ || scenes_.HierarchyVersion() != collectedVersion_) {
+        running_.clear();
+        scenes_.CollectRunning(running_);
+        collectedVersion_ = scenes_.HierarchyVersion();
+        collected_ = true;
+    }
     for (Component* c : running_) {
         // Earlier calls this phase may have disabled or destroyed it (destruction is deferred).
         if (c->IsActiveAndEnabled()) (c->*phase)();

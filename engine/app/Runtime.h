@@ -63,6 +63,8 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> orderedSystems_;
     std::vector<Component*> running_;
+    uint64_t collectedVersion_ = 0;
+    bool collected_ = false;
     double fixedAccumulator_ = 0.0;
 };
 

@@ -22,6 +22,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) owner_->GetScene().Manager().NoteHierarchyChange();
     if (!owner_ || !owner_->ActiveInHierarchy() || !awoken_) return;
     SetEnabledState(enabled);
 }

@@ -60,6 +60,7 @@ Scene& SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
         while (!scenes_.empty()) DestroySceneNow(*scenes_.front());
     }
     scenes_.push_back(std::make_unique<Scene>(*this, name));
+    NoteHierarchyChange();
     Scene& scene = *scenes_.back();
     if (mode == LoadSceneMode::Single || !activeScene_) activeScene_ = &scene;
     BeginConstruction();
@@ -170,6 +171,7 @@ void SceneManager::RunPendingStarts() {
         Component* c = pendingStart_[i].Get();
         if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
+        NoteHierarchyChange();
         c->Start();
     }
     std::erase_if(pendingStart_, [](const ObjectRef<Component>& ref) {
@@ -193,11 +195,13 @@ void SceneManager::CollectRunning(std::vector<Component*>& out) const {
 }
 
 void SceneManager::QueueDestroy(SceneObject& object) {
+    NoteHierarchyChange();
     object.destroyRequested_ = true;
     destroyQueue_.emplace_back(&object);
 }
 
 void SceneManager::QueueDestroy(Component& component) {
+    NoteHierarchyChange();
     component.destroyRequested_ = true;
     componentDestroyQueue_.emplace_back(&component);
 }
@@ -213,12 +217,14 @@ void SceneManager::NotifyDestroy(SceneObject& object) {
 
 void SceneManager::DestroyNow(std::unique_ptr<SceneObject> object) {
     if (!object) return;
+    NoteHierarchyChange();
     NotifyDestroy(*object);
     object->MarkDead();
     object.reset();
 }
 
 void SceneManager::DestroySceneNow(Scene& scene) {
+    NoteHierarchyChange();
     scene.unloading_ = true;
     while (!scene.roots_.empty()) {
         std::unique_ptr<SceneObject> root = std::move(scene.roots_.back());
@@ -243,6 +249,7 @@ void SceneManager::FlushDestroyed() {
             c->StopAllSequences();
             if (c->awoken_) c->OnDestroy();
             LifeSlots::Release(c->life_);
+            NoteHierarchyChange();
             auto& list = owner.components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
         }

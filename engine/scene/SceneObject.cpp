@@ -26,6 +26,7 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    scene_->Manager().NoteHierarchyChange();
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
     bool nowActive = ActiveInHierarchy();
@@ -66,6 +67,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     auto it =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings.end()) return nullptr;
+    scene_->Manager().NoteHierarchyChange();
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
@@ -103,6 +105,7 @@ void SceneObject::SetAsLastSibling() {
     auto it =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings.end()) return;
+    scene_->Manager().NoteHierarchyChange();
     std::rotate(it, it + 1, siblings.end());
 }
 
@@ -126,6 +129,7 @@ bool SceneObject::IsDescendantOf(const SceneObject* other) const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    scene_->Manager().NoteHierarchyChange();
     Component& c = *component;
     components_.push_back(std::move(component));
     if (ActiveInHierarchy() || scene_->Manager().IsConstructing()) c.CallAwakeIfNeeded();

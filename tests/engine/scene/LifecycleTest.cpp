@@ -210,3 +210,30 @@ TEST(SceneLifecycle, AComponentWaitingLongForItsStartStartsOnTheFrameItCanRun) {
         EXPECT_LT(IndexOf(journal, "A.Start"), IndexOf(journal, "A.Update"));
     }
 }
+
+TEST(SceneLifecycle, AComponentEnabledDuringUpdateGetsThatFramesLateUpdate) {
+    /// Enables its target from Update on the frame it is told to.
+    class Enabler : public Component {
+    public:
+        Component* target = nullptr;
+        bool armed = false;
+        void Update() override {
+            if (armed && target) target->SetEnabled(true);
+            armed = false;
+        }
+    };
+    std::vector<std::string> journal;
+    Runtime runtime;
+    Scene& scene = runtime.Scenes().LoadSceneNow("Test");
+    auto& enabler = scene.CreateObject("First").AddComponent<Enabler>();
+    auto& recorder = scene.CreateObject("Second").AddComponent<Recorder>(journal, "B");
+    enabler.target = &recorder;
+    runtime.Step(0.016f);  // both started
+    recorder.SetEnabled(false);
+    runtime.StepSeconds(0.1f);
+    const int lateBefore = CountOf(journal, "B.LateUpdate");
+    enabler.armed = true;
+    runtime.Step(0.016f);
+    EXPECT_EQ(CountOf(journal, "B.LateUpdate"), lateBefore + 1);
+    EXPECT_EQ(CountOf(journal, "B.Update"), 1) << "its Update had passed when it was enabled";
+}
