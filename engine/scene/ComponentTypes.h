@@ -8,6 +8,13 @@ namespace engine {
 
 class Component;
 
+/// The per-frame calls of a component, as bits.
+enum ComponentPhase : uint8_t {
+    kFixedUpdatePhase = 1,
+    kUpdatePhase = 2,
+    kLateUpdatePhase = 4,
+};
+
 /// Type lookups for components without a dynamic_cast on every call. Every class used with
 /// AddComponent or a GetComponent lookup gets a small number; the answer to "is a component
 /// of concrete class D a T?" is worked out once per (T, D) pair with dynamic_cast and then
@@ -19,6 +26,20 @@ public:
     static uint32_t IdOf() {
         static const uint32_t id = NextId();
         return id;
+    }
+
+    /// The per-frame calls class T (or a class between it and Component) overrides: the runtime
+    /// calls only those, so a component without an Update costs nothing in that phase. The
+    /// overrides must be public, as the lifecycle calls are in Component.
+    template <typename T>
+    static constexpr uint8_t PhasesOf() {
+        uint8_t phases = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            phases |= kFixedUpdatePhase;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) phases |= kUpdatePhase;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            phases |= kLateUpdatePhase;
+        return phases;
     }
 
     /// `component` as a T, or nullptr when it is not one.

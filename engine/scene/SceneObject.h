@@ -75,6 +75,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         component->typeId_ = ComponentTypes::IdOf<T>();
+        component->phases_ = ComponentTypes::PhasesOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;

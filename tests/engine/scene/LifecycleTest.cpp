@@ -237,3 +237,37 @@ TEST(SceneLifecycle, AComponentEnabledDuringUpdateGetsThatFramesLateUpdate) {
     EXPECT_EQ(CountOf(journal, "B.LateUpdate"), lateBefore + 1);
     EXPECT_EQ(CountOf(journal, "B.Update"), 1) << "its Update had passed when it was enabled";
 }
+
+namespace {
+
+/// Counts its per-frame calls; a class derived from it without calls of its own still gets them.
+class PhaseCounter : public Component {
+public:
+    int fixed = 0, updates = 0, late = 0;
+    void FixedUpdate() override { ++fixed; }
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++late; }
+};
+class QuietPhaseCounter : public PhaseCounter {};
+class OnlyLate : public Component {
+public:
+    int late = 0;
+    void LateUpdate() override { ++late; }
+};
+
+}  // namespace
+
+TEST(SceneLifecycle, PerFrameCallsReachClassesThatHaveThemHoweverTheyGotThem) {
+    static_assert(ComponentTypes::PhasesOf<QuietPhaseCounter>() ==
+                  (kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase));
+    static_assert(ComponentTypes::PhasesOf<OnlyLate>() == kLateUpdatePhase);
+    Runtime runtime;
+    Scene& scene = runtime.Scenes().LoadSceneNow("Test");
+    auto& derived = scene.CreateObject("A").AddComponent<QuietPhaseCounter>();
+    auto& late = scene.CreateObject("B").AddComponent<OnlyLate>();
+    runtime.StepSeconds(1.0f);  // 60 frames, 50 physics steps
+    EXPECT_EQ(derived.updates, 60);
+    EXPECT_EQ(derived.late, 60);
+    EXPECT_EQ(derived.fixed, 50);
+    EXPECT_EQ(late.late, 60);
+}
