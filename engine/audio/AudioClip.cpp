@@ -29,19 +29,6 @@ AudioClip AudioClip::Deferred(std::string name, int channels, size_t frames,
     return clip;
 }
 
-void DeferredSamples::Deliver(std::vector<float> samples) {
-    std::lock_guard lock(mutex_);
-    if (ready_.load(std::memory_order_relaxed)) return;
-    samples_ = std::move(samples);
-    ready_.store(true, std::memory_order_release);
-    delivered_.notify_all();
-}
-
-void DeferredSamples::Wait() const {
-    std::unique_lock lock(mutex_);
-    delivered_.wait(lock, [this] { return ready_.load(std::memory_order_relaxed); });
-}
-
 float AudioClip::Peak() const {
     float peak = 0.0f;
     for (float s : Samples()) peak = std::max(peak, std::fabs(s));
