@@ -28,6 +28,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/storage/StoragePaths.h"
 #include "engine/ui/UISystem.h"
+#include "game/audio/SoundClipCache.h"
 #include "game/scenes/PlayerBaseScene.h"
 
 using namespace engine;
@@ -155,6 +156,8 @@ int Launcher::RunLoaded() {
     if (!options_.headless) platform->SetAudio(SdlAudioDevice::Open());
 
     platform->SetFonts(LoadFonts());
+    // Effects rendered on an earlier start are read back from the user's cache folder.
+    game::SoundClipCache::Shared().SetDiskFolder(game::SoundClipCache::DefaultDiskFolder());
 
     SdlImageDecoder decoder;
     SpriteAtlas atlas;

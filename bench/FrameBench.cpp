@@ -2,8 +2,13 @@
 // trigger colliders (half of them on kinematic bodies crossing the area, so they keep entering,
 // staying in and leaving each other and the static half). Measures Runtime::Step(1/60) without
 // drawing. The target is under 2 ms on one core.
+//
+// The step benchmarks take a size: the scene is that many times larger, on an area that many
+// times larger, so the density (and with it the trigger pairs per trigger) stays the same and a
+// step should cost that many times more. Objects and triggers are also measured apart.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/app/Runtime.h"
@@ -26,7 +31,16 @@ using namespace engine;
 constexpr int kSpriteObjects = 2000;
 constexpr int kMovingTriggers = 100;
 constexpr int kStaticTriggers = 100;
-constexpr float kArea = 20.0f;  // world units, the side of the square everything lives in
+constexpr float kArea = 20.0f;  // world units, the side of the square everything lives in at size 1
+
+/// What one benchmark scene holds, `size` times the base scene on `size` times its area.
+struct SceneSize {
+    int size = 1;
+    bool sprites = true;
+    bool triggers = true;
+
+    float Side() const { return kArea * std::sqrt(static_cast<float>(size)); }
+};
 
 /// A typical per-frame script: reads its transform and nudges it.
 class Sway : public Component {
@@ -45,12 +59,13 @@ public:
 class Patrol : public Component {
 public:
     int triggerCalls = 0;
+    float side = kArea;
     void FixedUpdate() override {
         auto* body = GetComponent<Rigidbody2D>();
         Vec2 p = body->Position();
         Vec2 v = body->Velocity();
-        if ((p.x < 0.0f && v.x < 0.0f) || (p.x > kArea && v.x > 0.0f)) v.x = -v.x;
-        if ((p.y < 0.0f && v.y < 0.0f) || (p.y > kArea && v.y > 0.0f)) v.y = -v.y;
+        if ((p.x < 0.0f && v.x < 0.0f) || (p.x > side && v.x > 0.0f)) v.x = -v.x;
+        if ((p.y < 0.0f && v.y < 0.0f) || (p.y > side && v.y > 0.0f)) v.y = -v.y;
         body->SetVelocity(v);
     }
     void OnTriggerEnter2D(Collider2D&) override { ++triggerCalls; }
@@ -58,27 +73,32 @@ public:
     void OnTriggerExit2D(Collider2D&) override { ++triggerCalls; }
 };
 
-void BuildScene(Scene& scene) {
+void BuildScene(Scene& scene, const SceneSize& size) {
     Random random(7);
-    for (int i = 0; i < kSpriteObjects; ++i) {
+    const float side = size.Side();
+    for (int i = 0; size.sprites && i < kSpriteObjects * size.size; ++i) {
         SceneObject& object = scene.CreateObject("Sprite");
-        object.transform().SetPosition({random.Range(0.0f, kArea), random.Range(0.0f, kArea), 0.0f});
+        object.transform().SetPosition({random.Range(0.0f, side), random.Range(0.0f, side), 0.0f});
         object.AddComponent<SpriteRenderer>().SetSprite("bench/sprite");
         object.AddComponent<Sway>();
     }
-    for (int i = 0; i < kStaticTriggers; ++i) {
+    for (int i = 0; size.triggers && i < kStaticTriggers * size.size; ++i) {
         SceneObject& zone = scene.CreateObject("Zone");
-        zone.transform().SetPosition({random.Range(0.0f, kArea), random.Range(0.0f, kArea), 0.0f});
+        zone.transform().SetPosition({random.Range(0.0f, side), random.Range(0.0f, side), 0.0f});
         zone.AddComponent<BoxCollider2D>(Vec2{1.0f, 1.0f}).SetTrigger(true);
     }
-    for (int i = 0; i < kMovingTriggers; ++i) {
+    for (int i = 0; size.triggers && i < kMovingTriggers * size.size; ++i) {
         SceneObject& mover = scene.CreateObject("Mover");
-        mover.transform().SetPosition({random.Range(0.0f, kArea), random.Range(0.0f, kArea), 0.0f});
+        mover.transform().SetPosition({random.Range(0.0f, side), random.Range(0.0f, side), 0.0f});
         auto& body = mover.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
         body.SetVelocity({random.Range(-3.0f, 3.0f), random.Range(-3.0f, 3.0f)});
         mover.AddComponent<CircleCollider2D>(0.4f).SetTrigger(true);
-        mover.AddComponent<Patrol>();
+        mover.AddComponent<Patrol>().side = side;
     }
+}
+
+void BuildScene(Scene& scene) {
+    BuildScene(scene, SceneSize{});
 }
 
 void BuildCamera(Scene& scene) {
@@ -88,10 +108,12 @@ void BuildCamera(Scene& scene) {
     cameraObject.AddComponent<Camera>().orthographicSize = kArea / 2;  // everything in view
 }
 
-void BM_FrameStep(benchmark::State& state) {
+/// Steps a scene of the benchmark's size (its argument) frame by frame.
+void RunSteps(benchmark::State& state, SceneSize size) {
     Log::SetQuiet(true);
+    size.size = static_cast<int>(state.range(0));
     auto runtime = std::make_unique<Runtime>();
-    runtime->Scenes().RegisterScene("Bench", BuildScene);
+    runtime->Scenes().RegisterScene("Bench", [size](Scene& scene) { BuildScene(scene, size); });
     runtime->Scenes().LoadSceneNow("Bench");
     runtime->StepSeconds(1.0f);  // starts, first physics steps, overlaps settled
     for (auto _ : state) {
@@ -101,7 +123,23 @@ void BM_FrameStep(benchmark::State& state) {
     runtime.reset();
     Log::SetQuiet(false);
 }
-BENCHMARK(BM_FrameStep)->Unit(benchmark::kMillisecond);
+
+void BM_FrameStep(benchmark::State& state) {
+    RunSteps(state, SceneSize{});
+}
+BENCHMARK(BM_FrameStep)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+/// Only the sprite objects and their scripts.
+void BM_ObjectStep(benchmark::State& state) {
+    RunSteps(state, SceneSize{1, true, false});
+}
+BENCHMARK(BM_ObjectStep)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+/// Only the triggers, static and moving.
+void BM_TriggerStep(benchmark::State& state) {
+    RunSteps(state, SceneSize{1, false, true});
+}
+BENCHMARK(BM_TriggerStep)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

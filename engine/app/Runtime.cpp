@@ -22,7 +22,9 @@ Runtime::~Runtime() {
     if (current_ == this) current_ = previous_;
 }
 
-Runtime& Runtime::Current() { return *current_; }
+Runtime& Runtime::Current() {
+    return *current_;
+}
 
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     orderedSystems_.push_back(system.get());
@@ -31,12 +33,28 @@ void Runtime::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syst
                      [](const EngineSystem* a, const EngineSystem* b) { return a->Order() < b->Order(); });
 }
 
-void Runtime::ForEachComponent(void (Component::*phase)()) {
-    running_.clear();
-    scenes_.CollectRunning(running_);
-    for (Component* c : running_) {
+void Runtime::ForEachComponent(ComponentPhase phase, void (Component::*call)()) {
+    // The walk of the whole tree is repeated only when something in it changed.
+    if (!collected_ || scenes_.HierarchyVersion() != collectedVersion_) {
+        running_.clear();
+        scenes_.CollectRunning(running_);
+        collectedVersion_ = scenes_.HierarchyVersion();
+        collected_ = true;
+        fixedUpdating_.clear();
+        updating_.clear();
+        lateUpdating_.clear();
+        for (Component* c : running_) {
+            if (c->HasPhase(kFixedUpdatePhase)) fixedUpdating_.push_back(c);
+            if (c->HasPhase(kUpdatePhase)) updating_.push_back(c);
+            if (c->HasPhase(kLateUpdatePhase)) lateUpdating_.push_back(c);
+        }
+    }
+    const std::vector<Component*>& list = phase == kFixedUpdatePhase ? fixedUpdating_
+                                          : phase == kUpdatePhase    ? updating_
+                                                                     : lateUpdating_;
+    for (Component* c : list) {
         // Earlier calls this phase may have disabled or destroyed it (destruction is deferred).
-        if (c->IsActiveAndEnabled()) (c->*phase)();
+        if (c->IsActiveAndEnabled()) (c->*call)();
     }
 }
 
@@ -58,16 +76,16 @@ void Runtime::Step(float deltaTime) {
     while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         ++steps;
-        ForEachComponent(&Component::FixedUpdate);
+        ForEachComponent(kFixedUpdatePhase, &Component::FixedUpdate);
         for (EngineSystem* s : orderedSystems_) s->FixedStep(Time::fixedDeltaTime);
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
 
-    ForEachComponent(&Component::Update);
+    ForEachComponent(kUpdatePhase, &Component::Update);
     sequences_.Step();
     systems = orderedSystems_;
     for (EngineSystem* s : systems) s->AfterSequences(Time::deltaTime);
-    ForEachComponent(&Component::LateUpdate);
+    ForEachComponent(kLateUpdatePhase, &Component::LateUpdate);
     scenes_.FlushDestroyed();
     systems = orderedSystems_;
     for (EngineSystem* s : systems) s->EndFrame();

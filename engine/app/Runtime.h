@@ -53,7 +53,7 @@ public:
 
 private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
-    void ForEachComponent(void (Component::*phase)());
+    void ForEachComponent(ComponentPhase phase, void (Component::*call)());
 
     static Runtime* current_;
     Runtime* previous_ = nullptr;
@@ -63,6 +63,10 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> orderedSystems_;
     std::vector<Component*> running_;
+    /// The running components whose class has its own FixedUpdate, Update, LateUpdate.
+    std::vector<Component*> fixedUpdating_, updating_, lateUpdating_;
+    uint64_t collectedVersion_ = 0;
+    bool collected_ = false;
     double fixedAccumulator_ = 0.0;
 };
 

@@ -16,6 +16,19 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples,
     samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
 }
 
+AudioClip AudioClip::Deferred(std::string name, int channels, size_t frames,
+                              std::shared_ptr<DeferredSamples> pending, int sampleRate) {
+    if (channels != 1 && channels != 2) throw std::invalid_argument("AudioClip: channels must be 1 or 2");
+    if (sampleRate <= 0) throw std::invalid_argument("AudioClip: sample rate must be positive");
+    AudioClip clip;
+    clip.name_ = std::move(name);
+    clip.channels_ = channels;
+    clip.sampleRate_ = sampleRate;
+    clip.frames_ = frames;
+    clip.pending_ = std::move(pending);
+    return clip;
+}
+
 float AudioClip::Peak() const {
     float peak = 0.0f;
     for (float s : Samples()) peak = std::max(peak, std::fabs(s));

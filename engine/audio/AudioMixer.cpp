@@ -98,6 +98,20 @@ void AudioMixer::MixVoice(Voice& voice, float* out, size_t frames, float gain) {
     const size_t right = channels == 2 ? 1 : 0;
 
     // Volume changes between blocks are ramped across the block, so fades never step audibly.
+    if (data.empty()) {
+        // A deferred clip still being made: silent, but it keeps time, so it comes in where it
+        // would have been.
+        voice.position += step * static_cast<double>(frames);
+        if (voice.position >= static_cast<double>(length)) {
+            if (loop && length > 0) {
+                voice.position = std::fmod(voice.position, static_cast<double>(length));
+            } else {
+                voice.finished = true;
+            }
+        }
+        voice.lastGain = gain;
+        return;
+    }
     const float startGain = voice.lastGain < 0.0f ? gain : voice.lastGain;
     const float gainStep = (gain - startGain) / static_cast<float>(frames);
     double position = voice.position;

@@ -16,7 +16,9 @@ class AudioSource;
 /// Everything runs on the main thread: at the end of each frame the mixer renders just enough
 /// to keep about 100 ms queued on the attached device. Without a device the voices still
 /// advance by each frame's real length, so playback state (IsPlaying, time) follows the frame
-/// clock in tests and headless runs. One per runtime: `Runtime::Current().System<AudioMixer>()`.
+/// clock in tests and headless runs. A voice of a deferred clip whose samples are still being
+/// made elsewhere is silent and keeps time, so it comes in at the point it would have reached.
+/// One per runtime: `Runtime::Current().System<AudioMixer>()`.
 ///
 /// The output passes a peak limiter (instant attack, slow release) that is transparent while
 /// the mix stays within [-1, 1] and otherwise lowers the gain, so no sample ever leaves that range.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -23,23 +24,40 @@ constexpr double kTextureCrossfadeSeconds = 0.5;
 constexpr size_t kSeamBlendFrames = 32;
 constexpr size_t kFilterUpdateFrames = 16;  // slow texture modulations are updated this often
 
-// Interleaved stereo accumulation that grows to fit whatever is written into it.
+// Interleaved stereo accumulation over a fixed main span (the loop), with an overflow that
+// grows to fit whatever rings past it. Keeping the two apart means a note that ends after the
+// loop never makes the whole minute of samples move to a larger buffer.
 class StereoBus {
 public:
-    explicit StereoBus(size_t frames) : samples_(frames * 2, 0.0f) {}
+    explicit StereoBus(size_t frames) : main_(frames * 2, 0.0f), mainFrames_(frames) {}
     void Reserve(size_t frames) {
-        if (samples_.size() < frames * 2) samples_.resize(frames * 2, 0.0f);
+        if (frames > mainFrames_ && overflow_.size() < (frames - mainFrames_) * 2) {
+            overflow_.resize((frames - mainFrames_) * 2, 0.0f);
+        }
     }
     void Add(size_t frame, float left, float right) {
-        samples_[2 * frame] += left;
-        samples_[2 * frame + 1] += right;
+        float* at = frame < mainFrames_ ? &main_[2 * frame] : &overflow_[2 * (frame - mainFrames_)];
+        at[0] += left;
+        at[1] += right;
     }
-    size_t Frames() const { return samples_.size() / 2; }
-    float Left(size_t frame) const { return samples_[2 * frame]; }
-    float Right(size_t frame) const { return samples_[2 * frame + 1]; }
+    size_t Frames() const { return mainFrames_ + overflow_.size() / 2; }
+    float Left(size_t frame) const {
+        return frame < mainFrames_ ? main_[2 * frame] : overflow_[2 * (frame - mainFrames_)];
+    }
+    float Right(size_t frame) const {
+        return frame < mainFrames_ ? main_[2 * frame + 1] : overflow_[2 * (frame - mainFrames_) + 1];
+    }
+    /// Hands over the main span's interleaved samples; the bus is empty afterwards.
+    std::vector<float> TakeMain() {
+        mainFrames_ = 0;
+        overflow_.clear();
+        return std::move(main_);
+    }
 
 private:
-    std::vector<float> samples_;
+    std::vector<float> main_;
+    size_t mainFrames_;
+    std::vector<float> overflow_;
 };
 
 struct Pan {
@@ -214,14 +232,27 @@ void RenderEvents(const ScoreTrack& track, double loopSeconds, StereoBus& bus) {
 
 }  // namespace
 
+size_t MusicSequencer::LoopFrames(const Score& score) {
+    return std::max<size_t>(kSeamBlendFrames * 2, ToFrame(score.LoopSeconds()));
+}
+
 AudioClip MusicSequencer::Render(const Score& score, const std::string& name) {
+    return AudioClip(name, 2, RenderSamples(score));
+}
+
+std::vector<float> MusicSequencer::RenderSamples(const Score& score) {
     const double beatSeconds = score.BeatSeconds();
     const double loopSeconds = score.LoopSeconds();
-    const size_t loop = std::max<size_t>(kSeamBlendFrames * 2, ToFrame(loopSeconds));
+    const size_t loop = LoopFrames(score);
     const size_t crossfade = std::min(ToFrame(kTextureCrossfadeSeconds), loop / 4);
+    const bool hasNoise = std::any_of(score.tracks.begin(), score.tracks.end(), [](const ScoreTrack& track) {
+        return track.kind == TrackKind::Texture && track.texture.kind == TextureKind::Noise;
+    });
 
-    StereoBus ringing(loop);                 // discrete sounds: their tails wrap into the start
-    StereoBus continuous(loop + crossfade);  // textures: rendered past the end, cross-faded over the seam
+    StereoBus ringing(loop);  // discrete sounds: their tails wrap into the start
+    // Textures: rendered past the end, cross-faded over the seam (only made when there are any).
+    std::unique_ptr<StereoBus> continuous =
+        hasNoise ? std::make_unique<StereoBus>(loop + crossfade) : nullptr;
     for (size_t t = 0; t < score.tracks.size(); ++t) {
         const ScoreTrack& track = score.tracks[t];
         switch (track.kind) {
@@ -236,7 +267,7 @@ AudioClip MusicSequencer::Render(const Score& score, const std::string& name) {
                 break;
             case TrackKind::Texture:
                 if (track.texture.kind == TextureKind::Noise) {
-                    RenderNoiseTexture(track, loopSeconds, loop + crossfade, continuous);
+                    RenderNoiseTexture(track, loopSeconds, loop + crossfade, *continuous);
                 } else {
                     RenderEvents(track, loopSeconds, ringing);
                 }
@@ -244,11 +275,26 @@ AudioClip MusicSequencer::Render(const Score& score, const std::string& name) {
         }
     }
 
-    std::vector<float> left(loop, 0.0f);
-    std::vector<float> right(loop, 0.0f);
-    for (size_t i = 0; i < ringing.Frames(); ++i) {
-        left[i % loop] += ringing.Left(i);
-        right[i % loop] += ringing.Right(i);
+    // The mix is made in place in the ringing bus's loop span, each value in the same order of
+    // additions as ever, so a score always renders to the same bits.
+    const size_t ringingFrames = ringing.Frames();
+    std::vector<float> tail;  // what rings past the loop, before the loop span is overwritten
+    for (size_t i = loop; i < ringingFrames; ++i) {
+        tail.push_back(ringing.Left(i));
+        tail.push_back(ringing.Right(i));
+    }
+    std::vector<float> out = ringing.TakeMain();
+    for (size_t i = 0; i < loop; ++i) {
+        float left = 0.0f;
+        float right = 0.0f;
+        left += out[2 * i];
+        right += out[2 * i + 1];
+        for (size_t frame = i + loop; frame < ringingFrames; frame += loop) {
+            left += tail[2 * (frame - loop)];
+            right += tail[2 * (frame - loop) + 1];
+        }
+        out[2 * i] = left;
+        out[2 * i + 1] = right;
     }
     // Equal-power fade from the continuation past the end into the loop's own start: the first
     // sample is the one that follows the last, and by `crossfade` frames in the start has taken over.
@@ -261,37 +307,29 @@ AudioClip MusicSequencer::Render(const Score& score, const std::string& name) {
             fromStart = static_cast<float>(std::sin(angle));
             fromEnd = static_cast<float>(std::cos(angle));
         }
-        left[i] += continuous.Left(i) * fromStart;
-        right[i] += continuous.Right(i) * fromStart;
+        out[2 * i] += (continuous ? continuous->Left(i) : 0.0f) * fromStart;
+        out[2 * i + 1] += (continuous ? continuous->Right(i) : 0.0f) * fromStart;
         if (i < crossfade) {
-            left[i] += continuous.Left(loop + i) * fromEnd;
-            right[i] += continuous.Right(loop + i) * fromEnd;
+            out[2 * i] += (continuous ? continuous->Left(loop + i) : 0.0f) * fromEnd;
+            out[2 * i + 1] += (continuous ? continuous->Right(loop + i) : 0.0f) * fromEnd;
         }
     }
+    continuous.reset();
 
-    for (size_t i = 0; i < loop; ++i) {
-        left[i] = SoftClip(left[i] * score.volume);
-        right[i] = SoftClip(right[i] * score.volume);
-    }
+    for (float& sample : out) sample = SoftClip(sample * score.volume);
     // Bend the last few samples so that their straight-line continuation lands on the first
     // sample: whatever small step remains at the seam is spread instead of jumping.
-    for (std::vector<float>* channel : {&left, &right}) {
-        std::vector<float>& c = *channel;
-        const float predicted = 2.0f * c[loop - 1] - c[loop - 2];
-        const float jump = c[0] - predicted;
+    for (size_t channel = 0; channel < 2; ++channel) {
+        auto at = [&out, channel](size_t frame) -> float& { return out[2 * frame + channel]; };
+        const float predicted = 2.0f * at(loop - 1) - at(loop - 2);
+        const float jump = at(0) - predicted;
         for (size_t k = 0; k < kSeamBlendFrames; ++k) {
-            float& sample = c[loop - kSeamBlendFrames + k];
+            float& sample = at(loop - kSeamBlendFrames + k);
             sample = std::clamp(sample + jump * static_cast<float>(k + 1) / (kSeamBlendFrames + 1), -0.99999f,
                                 0.99999f);
         }
     }
-
-    std::vector<float> interleaved(loop * 2);
-    for (size_t i = 0; i < loop; ++i) {
-        interleaved[2 * i] = left[i];
-        interleaved[2 * i + 1] = right[i];
-    }
-    return AudioClip(name, 2, std::move(interleaved));
+    return out;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Score.h"
@@ -18,6 +20,12 @@ public:
     /// Renders the whole loop into a new clip called `name` (LoopSeconds() long). Costs tens
     /// of milliseconds per second of music in an optimized build; call at load time.
     static AudioClip Render(const Score& score, const std::string& name);
+    /// The same loop as interleaved stereo samples (LoopFrames() frames). Touches nothing but
+    /// `score` and its own buffers, so it may run on any thread; needs about twice the loop's
+    /// size in memory while it works, the loop's size once done.
+    static std::vector<float> RenderSamples(const Score& score);
+    /// Length of the rendered loop in frames, known before rendering.
+    static size_t LoopFrames(const Score& score);
 };
 
 }  // namespace engine

@@ -42,7 +42,8 @@ bool IsDestroyPending(const SceneObject& object) {
 }
 
 bool ReceivesCallbacks(const Component& component) {
-    return component.IsActiveAndEnabled() && component.HasStarted() && !IsDestroyPending(component.sceneObject());
+    return component.IsActiveAndEnabled() && component.HasStarted() &&
+           !IsDestroyPending(component.sceneObject());
 }
 
 /// True while the object's scene is being unloaded or torn down as a whole: its root is no
@@ -432,6 +433,7 @@ struct PhysicsWorld::Impl {
             ColliderState* other = StateOf(fixture);
             if (other == &self_ || fixture->GetBody() == self_.body) return true;
             if (!IsMoving(self_) && !IsMoving(*other)) return true;
+            if (!self_.component->IsTrigger() && !other->component->IsTrigger()) return true;
             if (!LayersMeet(*self_.component, *other->component)) return true;
             if (!b2TestOverlap(self_.fixture->GetShape(), 0, fixture->GetShape(), 0,
                                self_.body->GetTransform(), fixture->GetBody()->GetTransform())) {
@@ -450,14 +452,25 @@ struct PhysicsWorld::Impl {
 
     void FindTriggerPairs() {
         foundPairs.clear();
+        auto inWorld = [](const ColliderState& c) { return c.fixture && c.body->IsEnabled(); };
+        size_t triggers = 0;
+        size_t moving = 0;
         for (auto& c : colliders) {
-            if (!c->fixture || !c->component->IsTrigger() || !c->body->IsEnabled()) continue;
+            if (!inWorld(*c)) continue;
+            if (c->component->IsTrigger()) ++triggers;
+            if (IsMoving(*c)) ++moving;
+        }
+        // Every pair holds a trigger and a moving collider, so asking around either kind finds
+        // them all: ask around the fewer (the few moving bodies among many zones, say).
+        const bool aroundMoving = moving < triggers;
+        for (auto& c : colliders) {
+            if (!inWorld(*c) || !(aroundMoving ? IsMoving(*c) : c->component->IsTrigger())) continue;
             TriggerQuery query(*c, foundPairs);
             world.QueryAABB(&query, c->fixture->GetAABB(0));
         }
         auto byKey = [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; };
         std::sort(foundPairs.begin(), foundPairs.end(), byKey);
-        // Two triggers find each other twice.
+        // Two colliders that are both asked around find each other twice.
         foundPairs.erase(
             std::unique(foundPairs.begin(), foundPairs.end(),
                         [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),

@@ -5,11 +5,15 @@
 
 namespace engine {
 
-Component::Component() : token_(std::make_shared<AliveToken>()) {}
+Component::Component() : life_(LifeSlots::Take()) {}
 
-Component::~Component() { token_->alive = false; }
+Component::~Component() {
+    LifeSlots::Release(life_);
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyRequested_ && owner_ && owner_->ActiveInHierarchy();
@@ -18,6 +22,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) owner_->GetScene().Manager().NoteHierarchyChange();
     if (!owner_ || !owner_->ActiveInHierarchy() || !awoken_) return;
     SetEnabledState(enabled);
 }
@@ -32,6 +37,7 @@ void Component::CallAwakeIfNeeded() {
         awoken_ = true;
         Awake();
         manager.pendingStart_.emplace_back(this);
+        manager.startsDue_ = true;
     }
     // Awake may have disabled this component or its object, or asked for its destruction.
     if (enabled_ && !destroyRequested_ && owner_->ActiveInHierarchy()) SetEnabledState(true);
@@ -41,6 +47,8 @@ void Component::SetEnabledState(bool on) {
     if (on == enableCalled_) return;
     enableCalled_ = on;
     if (on) {
+        // A component that waits for its Start may just have become able to run.
+        owner_->GetScene().Manager().startsDue_ = true;
         OnEnable();
     } else {
         StopAllSequences();
@@ -56,7 +64,9 @@ void Component::StopSequence(SequenceHandle handle) {
     if (handle) owner_->GetScene().Manager().Sequences().Stop(handle);
 }
 
-void Component::StopAllSequences() { owner_->GetScene().Manager().Sequences().StopAllOwnedBy(*this); }
+void Component::StopAllSequences() {
+    owner_->GetScene().Manager().Sequences().StopAllOwnedBy(*this);
+}
 
 void Destroy(SceneObject* object) {
     if (!object || object->destroyRequested_) return;

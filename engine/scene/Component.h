@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/sequence/SequenceScheduler.h"
 
@@ -60,6 +61,8 @@ public:
     bool IsActiveAndEnabled() const;
     /// Start has run (engine systems deliver callbacks only to started components).
     bool HasStarted() const { return started_; }
+    /// True when the component's class has its own version of that per-frame call.
+    bool HasPhase(ComponentPhase phase) const { return (phases_ & phase) != 0; }
 
     /// Starts a timed sequence owned by this component. It runs at once up to its first wait,
     /// advances once per frame and stops when the component's object is disabled or destroyed.
@@ -73,7 +76,7 @@ public:
     T* GetComponent() const;
 
     bool IsRunningSequences() const override { return IsActiveAndEnabled(); }
-    const std::shared_ptr<AliveToken>& Token() const override { return token_; }
+    LifeSlots::Id LifeId() const override { return life_; }
 
 private:
     friend class SceneObject;
@@ -84,7 +87,9 @@ private:
     void SetEnabledState(bool on);
 
     SceneObject* owner_ = nullptr;
-    std::shared_ptr<AliveToken> token_;
+    LifeSlots::Id life_;
+    uint32_t typeId_ = 0;  // the concrete class, set by AddComponent
+    uint8_t phases_ = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase;  // the ones its class overrides
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -18,7 +18,8 @@ Vec2 RectTransform::Size() const {
 
 void RectTransform::SetSize(Vec2 size) {
     Vec2 parent = ParentSize();
-    sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * parent.x, size.y - (anchorMax.y - anchorMin.y) * parent.y};
+    sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * parent.x,
+                 size.y - (anchorMax.y - anchorMin.y) * parent.y};
 }
 
 void RectTransform::StretchToParent() {

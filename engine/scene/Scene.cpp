@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ Scene::~Scene() = default;
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(parent ? parent->GetScene() : *this, std::move(name));
     SceneObject& ref = *object;
+    manager_.NoteHierarchyChange();
     if (parent) {
         ref.parent_ = parent;
         // A child of an interface object is an interface object too.

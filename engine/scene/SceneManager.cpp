@@ -10,16 +10,22 @@ namespace engine {
 
 SceneManager* SceneManager::current_ = nullptr;
 
-SceneManager::SceneManager(SequenceScheduler& sequences) : sequences_(sequences) { current_ = this; }
+SceneManager::SceneManager(SequenceScheduler& sequences) : sequences_(sequences) {
+    current_ = this;
+}
 
 SceneManager::~SceneManager() {
     UnloadAll();
     if (current_ == this) current_ = nullptr;
 }
 
-SceneManager& SceneManager::Current() { return *current_; }
+SceneManager& SceneManager::Current() {
+    return *current_;
+}
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    builders_[name] = std::move(builder);
+}
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     if (!IsSceneRegistered(name)) {
@@ -29,7 +35,8 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     pendingLoads_.push_back({name, mode, 0, nullptr});
 }
 
-std::shared_ptr<const SceneLoadProgress> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<const SceneLoadProgress> SceneManager::LoadSceneAsync(const std::string& name,
+                                                                      LoadSceneMode mode) {
     auto progress = std::make_shared<SceneLoadProgress>();
     progress->sceneName = name;
     if (!IsSceneRegistered(name)) {
@@ -53,6 +60,7 @@ Scene& SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
         while (!scenes_.empty()) DestroySceneNow(*scenes_.front());
     }
     scenes_.push_back(std::make_unique<Scene>(*this, name));
+    NoteHierarchyChange();
     Scene& scene = *scenes_.back();
     if (mode == LoadSceneMode::Single || !activeScene_) activeScene_ = &scene;
     BeginConstruction();
@@ -68,7 +76,9 @@ Scene* SceneManager::GetScene(const std::string& name) const {
     return nullptr;
 }
 
-Scene* SceneManager::ActiveScene() const { return activeScene_; }
+Scene* SceneManager::ActiveScene() const {
+    return activeScene_;
+}
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> loaded;
@@ -116,7 +126,9 @@ SceneObject& SceneManager::Instantiate(const ObjectTemplate& recipe, SceneObject
     return root;
 }
 
-void SceneManager::BeginConstruction() { ++constructionDepth_; }
+void SceneManager::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void SceneManager::EndConstruction() {
     if (--constructionDepth_ > 0) return;
@@ -130,7 +142,9 @@ void SceneManager::EndConstruction() {
     pendingAwake_.clear();
 }
 
-void SceneManager::NoteNewComponent(Component& component) { pendingAwake_.emplace_back(&component); }
+void SceneManager::NoteNewComponent(Component& component) {
+    pendingAwake_.emplace_back(&component);
+}
 
 void SceneManager::ApplyPendingLoads() {
     std::vector<PendingLoad> due;
@@ -149,11 +163,15 @@ void SceneManager::ApplyPendingLoads() {
 }
 
 void SceneManager::RunPendingStarts() {
+    if (!startsDue_) return;
+    // Cleared first: whatever a Start enables is looked at again next frame, as it always was.
+    startsDue_ = false;
     // Start may create components; they are appended and start in this same pass if ready.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i].Get();
         if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
+        NoteHierarchyChange();
         c->Start();
     }
     std::erase_if(pendingStart_, [](const ObjectRef<Component>& ref) {
@@ -177,11 +195,13 @@ void SceneManager::CollectRunning(std::vector<Component*>& out) const {
 }
 
 void SceneManager::QueueDestroy(SceneObject& object) {
+    NoteHierarchyChange();
     object.destroyRequested_ = true;
     destroyQueue_.emplace_back(&object);
 }
 
 void SceneManager::QueueDestroy(Component& component) {
+    NoteHierarchyChange();
     component.destroyRequested_ = true;
     componentDestroyQueue_.emplace_back(&component);
 }
@@ -197,12 +217,14 @@ void SceneManager::NotifyDestroy(SceneObject& object) {
 
 void SceneManager::DestroyNow(std::unique_ptr<SceneObject> object) {
     if (!object) return;
+    NoteHierarchyChange();
     NotifyDestroy(*object);
     object->MarkDead();
     object.reset();
 }
 
 void SceneManager::DestroySceneNow(Scene& scene) {
+    NoteHierarchyChange();
     scene.unloading_ = true;
     while (!scene.roots_.empty()) {
         std::unique_ptr<SceneObject> root = std::move(scene.roots_.back());
@@ -226,7 +248,8 @@ void SceneManager::FlushDestroyed() {
             if (c->enableCalled_) c->SetEnabledState(false);
             c->StopAllSequences();
             if (c->awoken_) c->OnDestroy();
-            c->token_->alive = false;
+            LifeSlots::Release(c->life_);
+            NoteHierarchyChange();
             auto& list = owner.components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
         }

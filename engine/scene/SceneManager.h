@@ -100,9 +100,16 @@ public:
 
     // Frame phases, called by the runtime in this order.
     void ApplyPendingLoads();
+    /// Starts the components that are enabled and waiting for their Start; does nothing when
+    /// no component has awoken or been enabled since the last time.
     void RunPendingStarts();
     /// Every enabled component on an active object that has started, in hierarchy order.
     void CollectRunning(std::vector<Component*>& out) const;
+    /// Changes whenever what CollectRunning finds may have changed: objects made, moved,
+    /// (de)activated or removed, components added, enabled, disabled, started or destroyed.
+    /// The runtime collects again only then.
+    uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChange() { ++hierarchyVersion_; }
     void FlushDestroyed();
     /// Destroys every scene at once (shutdown).
     void UnloadAll();
@@ -141,6 +148,10 @@ private:
     int constructionDepth_ = 0;
     std::vector<ObjectRef<Component>> pendingAwake_;
     std::vector<ObjectRef<Component>> pendingStart_;
+    /// Something may be ready to start: a component awoke or one was enabled. Without it the
+    /// waiting list (components on inactive objects, say) is not walked each frame.
+    bool startsDue_ = false;
+    uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

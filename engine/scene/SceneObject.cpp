@@ -8,10 +8,10 @@
 namespace engine {
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this), token_(std::make_shared<AliveToken>()) {}
+    : scene_(&scene), name_(std::move(name)), transform_(*this), life_(LifeSlots::Take()) {}
 
 SceneObject::~SceneObject() {
-    token_->alive = false;
+    LifeSlots::Release(life_);
     // Children go first, then components, so that no component outlives its object.
     children_.clear();
     components_.clear();
@@ -26,6 +26,7 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    scene_->Manager().NoteHierarchyChange();
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
     bool nowActive = ActiveInHierarchy();
@@ -57,12 +58,16 @@ RectTransform& SceneObject::AddRectTransform() {
     return *rect_;
 }
 
-SceneObject& SceneObject::CreateChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
+SceneObject& SceneObject::CreateChild(std::string name) {
+    return scene_->CreateObject(std::move(name), this);
+}
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings.end()) return nullptr;
+    scene_->Manager().NoteHierarchyChange();
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
@@ -97,8 +102,10 @@ size_t SceneObject::SiblingIndex() const {
 
 void SceneObject::SetAsLastSibling() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings.end()) return;
+    scene_->Manager().NoteHierarchyChange();
     std::rotate(it, it + 1, siblings.end());
 }
 
@@ -122,14 +129,15 @@ bool SceneObject::IsDescendantOf(const SceneObject* other) const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    scene_->Manager().NoteHierarchyChange();
     Component& c = *component;
     components_.push_back(std::move(component));
     if (ActiveInHierarchy() || scene_->Manager().IsConstructing()) c.CallAwakeIfNeeded();
 }
 
 void SceneObject::MarkDead() {
-    token_->alive = false;
-    for (auto& c : components_) c->token_->alive = false;
+    LifeSlots::Release(life_);
+    for (auto& c : components_) LifeSlots::Release(c->life_);
     for (auto& child : children_) child->MarkDead();
 }
 

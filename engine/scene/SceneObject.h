@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
@@ -49,7 +50,9 @@ public:
     Scene& GetScene() const { return *scene_; }
     SceneObject* Parent() const { return parent_; }
     size_t ChildCount() const { return children_.size(); }
-    SceneObject* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    SceneObject* Child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
     /// Creates a child at the end of the children list, at local position zero.
     SceneObject& CreateChild(std::string name);
@@ -71,6 +74,8 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->typeId_ = ComponentTypes::IdOf<T>();
+        component->phases_ = ComponentTypes::PhasesOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -80,17 +85,24 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->destroyRequested_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentTypes::Cast<T>(c.get(), c->typeId_)) return t;
         }
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) found.push_back(t);
-        }
+        ForEachComponent<T>([&found](T& t) { found.push_back(&t); });
         return found;
+    }
+    /// Calls `visit(T&)` on each component of type T (or derived from it), in order, without
+    /// building a list. `visit` must not add or remove components of this object.
+    template <typename T, typename Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& c : components_) {
+            if (c->destroyRequested_) continue;
+            if (T* t = ComponentTypes::Cast<T>(c.get(), c->typeId_)) visit(*t);
+        }
     }
     /// Depth-first search of this object and its descendants; inactive ones only if asked.
     template <typename T>
@@ -118,7 +130,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    const std::shared_ptr<AliveToken>& Token() const { return token_; }
+    LifeSlots::Id LifeId() const { return life_; }
     /// Destroy was called; the object goes at the end of the frame.
     bool IsDestroyRequested() const { return destroyRequested_; }
 
@@ -150,7 +162,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     std::unique_ptr<RectTransform> rect_;
-    std::shared_ptr<AliveToken> token_;
+    LifeSlots::Id life_;
 };
 
 template <typename T>

@@ -13,7 +13,7 @@ SequenceHandle SequenceScheduler::Start(SequenceOwner& owner, Sequence sequence)
     if (!root) return {};
     uint64_t id = nextId_++;
     // Registered before the first step, so that the sequence can stop itself from its first step.
-    entries_.push_back({id, &owner, owner.Token(), root});
+    entries_.push_back({id, &owner, owner.LifeId(), root});
     ++stepping_;
     bool finished = Sequence::RunFirstStep(root);
     --stepping_;
@@ -45,8 +45,7 @@ void SequenceScheduler::Step() {
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = entries_[i];
         if (entry.stopped) continue;
-        auto token = entry.ownerToken.lock();
-        if (!token || !token->alive || !entry.owner->IsRunningSequences()) {
+        if (!LifeSlots::IsAlive(entry.ownerLife) || !entry.owner->IsRunningSequences()) {
             entry.stopped = true;
             continue;
         }
@@ -65,7 +64,8 @@ void SequenceScheduler::Step() {
 }
 
 void SequenceScheduler::DestroyStopped() {
-    auto firstStopped = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
+    auto firstStopped =
+        std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
     std::vector<Sequence::Handle> doomed;
     for (auto it = firstStopped; it != entries_.end(); ++it) doomed.push_back(it->root);
     entries_.erase(firstStopped, entries_.end());
@@ -74,7 +74,8 @@ void SequenceScheduler::DestroyStopped() {
 }
 
 size_t SequenceScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 bool SequenceScheduler::IsRunning(SequenceHandle handle) const {

@@ -22,7 +22,8 @@ public:
     virtual ~SequenceOwner() = default;
     /// False while the owner is disabled or its object inactive.
     virtual bool IsRunningSequences() const = 0;
-    virtual const std::shared_ptr<AliveToken>& Token() const = 0;
+    /// The owner's life, for the scheduler to notice its destruction.
+    virtual LifeSlots::Id LifeId() const = 0;
 };
 
 /// Holds every running sequence of a runtime and advances them once per frame.
@@ -50,7 +51,7 @@ private:
     struct Entry {
         uint64_t id;
         const SequenceOwner* owner;
-        std::weak_ptr<AliveToken> ownerToken;
+        LifeSlots::Id ownerLife;
         Sequence::Handle root;
         bool stopped = false;
     };

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class ContentSizeFitter;
+class LayoutGroup;
+class ScrollRect;
 
 /// How a canvas turns canvas units into window pixels.
 enum class CanvasScaleMode {
@@ -62,8 +67,23 @@ public:
     /// Order in which canvases were enabled, for stable draw order among equal sorting orders.
     uint64_t EnableSequence() const { return enableSequence_; }
 
+    /// What laying this canvas out calls, in order, as the last walk of its tree found it. The
+    /// UI system walks the tree again only when the scene's hierarchy has changed since.
+    struct LayoutPlan {
+        struct Step {
+            LayoutGroup* group = nullptr;  // SetLayout, or else
+            ScrollRect* scroll = nullptr;  // ClampContent
+        };
+        bool valid = false;
+        uint64_t hierarchyVersion = 0;
+        std::vector<ContentSizeFitter*> fits;  // children before parents
+        std::vector<Step> arrange;             // groups before their children, scroll views after
+    };
+    LayoutPlan& Plan() { return plan_; }
+
 private:
     uint64_t enableSequence_ = 0;
+    LayoutPlan plan_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,23 +22,24 @@ namespace {
 
 template <typename T>
 T* EnabledComponent(const SceneObject& o) {
-    for (T* t : o.GetComponents<T>()) {
-        if (t->Enabled()) return t;
-    }
-    return nullptr;
+    T* found = nullptr;
+    o.ForEachComponent<T>([&found](T& t) {
+        if (!found && t.Enabled()) found = &t;
+    });
+    return found;
 }
 
-void FitPass(SceneObject& o, FontRasterizer* fonts) {
+void PlanFits(SceneObject& o, Canvas::LayoutPlan& plan) {
     if (!o.ActiveSelf()) return;
-    for (size_t i = 0; i < o.ChildCount(); ++i) FitPass(*o.Child(i), fonts);
-    if (auto* fitter = EnabledComponent<ContentSizeFitter>(o)) fitter->Fit(fonts);
+    for (size_t i = 0; i < o.ChildCount(); ++i) PlanFits(*o.Child(i), plan);
+    if (auto* fitter = EnabledComponent<ContentSizeFitter>(o)) plan.fits.push_back(fitter);
 }
 
-void ArrangePass(SceneObject& o) {
+void PlanArrange(SceneObject& o, Canvas::LayoutPlan& plan) {
     if (!o.ActiveSelf()) return;
-    if (auto* group = EnabledComponent<LayoutGroup>(o)) group->SetLayout();
-    for (size_t i = 0; i < o.ChildCount(); ++i) ArrangePass(*o.Child(i));
-    if (auto* scroll = EnabledComponent<ScrollRect>(o)) scroll->ClampContent();
+    if (auto* group = EnabledComponent<LayoutGroup>(o)) plan.arrange.push_back({group, nullptr});
+    for (size_t i = 0; i < o.ChildCount(); ++i) PlanArrange(*o.Child(i), plan);
+    if (auto* scroll = EnabledComponent<ScrollRect>(o)) plan.arrange.push_back({nullptr, scroll});
 }
 
 struct WalkState {
@@ -69,22 +71,23 @@ public:
             Vec3 ls = o.transform().LocalScale();
             s.scale = {s.scale.x * ls.x, s.scale.y * ls.y};
         }
-        for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
-            if (g->ignoreParentGroups) {
-                s.alpha = g->alpha;
-                s.blocksRaycasts = g->blocksRaycasts;
-                s.interactable = g->interactable;
+        o.ForEachComponent<CanvasGroup>([&s](CanvasGroup& g) {
+            if (!g.Enabled()) return;
+            if (g.ignoreParentGroups) {
+                s.alpha = g.alpha;
+                s.blocksRaycasts = g.blocksRaycasts;
+                s.interactable = g.interactable;
             } else {
-                s.alpha *= g->alpha;
-                s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-                s.interactable = s.interactable && g->interactable;
+                s.alpha *= g.alpha;
+                s.blocksRaycasts = s.blocksRaycasts && g.blocksRaycasts;
+                s.interactable = s.interactable && g.interactable;
             }
-        }
+        });
         Rect screen = ScreenRect(o, s);
         Mask* mask = EnabledComponent<Mask>(o);
-        for (Graphic* g : o.GetComponents<Graphic>()) {
-            if (!g->Enabled()) continue;
+        o.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (!graphic.Enabled()) return;
+            Graphic* g = &graphic;
             UIElement e;
             e.object = &o;
             e.graphic = g;
@@ -97,9 +100,11 @@ public:
             e.groupInteractable = s.interactable;
             e.visible = !(mask && !mask->showMaskGraphic);
             out_.push_back(e);
-        }
-        if (ScrollRect* scroll = EnabledComponent<ScrollRect>(o)) viewports_.insert(&scroll->ViewportObject());
-        if (mask || EnabledComponent<RectMask2D>(o) || viewports_.count(&o)) s.clip = Intersect(s.clip, screen);
+        });
+        if (ScrollRect* scroll = EnabledComponent<ScrollRect>(o))
+            viewports_.insert(&scroll->ViewportObject());
+        if (mask || EnabledComponent<RectMask2D>(o) || viewports_.count(&o))
+            s.clip = Intersect(s.clip, screen);
         for (size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), s, false);
     }
 
@@ -124,8 +129,27 @@ private:
 
 void CanvasWalker::Layout(Canvas& canvas, FontRasterizer* fonts) {
     canvas.UpdateCanvasRect();
-    FitPass(canvas.sceneObject(), fonts);
-    ArrangePass(canvas.sceneObject());
+    // Which fitters, groups and scroll views take part changes only with the hierarchy (objects
+    // made, moved, shown, hidden or removed, components added, enabled or disabled); their own
+    // settings are plain fields, so the parts themselves run every time.
+    Canvas::LayoutPlan& plan = canvas.Plan();
+    const SceneManager& scenes = canvas.sceneObject().GetScene().Manager();
+    if (!plan.valid || plan.hierarchyVersion != scenes.HierarchyVersion()) {
+        plan.fits.clear();
+        plan.arrange.clear();
+        PlanFits(canvas.sceneObject(), plan);
+        PlanArrange(canvas.sceneObject(), plan);
+        plan.hierarchyVersion = scenes.HierarchyVersion();
+        plan.valid = true;
+    }
+    for (ContentSizeFitter* fitter : plan.fits) fitter->Fit(fonts);
+    for (const Canvas::LayoutPlan::Step& step : plan.arrange) {
+        if (step.group) {
+            step.group->SetLayout();
+        } else {
+            step.scroll->ClampContent();
+        }
+    }
 }
 
 void CanvasWalker::Collect(Canvas& canvas, std::vector<UIElement>& out) {

@@ -239,3 +239,19 @@ TEST_F(AudioMixerTest, SetTimeMovesThePlayPosition) {
     source->SetTime(0.25f);
     EXPECT_EQ(Render(1)[0], clip.Sample(11025, 0));
 }
+
+TEST_F(AudioMixerTest, ADeferredClipIsSilentAndKeepsTimeUntilItsSamplesArrive) {
+    auto pending = std::make_shared<DeferredSamples>();
+    const AudioClip ramp = Ramp(1000);
+    source->clip = AudioClip::Deferred("later", 1, 1000, pending);
+    source->Play();
+    EXPECT_TRUE(Silent(Render(300)));
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->time(), 300.0f / AudioClip::kSampleRate, 1e-6f);
+    pending->Deliver(std::vector<float>(ramp.Samples().begin(), ramp.Samples().end()));
+    // It comes in where it would have been had it been there from the start.
+    std::vector<float> out = Render(10);
+    for (size_t i = 0; i < 10; ++i) ASSERT_EQ(out[2 * i], ramp.Sample(300 + i, 0)) << "frame " << i;
+    Render(700);
+    EXPECT_FALSE(source->IsPlaying());
+}

@@ -278,3 +278,42 @@ TEST_F(TriggerTest, LayersThatDoNotMeetMakeNoPair) {
 }
 
 }  // namespace
+
+TEST_F(TriggerTest, EveryZoneMeetsEveryWalkerWhicheverThereAreFewerOf) {
+    // Solid walkers side by side cross a row of trigger zones. The pairs are looked for around
+    // the fewer kind, zones or moving colliders; both must find the same pairs, and two solid
+    // walkers touching each other never make a trigger pair.
+    struct Case {
+        int zones;
+        int walkers;
+    };
+    for (const Case c : {Case{3, 1}, Case{1, 3}, Case{2, 2}}) {
+        SCOPED_TRACE(std::to_string(c.zones) + " zones, " + std::to_string(c.walkers) + " walkers");
+        Runtime runtime;
+        Scene& scene = runtime.Scenes().LoadSceneNow("Test");
+        std::vector<TriggerLog*> zoneLogs;
+        for (int z = 0; z < c.zones; ++z) {
+            SceneObject& zone = scene.CreateObject("Zone" + std::to_string(z));
+            zone.transform().SetPosition({static_cast<float>(z) * 3.0f, 0.0f, 0.0f});
+            zone.AddComponent<BoxCollider2D>(Vec2{1.0f, 4.0f}).SetTrigger(true);
+            zoneLogs.push_back(&zone.AddComponent<TriggerLog>());
+        }
+        std::vector<TriggerLog*> walkerLogs;
+        for (int w = 0; w < c.walkers; ++w) {
+            SceneObject& walker = scene.CreateObject("Walker" + std::to_string(w));
+            walker.transform().SetPosition({-3.0f, static_cast<float>(w) * 0.5f - 0.5f, 0.0f});
+            walker.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic).SetVelocity({4.0f, 0.0f});
+            walker.AddComponent<CircleCollider2D>(0.3f);  // touching its neighbours
+            walkerLogs.push_back(&walker.AddComponent<TriggerLog>());
+        }
+        runtime.StepSeconds(4.0f);
+        for (TriggerLog* log : zoneLogs) {
+            EXPECT_EQ(log->Count("enter"), c.walkers);
+            EXPECT_EQ(log->Count("exit"), c.walkers);
+        }
+        for (TriggerLog* log : walkerLogs) {
+            EXPECT_EQ(log->Count("enter"), c.zones);
+            for (const auto& entry : log->entries) EXPECT_EQ(entry.other.rfind("Zone", 0), 0u) << entry.other;
+        }
+    }
+}

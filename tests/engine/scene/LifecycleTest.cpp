@@ -12,7 +12,8 @@ namespace {
 /// Writes every lifecycle call it receives into a shared journal.
 class Recorder : public Component {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -55,8 +56,10 @@ TEST(SceneLifecycle, EveryObjectAwakesBeforeAnyStarts) {
     runtime.Scenes().LoadSceneNow("Island");
     runtime.Step(0.016f);
 
-    int lastAwake = std::max({IndexOf(journal, "A.Awake"), IndexOf(journal, "B.Awake"), IndexOf(journal, "C.Awake")});
-    int firstStart = std::min({IndexOf(journal, "A.Start"), IndexOf(journal, "B.Start"), IndexOf(journal, "C.Start")});
+    int lastAwake =
+        std::max({IndexOf(journal, "A.Awake"), IndexOf(journal, "B.Awake"), IndexOf(journal, "C.Awake")});
+    int firstStart =
+        std::min({IndexOf(journal, "A.Start"), IndexOf(journal, "B.Start"), IndexOf(journal, "C.Start")});
     ASSERT_GE(lastAwake, 0);
     EXPECT_LT(lastAwake, firstStart);
     EXPECT_LT(IndexOf(journal, "A.Start"), IndexOf(journal, "A.Update"));
@@ -176,4 +179,95 @@ TEST(SceneLifecycle, ComponentDestroyedAloneLeavesItsObject) {
     EXPECT_FALSE(handle);
     EXPECT_EQ(object.Components().size(), 0u);
     EXPECT_EQ(CountOf(journal, "A.Update"), 0);
+}
+
+TEST(SceneLifecycle, AComponentWaitingLongForItsStartStartsOnTheFrameItCanRun) {
+    struct Case {
+        const char* how;
+        void (*hold)(SceneObject& object, Component& component);
+        void (*release)(SceneObject& object, Component& component);
+    };
+    const Case cases[] = {
+        {"disabled, then enabled", [](SceneObject&, Component& c) { c.SetEnabled(false); },
+         [](SceneObject&, Component& c) { c.SetEnabled(true); }},
+        {"its object deactivated, then activated", [](SceneObject& o, Component&) { o.SetActive(false); },
+         [](SceneObject& o, Component&) { o.SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::vector<std::string> journal;
+        Runtime runtime;
+        Scene& scene = runtime.Scenes().LoadSceneNow("Test");
+        SceneObject& object = scene.CreateObject("A");
+        auto& recorder = object.AddComponent<Recorder>(journal, "A");  // awake at once, not started
+        c.hold(object, recorder);
+        runtime.StepSeconds(1.0f);
+        EXPECT_EQ(CountOf(journal, "A.Start"), 0);
+        c.release(object, recorder);
+        runtime.Step(0.016f);
+        EXPECT_EQ(CountOf(journal, "A.Start"), 1);
+        EXPECT_EQ(CountOf(journal, "A.Update"), 1);
+        EXPECT_LT(IndexOf(journal, "A.Start"), IndexOf(journal, "A.Update"));
+    }
+}
+
+TEST(SceneLifecycle, AComponentEnabledDuringUpdateGetsThatFramesLateUpdate) {
+    /// Enables its target from Update on the frame it is told to.
+    class Enabler : public Component {
+    public:
+        Component* target = nullptr;
+        bool armed = false;
+        void Update() override {
+            if (armed && target) target->SetEnabled(true);
+            armed = false;
+        }
+    };
+    std::vector<std::string> journal;
+    Runtime runtime;
+    Scene& scene = runtime.Scenes().LoadSceneNow("Test");
+    auto& enabler = scene.CreateObject("First").AddComponent<Enabler>();
+    auto& recorder = scene.CreateObject("Second").AddComponent<Recorder>(journal, "B");
+    enabler.target = &recorder;
+    runtime.Step(0.016f);  // both started
+    recorder.SetEnabled(false);
+    runtime.StepSeconds(0.1f);
+    const int lateBefore = CountOf(journal, "B.LateUpdate");
+    enabler.armed = true;
+    runtime.Step(0.016f);
+    EXPECT_EQ(CountOf(journal, "B.LateUpdate"), lateBefore + 1);
+    EXPECT_EQ(CountOf(journal, "B.Update"), 1) << "its Update had passed when it was enabled";
+}
+
+namespace {
+
+/// Counts its per-frame calls; a class derived from it without calls of its own still gets them.
+class PhaseCounter : public Component {
+public:
+    int fixed = 0, updates = 0, late = 0;
+    void FixedUpdate() override { ++fixed; }
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++late; }
+};
+class QuietPhaseCounter : public PhaseCounter {};
+class OnlyLate : public Component {
+public:
+    int late = 0;
+    void LateUpdate() override { ++late; }
+};
+
+}  // namespace
+
+TEST(SceneLifecycle, PerFrameCallsReachClassesThatHaveThemHoweverTheyGotThem) {
+    static_assert(ComponentTypes::PhasesOf<QuietPhaseCounter>() ==
+                  (kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase));
+    static_assert(ComponentTypes::PhasesOf<OnlyLate>() == kLateUpdatePhase);
+    Runtime runtime;
+    Scene& scene = runtime.Scenes().LoadSceneNow("Test");
+    auto& derived = scene.CreateObject("A").AddComponent<QuietPhaseCounter>();
+    auto& late = scene.CreateObject("B").AddComponent<OnlyLate>();
+    runtime.StepSeconds(1.0f);  // 60 frames, 50 physics steps
+    EXPECT_EQ(derived.updates, 60);
+    EXPECT_EQ(derived.late, 60);
+    EXPECT_EQ(derived.fixed, 50);
+    EXPECT_EQ(late.late, 60);
 }

@@ -107,4 +107,42 @@ TEST_F(UILayoutGroup, ContentSizeFitterGrowsWithTheList) {
     EXPECT_EQ(group_->rectTransform()->Size().y, 300.0f);
 }
 
+TEST_F(UILayoutGroup, ChangesToWhatTakesPartShowOnTheNextLayout) {
+    // The parts of a layout are remembered between frames; each kind of change to the tree must
+    // make them be looked for again.
+    auto& list = MakeGroup<VerticalLayoutGroup>({300, 10}, 3, {300, 40});
+    auto& fitter = group_->AddComponent<ContentSizeFitter>();
+    fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    ui().UpdateLayout();
+    EXPECT_EQ(group_->rectTransform()->Size().y, 120.0f);
+
+    group_->Child(0)->SetActive(false);
+    EXPECT_EQ(Offset(1), (Vec2{0, 0})) << "a hidden child leaves the column";
+    EXPECT_EQ(group_->rectTransform()->Size().y, 80.0f);
+
+    group_->Child(0)->SetActive(true);
+    group_->Child(2)->SetAsLastSibling();
+    group_->Child(0)->SetAsLastSibling();  // order now 1, 2, 0
+    EXPECT_EQ(Offset(2), (Vec2{0, 80}));
+
+    fitter.SetEnabled(false);
+    group_->rectTransform()->SetSize({300, 10});
+    ui().UpdateLayout();
+    EXPECT_EQ(group_->rectTransform()->Size().y, 10.0f) << "a disabled fitter no longer sizes";
+    fitter.SetEnabled(true);
+    ui().UpdateLayout();
+    EXPECT_EQ(group_->rectTransform()->Size().y, 120.0f);
+
+    list.SetEnabled(false);
+    group_->Child(1)->rectTransform()->SetAnchoredPosition({3, 3});
+    ui().UpdateLayout();
+    EXPECT_EQ(group_->Child(1)->rectTransform()->AnchoredPosition(), (Vec2{3, 3}))
+        << "a disabled group places nothing";
+    Destroy(group_->Child(1));
+    list.SetEnabled(true);
+    runtime.Step(1.0f / 60.0f);  // the destroyed child goes at the end of the frame
+    EXPECT_EQ(Offset(0), (Vec2{0, 0}));
+    EXPECT_EQ(Offset(1), (Vec2{0, 40}));
+}
+
 }  // namespace

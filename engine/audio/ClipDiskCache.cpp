@@ -1,0 +1,118 @@
+#include "engine/audio/ClipDiskCache.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr char kMagic[8] = {'I', 'S', 'L', 'E', 'C', 'L', 'I', 'P'};
+constexpr uint32_t kFormatVersion = 1;
+
+/// What precedes the samples in an entry. Written in the machine's own byte order: the cache
+/// never leaves the machine that wrote it.
+struct EntryHeader {
+    char magic[8];
+    uint32_t version;
+    uint32_t channels;
+    uint32_t sampleRate;
+    uint32_t reserved;
+    uint64_t values;
+    uint64_t checksum;  // of the sample bytes
+};
+
+uint64_t ChecksumOf(std::span<const float> samples) {
+    return ClipDiskCache::Hash(
+        std::string_view(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)));
+}
+
+}  // namespace
+
+std::string ClipDiskCache::DefaultFolder(const std::string& application) {
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome && cacheHome[0] == '/') return std::string(cacheHome) + "/" + application + "/sounds";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.cache/" + application + "/sounds";
+    return {};
+}
+
+uint64_t ClipDiskCache::Hash(std::string_view bytes, uint64_t seed) {
+    uint64_t hash = seed;
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string ClipDiskCache::PathOf(uint64_t key) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.clip", static_cast<unsigned long long>(key));
+    return folder_ + "/" + name;
+}
+
+std::optional<AudioClip> ClipDiskCache::Load(uint64_t key, const std::string& name) const {
+    std::ifstream in(PathOf(key), std::ios::binary);
+    if (!in) return std::nullopt;
+    EntryHeader header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion ||
+        (header.channels != 1 && header.channels != 2) || header.sampleRate == 0 ||
+        header.values % header.channels != 0 || header.values > (1ull << 32)) {
+        return std::nullopt;
+    }
+    std::vector<float> samples(static_cast<size_t>(header.values));
+    if (!in.read(reinterpret_cast<char*>(samples.data()),
+                 static_cast<std::streamsize>(samples.size() * sizeof(float))))
+        return std::nullopt;
+    if (in.peek() != std::char_traits<char>::eof()) return std::nullopt;  // longer than it says
+    if (ChecksumOf(samples) != header.checksum) return std::nullopt;
+    return AudioClip(name, static_cast<int>(header.channels), std::move(samples),
+                     static_cast<int>(header.sampleRate));
+}
+
+bool ClipDiskCache::Store(uint64_t key, const AudioClip& clip) const {
+    if (folder_.empty() || !clip.IsReady()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    const std::string path = PathOf(key);
+    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    const std::span<const float> samples = clip.Samples();
+    EntryHeader header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.version = kFormatVersion;
+    header.channels = static_cast<uint32_t>(clip.Channels());
+    header.sampleRate = static_cast<uint32_t>(clip.SampleRate());
+    header.values = samples.size();
+    header.checksum = ChecksumOf(samples);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(samples.data()),
+                  static_cast<std::streamsize>(samples.size() * sizeof(float)));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(temporary, error);
+            Log::Warning("Could not write the sound cache entry {}", temporary);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        Log::Warning("Could not put the sound cache entry {} in place", path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
