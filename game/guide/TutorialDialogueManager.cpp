@@ -127,13 +127,9 @@ void TutorialDialogueManager::ToggleCloseButton(bool canClose) {
 }
 
 void TutorialDialogueManager::CloseTabButton() {
-    if (SceneObject* panel = tutorialPanelGO.Get()) {
-        if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-            animations->Close(panel);
-        } else {
-            panel->SetActive(false);
-        }
-    }
+    // Hidden at once, not shrunk: a closing animation would also hide the next tutorial if one
+    // opened before it ended.
+    Show(tutorialPanelGO.Get(), false);
     isTutorialActive = false;
     TutorialSO* closed = CurrentTutorial();
     if (closed) closed->isStarted = false;

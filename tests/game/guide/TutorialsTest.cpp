@@ -107,7 +107,6 @@ TEST(Tutorials, ATriggerWhileOneIsOpenIsDroppedAndShowsAtItsNextTrigger) {
     EXPECT_EQ(h->FindComponent<Text>("TutorialName")->text, Localize("Tutorials.Inventory.Title"));
     EXPECT_FALSE(tutorials.IsTutorialTypeCompleted(TutorialType::Skills));
     ASSERT_TRUE(h->Click("TutorialCloseButton"));
-    h->Step(0.5f);
     tutorials.InitDialogueInfo(TutorialType::Skills);
     h->Step(0.5f);
     EXPECT_TRUE(Active(*h, "TutorialTab"));
