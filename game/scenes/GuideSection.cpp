@@ -133,8 +133,9 @@ void BuildAssistantGuide(PlayerBaseBuilder& builder, GameManager* game) {
     tab.SetActive(false);
 
     // The guide button shows while the guide option is on (the game manager shows and hides it).
-    Button& button = UiFactory::Button(builder.canvas, "GuideButton", "Guide.Button", {1, 0}, {-396, 16},
-                                       {180, 56}, [ref] {
+    // Below the save button, clear of the skill bar and the touch controls.
+    Button& button = UiFactory::Button(builder.canvas, "GuideButton", "Guide.Button", {1, 1}, {-16, -72},
+                                       {150, 48}, [ref] {
                                            if (auto* g = ref.Get()) g->OpenAssitantTab();
                                        });
     if (game) game->guideButtonGO = &button.sceneObject();

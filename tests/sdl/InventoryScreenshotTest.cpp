@@ -26,6 +26,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveKeys.h"
+#include "game/guide/AssistantGuide.h"
 #include "game/guide/TutorialDialogueManager.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
@@ -206,4 +207,9 @@ TEST_F(InventoryScreenshot, RunningBonusesAndATutorialInEnglishAndThai) {
     Localization::SetLanguage("Thai");
     game::PlayerStatsManager::instance->OpenTab();
     EXPECT_TRUE(std::filesystem::exists(Shoot("tutorial_character_thai.png", 40)));
+
+    game::TutorialDialogueManager::instance->CloseTabButton();
+    game::PlayerStatsManager::instance->CloseTab();
+    game::AssistantGuide::Instance->OpenAssitantTab();
+    EXPECT_TRUE(std::filesystem::exists(Shoot("assistant_guide_thai.png", 40)));
 }

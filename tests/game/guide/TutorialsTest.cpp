@@ -178,3 +178,27 @@ TEST(AssistantGuide, ThePageFollowsTheLevel) {
         EXPECT_FALSE(Active(*h, "AssistantGuideTab")) << c.level;
     }
 }
+
+TEST(Tutorials, AnActionTutorialClosesOnlyAfterItsCompletedBanner) {
+    MemoryStore store;
+    auto h = Continue(store, true);
+    TutorialDialogueManager& tutorials = *TutorialDialogueManager::instance;
+    for (TutorialSO& tutorial : tutorials.tutorialsListArr) {
+        if (tutorial.tutorialType == TutorialType::Fishing)
+            tutorial.tutorialActionOrNot = TutorialActionOrNot::IncludesAction;
+    }
+    tutorials.InitDialogueInfo(TutorialType::Fishing);
+    h->Step(0.5f);
+    ASSERT_TRUE(Active(*h, "TutorialTab"));
+    EXPECT_FALSE(Active(*h, "TutorialCloseButton")) << "it waits for its action";
+    EXPECT_FALSE(tutorials.IsTutorialTypeCompleted(TutorialType::Fishing));
+
+    ASSERT_TRUE(h->Click("TutorialDoneButton"));
+    EXPECT_TRUE(Active(*h, "TutorialCompleted"));
+    h->Step(tutorials.textMovementTime + tutorials.textFadeTime + 0.1f);
+    EXPECT_FALSE(Active(*h, "TutorialCompleted"));
+    EXPECT_TRUE(tutorials.IsTutorialTypeCompleted(TutorialType::Fishing));
+    ASSERT_TRUE(h->Click("TutorialCloseButton"));
+    EXPECT_FALSE(Active(*h, "TutorialTab"));
+    EXPECT_EQ(store.GetInt("Tutorial_Fishing"), 1);
+}
