@@ -10,7 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
-#include "game/feedback/AnimationsManager.h"
+#include "game/guide/GuidePanel.h"
 #include "game/progression/PlayerStatsManager.h"
 
 using namespace engine;
@@ -21,16 +21,8 @@ ObjectRef<TutorialDialogueManager> TutorialDialogueManager::instance;
 
 namespace {
 
-void Show(SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void PlayEmotePop() {
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlaySound(sounds->emotePopUI);
-}
-
-void PlayRandomPop() {
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayRandomPopSound();
 }
 
 }  // namespace
@@ -41,9 +33,9 @@ void TutorialDialogueManager::Awake() {
 }
 
 void TutorialDialogueManager::Start() {
-    Show(tutorialPanelGO.Get(), false);
-    Show(tutorialCompleted.Get(), false);
-    Show(tutorialsQuestionTabGO.Get(), false);
+    GuidePanel::Show(tutorialPanelGO.Get(), false);
+    GuidePanel::Show(tutorialCompleted.Get(), false);
+    GuidePanel::Show(tutorialsQuestionTabGO.Get(), false);
     isTutorialActive = false;
     LoadTutorialsData();
 }
@@ -102,15 +94,9 @@ void TutorialDialogueManager::ShowTutorial(TutorialSO& tutorial) {
     if (Text* title = tutorialNameText.Get()) title->text = Localize(tutorial.tutorialNameKey);
     if (Text* body = tutorialText.Get()) body->text = Localize(tutorial.tutorialInfoKey);
     if (UIImage* icon = tutorialIconImage.Get()) icon->sprite = tutorial.tutorialIcon;
-    Show(tutorialCompleted.Get(), false);
+    GuidePanel::Show(tutorialCompleted.Get(), false);
     isTutorialActive = true;
-    if (SceneObject* panel = tutorialPanelGO.Get()) {
-        if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-            animations->Open(*panel);
-        } else {
-            panel->SetActive(true);
-        }
-    }
+    GuidePanel::Open(tutorialPanelGO.Get());
     if (tutorial.tutorialActionOrNot == TutorialActionOrNot::JustDialogue) {
         PlayEmotePop();
         ToggleCloseButton(true);
@@ -122,41 +108,29 @@ void TutorialDialogueManager::ShowTutorial(TutorialSO& tutorial) {
 }
 
 void TutorialDialogueManager::ToggleCloseButton(bool canClose) {
-    Show(closeButton.Get(), canClose);
-    Show(doneButton.Get(), !canClose);
+    GuidePanel::Show(closeButton.Get(), canClose);
+    GuidePanel::Show(doneButton.Get(), !canClose);
 }
 
 void TutorialDialogueManager::CloseTabButton() {
     // Hidden at once, not shrunk: a closing animation would also hide the next tutorial if one
     // opened before it ended.
-    Show(tutorialPanelGO.Get(), false);
+    GuidePanel::Show(tutorialPanelGO.Get(), false);
     isTutorialActive = false;
     TutorialSO* closed = CurrentTutorial();
     if (closed) closed->isStarted = false;
     curTutorialIndex = -1;
-    PlayRandomPop();
+    GuidePanel::PlayRandomPop();
     SaveTutorialsData();
     if (closed && closed->tutorialType == TutorialType::StartGame) {
-        if (SceneObject* question = tutorialsQuestionTabGO.Get()) {
-            if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-                animations->Open(*question);
-            } else {
-                question->SetActive(true);
-            }
-        }
+        GuidePanel::Open(tutorialsQuestionTabGO.Get());
     }
 }
 
 void TutorialDialogueManager::AnswerTutorialsQuestion(bool keepTutorials) {
     if (GameManager* game = GameManager::instance.Get()) game->ToggleGuide(keepTutorials);
-    if (SceneObject* question = tutorialsQuestionTabGO.Get()) {
-        if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-            animations->Close(question);
-        } else {
-            question->SetActive(false);
-        }
-    }
-    PlayRandomPop();
+    GuidePanel::Close(tutorialsQuestionTabGO.Get());
+    GuidePanel::PlayRandomPop();
 }
 
 void TutorialDialogueManager::UpdateTutorialCompleted() {
@@ -165,7 +139,7 @@ void TutorialDialogueManager::UpdateTutorialCompleted() {
 
 void TutorialDialogueManager::TutorialCompleted() {
     if (!CurrentTutorial()) return;
-    Show(doneButton.Get(), false);
+    GuidePanel::Show(doneButton.Get(), false);
     StartSequence(CompletedBanner());
 }
 
@@ -182,7 +156,7 @@ Sequence TutorialDialogueManager::CompletedBanner() {
         if (auto* group = b->GetComponent<CanvasGroup>()) Tween::Alpha(*group, 0.0f, textFadeTime);
     }
     co_await Wait(textFadeTime);
-    Show(tutorialCompleted.Get(), false);
+    GuidePanel::Show(tutorialCompleted.Get(), false);
     UpdateTutorialCompleted();
     ToggleCloseButton(true);
 }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/feedback/AnimationsManager.h"
 #include "game/items/CoinsManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
@@ -39,6 +41,15 @@ void Eat(InventoryTestGame& game, int row) {
     game.ClearAlert();
     game.Select(game.Food(row));
     game.Inv().UseItem();
+}
+
+/// A floating text over the character shows exactly `wanted`.
+bool ShowsFloatingText(const std::string& wanted) {
+    for (const auto& entry : AnimationsManager::instance->floatingTextGOArr) {
+        const SceneObject* text = entry && entry->ActiveInHierarchy() ? entry->FindChild("Text") : nullptr;
+        if (text && text->GetComponent<Text>()->text == wanted) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -90,6 +101,8 @@ TEST(ConsBonuses, AMeleeSpeedBonusShortensTheCooldownUntilItsTimeRunsOut) {
     EXPECT_FLOAT_EQ(Bonuses().ReturnBonusValue(ConsumableBonusType::MeleeAttackSpeed), 0.5f)
         << "the value is tenths of a second";
     EXPECT_FLOAT_EQ(skills.ReturnEffectiveCD(PlayerSkillsManager::Skill::Melee), plain - 0.5f);
+    EXPECT_TRUE(ShowsFloatingText("5 " + Localize("Alerts.MeleeAttackSpeedBonus")))
+        << "with the item's own value";
 
     game.h->Step(15.5f);
     EXPECT_NEAR(BonusSlot(0).cdImage->fillAmount, 14.5f / 30.0f, 0.01f) << "the fill shows the time left";
