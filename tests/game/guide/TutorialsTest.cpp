@@ -202,3 +202,26 @@ TEST(Tutorials, AnActionTutorialClosesOnlyAfterItsCompletedBanner) {
     EXPECT_FALSE(Active(*h, "TutorialTab"));
     EXPECT_EQ(store.GetInt("Tutorial_Fishing"), 1);
 }
+
+TEST(Tutorials, EachFeatureShowsItsOwnTutorialOnItsFirstUse) {
+    struct Case {
+        const char* feature;
+        Key key;
+        const char* titleKey;
+    };
+    const Case cases[] = {
+        {"the bag", Key::I, "Tutorials.Inventory.Title"},
+        {"the character panel", Key::C, "Tutorials.Playertab.Title"},
+        {"a melee attack", Key::E, "Tutorials.Skills.Title"},
+        {"a range attack", Key::R, "Tutorials.Skills.Title"},
+        {"a dash", Key::Space, "Tutorials.Skills.Title"},
+    };
+    for (const Case& c : cases) {
+        MemoryStore store;
+        auto h = Continue(store, true);
+        h->PressKey(c.key);
+        h->Step(0.5f);
+        ASSERT_TRUE(Active(*h, "TutorialTab")) << c.feature;
+        EXPECT_EQ(h->FindComponent<Text>("TutorialName")->text, Localize(c.titleKey)) << c.feature;
+    }
+}
