@@ -458,6 +458,14 @@ SOUND_MANAGER = [
         "Collecting produce: a cheerful little hop up a fourth.",
         "triangle", 784, 0.06, 0.3, attack=0.002, arpeggioChange=5, arpeggioTime=0.07, sustainPunch=0.4,
         vibratoDepth=0.1, vibratoSpeed=7)),
+    ("consBonusStart", "cue", fx(
+        "A bonus taking hold: a bright shimmer rising through a major chord.",
+        "triangle", 523, 0.08, 0.35, attack=0.004, arpeggioChange=4, arpeggioTime=0.06, sustainPunch=0.3,
+        vibratoDepth=0.15, vibratoSpeed=9, phaserOffset=1.2, phaserSweep=0.4)),
+    ("consBonusEnd", "cue", fx(
+        "A bonus wearing off: a soft shimmer sinking a fourth.",
+        "triangle", 659, 0.06, 0.3, attack=0.004, arpeggioChange=-5, arpeggioTime=0.07, slide=-1.5,
+        vibratoDepth=0.1, vibratoSpeed=6)),
 ]
 
 # Where the sound manager declares fields that are not files of this folder.
@@ -477,7 +485,7 @@ DECLARATION_ORDER = [
     "craftingItemBlacksmith", "brewingItemCauldron", "cookingItem", "playerDied", "playerHit", "femaleHit",
     "hitDropSplash", "meleeAttack", "rangeAttack", "fireBall", "dashSkill", "birdsIntroBgSound",
     "monsterHurt", "monsterDeath", "mosnterAttack", "wateringCan", "hoe", "plant", "pluck", "clickPlant",
-    "lootPlant", "fishingRopeLastAudioSource",
+    "lootPlant", "consBonusStart", "consBonusEnd", "fishingRopeLastAudioSource",
 ]
 ARRAY_FIELDS = {"popSoundArr", "squashArr", "monsterHurt", "monsterDeath", "mosnterAttack"}
 LOOPED = {"fishingRope", "birdsIntroBgSound"}

@@ -101,6 +101,8 @@ const std::array kClipFields = {
     Clip("pluck", &M::pluck),
     Clip("clickPlant", &M::clickPlant),
     Clip("lootPlant", &M::lootPlant),
+    Clip("consBonusStart", &M::consBonusStart),
+    Clip("consBonusEnd", &M::consBonusEnd),
 };
 
 }  // namespace

@@ -70,6 +70,8 @@ public:
     std::vector<engine::AudioClip> monsterHurt, monsterDeath, mosnterAttack;
     engine::AudioClip wateringCan, hoe, plant, pluck;
     engine::AudioClip clickPlant, lootPlant;
+    /// A consumable bonus starting and running out.
+    engine::AudioClip consBonusStart, consBonusEnd;
     /// The source the fishing rope last started on (this manager's own); the fishing minigame
     /// stops it when it closes.
     engine::ObjectRef<engine::AudioSource> fishingRopeLastAudioSource;

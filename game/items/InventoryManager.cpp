@@ -28,6 +28,7 @@
 #include "game/progression/TalentsManager.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "game/progression/XPManager.h"
+#include "game/upkeep/ConsBonusesManager.h"
 
 using namespace engine;
 
@@ -557,8 +558,10 @@ void InventoryManager::UseItem() {
     if (item->consumableBonusType == ConsumableBonusType::RestoreHP) {
         UseHealingItem(*slot);
     } else {
-        // Starting the item's timed bonus belongs to the consumable bonuses, which the game does
-        // not have yet; the unit goes all the same, as it does when a bonus is refused.
+        // The unit goes even when the bonus is refused (that kind running, or too many).
+        if (ConsBonusesManager* bonuses = ConsBonusesManager::instance.Get()) {
+            bonuses->EnableConsBuff(item->consumableBonusType, item->bonusDuration, item->bonusValue);
+        }
         UseConsumableItem(*slot);
     }
     if (SoundManager* sounds = SoundManager::instance.Get()) {
@@ -610,9 +613,9 @@ void InventoryManager::SellItem() {
         WorldAlert("Alerts.YouCanOnlySellItemsFromYourBag");
         return;
     }
-    // The consumable sell-price bonus adds here once consumable bonuses exist. The roll is made
-    // only when the talent could apply.
-    int coins = slot->itemValue;
+    // The roll is made only when the talent could apply.
+    int coins = slot->itemValue +
+                static_cast<int>(ConsBonusesManager::ReturnActiveBonusValue(ConsumableBonusType::SellPriceBonus));
     if (slot->itemValue >= 8 && TalentActive(TalentBonusType::UnlockImpSellPrice_GeneralTier1) &&
         Random::Shared().Range(1, 10) >= 8) {
         coins += TalentsManager::instance->coinsToAddBonusTalent;

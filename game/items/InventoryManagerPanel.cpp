@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundManager.h"
+#include "game/guide/TutorialDialogueManager.h"
 #include "game/items/ChestStorageManager.h"
 #include "game/items/DragItemObject.h"
 #include "game/items/InventoryManager.h"
@@ -68,7 +69,7 @@ void InventoryManager::OpenInventory() {
     ResetDescription();
     ResetSelectedItemsChestAndInventory();
     Show(destoryItemUITab.Get(), false);
-    // The inventory tutorial starts here once tutorials can be shown.
+    TutorialDialogueManager::StartTutorialIfNotCompleted(TutorialType::Inventory);
     Save();
 }
 

@@ -10,6 +10,7 @@
 #include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/fishing/FishingManager.h"
+#include "game/guide/TutorialDialogueManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/player/PlayerMovement.h"
 
@@ -35,7 +36,7 @@ void PlayerMovement::FishingButton() {
     if (FishingManager* fishing = FishingManager::instance.Get()) fishing->ReduceBaitItemFromInventory();
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->ClickSound();
     StartSequence(FishingSequence());
-    // The fishing tutorial starts here once tutorials can be shown.
+    TutorialDialogueManager::StartTutorialIfNotCompleted(TutorialType::Fishing);
 }
 
 bool PlayerMovement::FacingAllowsFishing() {

@@ -20,6 +20,7 @@
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
 #include "game/feedback/AnimationsManager.h"
+#include "game/guide/TutorialDialogueManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
 #include "game/items/ItemDef.h"
@@ -29,6 +30,7 @@
 #include "game/progression/TalentsManager.h"
 #include "game/progression/XPManager.h"
 #include "game/ui/UIManager.h"
+#include "game/upkeep/ConsBonusesManager.h"
 #include "game/upkeep/RelicManager.h"
 #include "game/world/IslandMap.h"
 
@@ -299,7 +301,7 @@ void PlayerMovement::PlayerAttack() {
     attackCounter = attackTime;
     SetAnimBool("isAttacking", true);
     if (skills) skills->TriggerMeleeAttackCD();
-    // The skills tutorial starts here (and after a range attack or a dash) once tutorials can be shown.
+    TutorialDialogueManager::StartTutorialIfNotCompleted(TutorialType::Skills);
 }
 
 void PlayerMovement::PlayerRangeAttack() {
@@ -336,6 +338,7 @@ void PlayerMovement::PlayerRangeAttack() {
     if (TalentsManager::IsTalentActive(TalentsSectorType::Range, TalentBonusType::UnlockMovementSpeed_RangeTier3)) {
         walkingBoosTalent = true;
     }
+    TutorialDialogueManager::StartTutorialIfNotCompleted(TutorialType::Skills);
 }
 
 void PlayerMovement::PlayerDash() {
@@ -354,6 +357,7 @@ void PlayerMovement::PlayerDash() {
     dashCounter = dashLength;
     SetAnimBool("isDashing", true);
     if (skills) skills->TriggerDashCD();
+    TutorialDialogueManager::StartTutorialIfNotCompleted(TutorialType::Skills);
 }
 
 // ---- Quick food and potion -----------------------------------------------------------------
@@ -370,12 +374,18 @@ void PlayerMovement::UseConsumable(bool isFood) {
     InventorySlot* slot = BagSlot(slotNum);
     if (!slot || slot->itemQuantity <= 0) return;
 
-    // The refusals for the most bonuses at once and for a bonus of the same kind running join
-    // here once consumable bonuses exist; until then none runs.
     const InventoryManager* inventory = InventoryManager::instance.Get();
     if (const ItemDef* item = inventory ? inventory->ReturnItemScriptByItemCode(slot->itemCode) : nullptr) {
         const XPManager* xp = XPManager::instance.Get();
         if (xp && xp->level < item->levelReq) return WorldAlert("Alerts.NotHighEnoughLevel");
+        // Healing is never refused for the bonuses running: only a new bonus is kept in check.
+        const bool startsBonus = item->consumableBonusType != ConsumableBonusType::RestoreHP;
+        if (const ConsBonusesManager* bonuses = ConsBonusesManager::instance.Get(); bonuses && startsBonus) {
+            if (bonuses->IsMaxConsBuffsActive()) return WorldAlert("Alerts.MaxConsumablesBuffs");
+            if (bonuses->IsSpecificConBonusTypeActive(item->consumableBonusType)) {
+                return WorldAlert("Alerts.SameConsumableBonusActive");
+            }
+        }
         if (item->consumableBonusType == ConsumableBonusType::RestoreHP) {
             const HealthBar* bar = HealthBar::instance.Get();
             if (bar && playerHealth >= bar->maxHealth) return WorldAlert("Alerts.YouHealthIsAlreadyFull");

@@ -6,6 +6,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/items/InventoryManager.h"
 #include "game/progression/TalentsManager.h"
+#include "game/upkeep/ConsBonusesManager.h"
 
 using namespace engine;
 
@@ -46,11 +47,13 @@ float PlayerSkillsManager::ReturnEffectiveCD(Skill skill) const {
         case Skill::Melee:
             return meleeAttackCD -
                    (owned(TalentsSectorType::Melee, TalentBonusType::UnlockAS_MeleeTier1) ? talents->TimeToReduceFromMeleeCd
-                                                                                          : 0.0f);
+                                                                                          : 0.0f) -
+                   ConsBonusesManager::ReturnActiveBonusValue(ConsumableBonusType::MeleeAttackSpeed);
         case Skill::Range:
             return rangeAttackCD -
                    (owned(TalentsSectorType::Range, TalentBonusType::UnlockAS_RangeTier3) ? talents->TimeToReduceFromRangeCd
-                                                                                          : 0.0f);
+                                                                                          : 0.0f) -
+                   ConsBonusesManager::ReturnActiveBonusValue(ConsumableBonusType::RangeAttackSpeed);
         case Skill::Dash:
             if (owned(TalentsSectorType::General, TalentBonusType::UnlockReduceDashCD_GeneralTier3)) {
                 return dashCD - static_cast<float>(talents->timeToReduceFromDashCD);

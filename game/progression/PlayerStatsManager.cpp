@@ -376,6 +376,7 @@ void PlayerStatsManager::CompletePlayerNameEditing() {
             if (tutorial.tutorialType == TutorialType::StartGame) startTutorialDone = tutorial.isCompleted;
         }
     }
+    if (!startTutorialDone && tutorials) tutorials->InitDialogueInfo(TutorialType::StartGame);
     if (!startTutorialDone && animations) {
         if (SceneObject* tab = MainFeatTutorialTab.Get()) animations->Open(*tab);
     }

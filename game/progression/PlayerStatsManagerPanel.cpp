@@ -11,6 +11,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/crafting/ProfessionsManager.h"
 #include "game/fishing/FishingManager.h"
+#include "game/guide/TutorialDialogueManager.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "game/progression/XPManager.h"
 #include "game/ui/UIManager.h"
@@ -139,6 +140,7 @@ void PlayerStatsManager::OpenTab() {
         panel->SetActive(true);
     }
     if (UISpriteAnimation* portrait = playerSpriteAnim.Get()) portrait->Func_PlayUIAnim();
+    TutorialDialogueManager::StartTutorialIfNotCompleted(TutorialType::Playertab);
 }
 
 void PlayerStatsManager::CloseTab() {

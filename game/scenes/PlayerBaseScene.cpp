@@ -3,7 +3,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/scenes/AudioSection.h"
+#include "game/scenes/BonusesSection.h"
 #include "game/scenes/FeedbackSection.h"
+#include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/PlayerSection.h"
 #include "game/scenes/CharacterPanelSection.h"
@@ -40,6 +42,8 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildPlayerSection(builder);
     BuildItemsSection(builder);
     BuildCharacterPanelSection(builder);
+    BuildBonusesSection(builder);
+    BuildGuideSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

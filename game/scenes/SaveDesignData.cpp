@@ -145,18 +145,40 @@ void LoadFish(const std::string& dir, SaveDesignData& data, KeyNames& names) {
     }
 }
 
-void LoadTutorials(const std::string& dir, SaveDesignData& data, KeyNames& names) {
+std::string CheckedName(const Reader& reader, std::string_view key, const std::function<bool(std::string_view)>& exists,
+                        const char* what) {
+    std::string name = reader.RequiredString(key);
+    if (exists && !exists(name)) reader.Fail(key, fmt::format("there is no {} \"{}\"", what, name));
+    return name;
+}
+
+void LoadTutorials(const std::string& dir, SaveDesignData& data, KeyNames& names,
+                   const SaveDesignData::NameChecks& checks) {
     DesignFile file(dir + "/tutorials.json");
     Reader root = file.Root();
     root.AllowOnly({"tutorials"});
     std::set<TutorialType> seen;
     for (const auto& [value, path] : root.Array("tutorials", true)) {
         Reader tutorial(*value, file.path, path);
-        tutorial.AllowOnly({"tutorialName", "tutorialType"});
+        tutorial.AllowOnly({"tutorialName", "tutorialType", "tutorialNameKey", "tutorialInfoKey",
+                            "tutorialActionOrNot", "tutorialIcon", "lines"});
         TutorialSO record;
         record.tutorialName = tutorial.RequiredString("tutorialName");
         names.Claim(tutorial, "tutorialName", record.tutorialName);
         record.tutorialType = ReadEnum<TutorialType>(tutorial, "tutorialType", "TutorialType");
+        record.tutorialNameKey = CheckedName(tutorial, "tutorialNameKey", checks.textKeyExists, "text key");
+        record.tutorialInfoKey = CheckedName(tutorial, "tutorialInfoKey", checks.textKeyExists, "text key");
+        record.tutorialActionOrNot =
+            ReadEnum<TutorialActionOrNot>(tutorial, "tutorialActionOrNot", "TutorialActionOrNot");
+        record.tutorialIconName = CheckedName(tutorial, "tutorialIcon", checks.spriteExists, "sprite");
+        for (const auto& [line, linePath] : tutorial.Array("lines", false)) {
+            if (!line->is_string()) tutorial.FailAt(linePath, "expected a text key");
+            const std::string key = line->get<std::string>();
+            if (checks.textKeyExists && !checks.textKeyExists(key)) {
+                tutorial.FailAt(linePath, fmt::format("there is no text key \"{}\"", key));
+            }
+            record.lines.push_back(key);
+        }
         if (!seen.insert(record.tutorialType).second) {
             tutorial.Fail("tutorialType",
                           fmt::format("a second tutorial of the kind {}", EnumName(record.tutorialType)));
@@ -257,12 +279,12 @@ void LoadCrops(const std::string& dir, SaveDesignData& data) {
 
 }  // namespace
 
-SaveDesignData SaveDesignData::Load(const std::string& designDir) {
+SaveDesignData SaveDesignData::Load(const std::string& designDir, const NameChecks& checks) {
     SaveDesignData data;
     KeyNames names;
     LoadQuests(designDir, data, names);
     LoadFish(designDir, data, names);
-    LoadTutorials(designDir, data, names);
+    LoadTutorials(designDir, data, names, checks);
     LoadResidents(designDir, data);
     LoadTalents(designDir, data);
     LoadCrops(designDir, data);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/farming/FarmToolsManager.h"
@@ -15,6 +17,13 @@ namespace game {
 /// The design-data lists whose names become saved-game keys: quests and destinations, fish,
 /// tutorials, residents, talent trees and crop plots, read from data/design/.
 struct SaveDesignData {
+    /// What the loader checks names against when it is given them: a sprite the art has, a
+    /// text key the English table has. An empty check lets every name through.
+    struct NameChecks {
+        std::function<bool(std::string_view)> spriteExists;
+        std::function<bool(std::string_view)> textKeyExists;
+    };
+
     std::vector<QuestRecord> quests;
     std::vector<QuestDestinationRecord> destinations;
     std::vector<FishSO> fish;
@@ -29,8 +38,9 @@ struct SaveDesignData {
     /// Reads quests.json, fish.json, tutorials.json, residents.json, talents.json and crops.json
     /// from `designDir`. Strict: a missing or unknown field, a wrong type, a name that is not
     /// unique as a saved key, a tutorial kind missing, a resident out of place or a talent tree
-    /// that is not nine boxes in three tiers throws a DataError naming the file and JSON path.
-    static SaveDesignData Load(const std::string& designDir);
+    /// that is not nine boxes in three tiers throws a DataError naming the file and JSON path; so
+    /// does a tutorial whose icon or text key `checks` does not know.
+    static SaveDesignData Load(const std::string& designDir, const NameChecks& checks = {});
 };
 
 }  // namespace game

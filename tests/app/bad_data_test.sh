@@ -33,6 +33,11 @@ expect_error animator "demo_walker.json" 'sed -i "s/\"Greater\"/\"Bigger\"/" "$c
 expect_error quests "quests.json" 'echo "{ \"quests\": [" > "$copy/design/quests.json"' "line" PlayerBase
 expect_error buffs "buffs.json" 'sed -i "0,/GeneralStoreQuestUnlock/s//FishingHutQuestUnlock/" "$copy/design/buffs.json"' "buff 3 must be GeneralStoreQuestUnlock" PlayerBase
 expect_error buff_icon "buffs.json" 'sed -i "s|icon/buff_tavern|icon/no_such_icon|" "$copy/design/buffs.json"' "no_such_icon" PlayerBase
+expect_error tutorial_icon "tutorials.json" 'sed -i "s|icon/tutorial_fishing|icon/no_such_icon|" "$copy/design/tutorials.json"' "/tutorials/5/tutorialIcon" PlayerBase
+expect_error tutorial_key "tutorials.json" 'sed -i "s|Tutorials.Skills.Info|Tutorials.Skills.Nowhere|" "$copy/design/tutorials.json"' "Tutorials.Skills.Nowhere" PlayerBase
+expect_error tutorial_kind "tutorials.json" 'sed -i "0,/\"JustDialogue\"/s//\"Chatter\"/" "$copy/design/tutorials.json"' "/tutorials/0/tutorialActionOrNot" PlayerBase
+expect_error bonus_icon "bonuses.json" 'sed -i "s|icon/bonus_sell_price|icon/no_such_icon|" "$copy/design/bonuses.json"' "/bonuses/4/icon" PlayerBase
+expect_error bonus_type "bonuses.json" 'sed -i "s|\"RangeAttackSpeed\"|\"RestoreHP\"|" "$copy/design/bonuses.json"' "/bonuses/3/consumableBonusType" PlayerBase
 expect_error sounds "catalogue.json" 'echo "[]" > "$copy/sounds/catalogue.json"' "catalogue" PlayerBase
 expect_error map-folder "demo.tmj" 'rm "$copy/maps/demo.tmj"; mkdir "$copy/maps/demo.tmj"' "is a folder"
 expect_error items-folder "items.json" 'rm "$copy/design/items.json"; mkdir "$copy/design/items.json"' "is a folder" PlayerBase

@@ -25,13 +25,19 @@
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/GameManager.h"
 #include "game/core/SaveKeys.h"
+#include "game/guide/AssistantGuide.h"
+#include "game/guide/TutorialDialogueManager.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
 #include "game/items/Item.h"
+#include "game/progression/PlayerStatsManager.h"
+#include "game/progression/XPManager.h"
 #include "game/scenes/PlayerBaseScene.h"
 #include "game/ui/InfoButton.h"
+#include "game/upkeep/ConsBonusesManager.h"
 
 using namespace engine;
 
@@ -195,4 +201,35 @@ TEST_F(InventoryScreenshot, TheGamepadsFocusFrame) {
         Frames(1);
     }
     EXPECT_TRUE(std::filesystem::exists(Shoot("inventory_gamepad_focus.png", 5)));
+}
+
+TEST_F(InventoryScreenshot, RunningBonusesAndATutorialInEnglishAndThai) {
+    for (int code : {13, 15, 17}) Add(code);
+    Frames(360);
+    // Three bonuses from the panel, one after another, each a different kind.
+    for (int code : {13, 15, 17}) {
+        game::InventorySlot* potion = Inv().ReturnInventorySlotByItemCode(code);
+        ASSERT_NE(potion, nullptr) << code;
+        potion->SelectItem();
+        if (auto* xp = game::XPManager::instance.Get()) xp->level = 10;
+        Inv().UseItem();
+    }
+    ASSERT_EQ(game::ConsBonusesManager::instance->totalActiveConsumablesBuff, 3);
+    Frames(120);
+    game::GameManager::instance->isGuide = true;
+    Inv().OpenInventory();
+    EXPECT_TRUE(std::filesystem::exists(Shoot("tutorial_inventory.png", 40)));
+
+    game::TutorialDialogueManager::instance->CloseTabButton();
+    Inv().CloseInventory();
+    EXPECT_TRUE(std::filesystem::exists(Shoot("bonus_slots.png", 40)));
+
+    Localization::SetLanguage("Thai");
+    game::PlayerStatsManager::instance->OpenTab();
+    EXPECT_TRUE(std::filesystem::exists(Shoot("tutorial_character_thai.png", 40)));
+
+    game::TutorialDialogueManager::instance->CloseTabButton();
+    game::PlayerStatsManager::instance->CloseTab();
+    game::AssistantGuide::Instance->OpenAssitantTab();
+    EXPECT_TRUE(std::filesystem::exists(Shoot("assistant_guide_thai.png", 40)));
 }

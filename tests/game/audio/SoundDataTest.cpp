@@ -124,6 +124,8 @@ const std::vector<ManagerField> kManagerFields = {
     {"pluck", "clip", 1},
     {"clickPlant", "clip", 1},
     {"lootPlant", "clip", 1},
+    {"consBonusStart", "clip", 1},
+    {"consBonusEnd", "clip", 1},
     {"fishingRopeLastAudioSource", "source", 0},
 };
 const std::vector<std::string> kMusicLocations = {"Island", "Dungeon", "Desert", "Snowpeaks"};

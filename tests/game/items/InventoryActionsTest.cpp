@@ -204,8 +204,8 @@ TEST(InventoryUse, TheLastHealingPotionHealsEmptiesTheSlotAndClearsTheInspectPan
 }
 
 TEST(InventoryUse, ABonusFoodUsesAUnitAndLeavesHealthAlone) {
-    // The game has no consumable bonuses yet: the unit goes all the same, and the food heals
-    // nothing.
+    // The first pie starts its bonus, the second is refused as that bonus runs: both units go,
+    // and the food heals nothing.
     InventoryTestGame game;
     PlayerMovement::instance->playerHealth = 50.0f;
     game.Put(game.Food(1), kPie, 3);

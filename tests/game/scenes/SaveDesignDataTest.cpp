@@ -59,9 +59,9 @@ protected:
     void WriteText(const std::string& file, const std::string& text) { std::ofstream(dir_ / file) << text; }
 
     /// The message of the DataError that loading throws, or "" when it loads.
-    std::string LoadError() {
+    std::string LoadError(const SaveDesignData::NameChecks& checks = {}) {
         try {
-            SaveDesignData::Load(dir_.string());
+            SaveDesignData::Load(dir_.string(), checks);
         } catch (const engine::DataError& error) {
             return error.what();
         }
@@ -122,6 +122,35 @@ TEST_F(BrokenDesign, SyntaxErrorAndMissingFileAreReported) {
     fs::remove(dir_ / "crops.json");
     message = LoadError();
     EXPECT_NE(message.find("crops.json"), std::string::npos) << message;
+}
+
+TEST_F(BrokenDesign, ATutorialNamingAnUnknownIconOrTextKeyStopsTheLoad) {
+    // Only names that start with "Tutorials." or "icon/tutorial_" are known here.
+    SaveDesignData::NameChecks checks;
+    checks.textKeyExists = [](std::string_view key) { return key.starts_with("Tutorials."); };
+    checks.spriteExists = [](std::string_view name) { return name.starts_with("icon/tutorial_"); };
+    EXPECT_EQ(LoadError(checks), "") << "the real tutorials name only known icons and keys";
+
+    struct Case {
+        std::function<void(Json&)> change;
+        const char* where;
+        const char* name;
+    };
+    const Case cases[] = {
+        {[](Json& j) { j["tutorials"][3]["tutorialIcon"] = "icon/heart"; }, "/tutorials/3/tutorialIcon", "icon/heart"},
+        {[](Json& j) { j["tutorials"][1]["tutorialNameKey"] = "Alerts.Dungeon"; }, "/tutorials/1/tutorialNameKey",
+         "Alerts.Dungeon"},
+        {[](Json& j) { j["tutorials"][2]["lines"] = Json::array({"Tutorials.One", "Lines.Two"}); },
+         "/tutorials/2/lines/1", "Lines.Two"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Edit("tutorials.json", c.change);
+        const std::string message = LoadError(checks);
+        EXPECT_NE(message.find("tutorials.json"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.where), std::string::npos) << c.where << ": " << message;
+        EXPECT_NE(message.find(c.name), std::string::npos) << c.where << ": " << message;
+    }
 }
 
 }  // namespace

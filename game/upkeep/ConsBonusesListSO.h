@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/Enums.h"
+
+namespace game {
+
+/// One consumable bonus kind as design data: its type and the icon its slot and alert show.
+struct ConsBonusSO {
+    ConsumableBonusType consumableBonusType = ConsumableBonusType::None;
+    std::string iconName;
+};
+
+/// The six bonus kinds, read from data/design/bonuses.json.
+class ConsBonusesListSO {
+public:
+    using SpriteExists = std::function<bool(std::string_view name)>;
+
+    std::vector<ConsBonusSO> bonuses;
+
+    /// Strict: a missing or unknown field, a type that is not a bonus (RestoreHP, None or no
+    /// member at all), a kind listed twice or missing, or an icon the art does not have throws a
+    /// DataError naming the file and JSON path.
+    static ConsBonusesListSO Load(const std::string& path, const SpriteExists& spriteExists);
+};
+
+}  // namespace game
