@@ -22,11 +22,10 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/LocalizedText.h"
 #include "game/audio/SoundClipCache.h"
-#include "game/scenes/ManagerLookup.h"
 #include "game/core/SaveKeys.h"
 #include "game/items/CoinsManager.h"
 #include "game/items/MagnetAttractor.h"
@@ -38,6 +37,8 @@
 #include "game/player/OnScreenJoystick.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/Projectile.h"
+#include "game/progression/PickPlayerTextureManager.h"
+#include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UiFactory.h"
 #include "game/world/IslandMap.h"
@@ -55,15 +56,6 @@ constexpr Color kDeepWater = Color::FromBytes(0x1d, 0x5a, 0x8e);
 constexpr float kCameraSizePC = 5.8f;
 constexpr float kCameraSizeMobile = 5.25f;
 
-const char* ClassFolder(int classNum) {
-    switch (classNum) {
-        case 1: return "swashbuckler";
-        case 2: return "sorcerer";
-        case 3: return "bard";
-        default: return "beastmaster";
-    }
-}
-
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path, "", "cannot be read");
@@ -78,7 +70,8 @@ std::shared_ptr<const AnimatorController> PlayerController(const std::string& da
     const std::string path = dataDir + "/animators/player.json";
     std::string text = ReadText(path);
     const std::string from = "player/beastmaster/";
-    const std::string to = std::string("player/") + ClassFolder(classNum) + "/";
+    const std::string to =
+        std::string("player/") + PickPlayerTextureManager::ClassSpriteFolder(classNum) + "/";
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
@@ -93,7 +86,8 @@ std::vector<AudioClip> ComponentSounds(const nlohmann::json& catalogue, const st
     for (const auto& entry : catalogue["components"]) {
         if (entry.value("name", "") != name) continue;
         for (const auto& file : entry.value("files", nlohmann::json::array())) {
-            clips.push_back(SoundClipCache::Shared().Get(dataDir + "/" + file.get<std::string>(), SoundFileType::Effect));
+            clips.push_back(
+                SoundClipCache::Shared().Get(dataDir + "/" + file.get<std::string>(), SoundFileType::Effect));
         }
         return clips;
     }
@@ -137,10 +131,12 @@ ParticleSystem& BuildHitParticles(SceneObject& player) {
     return hits;
 }
 
-void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::string& dataDir, IslandMap& island) {
+void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::string& dataDir,
+                    IslandMap& island) {
     const int classNum = Storage::Current().GetInt(SaveKeys::kPlayerClassNum);
     auto& sprite = player.AddComponent<SpriteRenderer>();
-    sprite.SetSprite(std::string("player/") + ClassFolder(classNum) + "/idle_down_0");
+    sprite.SetSprite(std::string("player/") + PickPlayerTextureManager::ClassSpriteFolder(classNum) +
+                     "/idle_down_0");
     player.AddComponent<Animator>(PlayerController(dataDir, classNum));
     auto& body = player.AddComponent<Rigidbody2D>();
     body.SetFixedRotation(true);
@@ -156,7 +152,8 @@ void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::st
 
     movement.controls = PlayerControlls::Load(dataDir);
     movement.playerStartingPosition = island.PlayerStart();
-    player.transform().SetPosition({movement.playerStartingPosition.x, movement.playerStartingPosition.y, 0.0f});
+    player.transform().SetPosition(
+        {movement.playerStartingPosition.x, movement.playerStartingPosition.y, 0.0f});
     movement.stepOnGrassSound = &steps;
     movement.stepOnFloorSound = &steps;
     const std::string cataloguePath = dataDir + "/sounds/catalogue.json";
@@ -275,12 +272,12 @@ struct SkillDef {
 };
 
 const SkillDef kSkills[] = {
-    {"Melee", "item/melee/cutlass", "Controls.KeyMelee", &PlayerMovement::PlayerAttack, &PlayerMovement::meleeButtonGO,
-     &PlayerMovement::meleeButtonGOPC},
+    {"Melee", "item/melee/cutlass", "Controls.KeyMelee", &PlayerMovement::PlayerAttack,
+     &PlayerMovement::meleeButtonGO, &PlayerMovement::meleeButtonGOPC},
     {"Range", "item/range/bow_wood", "Controls.KeyRange", &PlayerMovement::PlayerRangeAttack,
      &PlayerMovement::rangeButtonGO, &PlayerMovement::rangeButtonGOPC},
-    {"Dash", "item/material/feather", "Controls.KeyDash", &PlayerMovement::PlayerDash, &PlayerMovement::dashButtonGO,
-     &PlayerMovement::dashButtonGOPC},
+    {"Dash", "item/material/feather", "Controls.KeyDash", &PlayerMovement::PlayerDash,
+     &PlayerMovement::dashButtonGO, &PlayerMovement::dashButtonGOPC},
     {"Food", "item/food/pie", "Controls.KeyFood", &PlayerMovement::UseFood, &PlayerMovement::foodButtonGO,
      &PlayerMovement::foodButtonGOPC},
     {"Potion", "item/potion/health_small", "Controls.KeyPotion", &PlayerMovement::UsePotion,
@@ -293,8 +290,9 @@ SceneObject& BuildPCSkills(SceneObject& canvas, PlayerMovement& movement) {
     UiFactory::SkinImage(bar, "ui/dark_panel").color = {1, 1, 1, 0.85f};
     for (int i = 0; i < 5; ++i) {
         const SkillDef& skill = kSkills[i];
-        SceneObject& button = SkillButton(bar, std::string(skill.name) + "ButtonPC", kCentre, {-168.0f + 84.0f * i, 0},
-                                          76, skill.icon, skill.key, Call(movement, skill.operation));
+        SceneObject& button =
+            SkillButton(bar, std::string(skill.name) + "ButtonPC", kCentre, {-168.0f + 84.0f * i, 0}, 76,
+                        skill.icon, skill.key, Call(movement, skill.operation));
         movement.*(skill.pcField) = &button;
     }
     return bar;
@@ -309,15 +307,17 @@ SceneObject& BuildMobileSkills(SceneObject& canvas, PlayerMovement& movement) {
     const float sizes[] = {130, 96, 96, 84, 84};
     for (int i = 0; i < 5; ++i) {
         const SkillDef& skill = kSkills[i];
-        SceneObject& button = SkillButton(cluster, std::string(skill.name) + "Button", kCentre, positions[i], sizes[i],
-                                          skill.icon, nullptr, Call(movement, skill.operation));
+        SceneObject& button = SkillButton(cluster, std::string(skill.name) + "Button", kCentre, positions[i],
+                                          sizes[i], skill.icon, nullptr, Call(movement, skill.operation));
         movement.*(skill.mobileField) = &button;
     }
     return cluster;
 }
 
+/// The on-screen joystick in the bottom-left corner, under the left thumb and clear of the
+/// centred panels and the HUD along the top.
 SceneObject& BuildJoystick(SceneObject& canvas, PlayerMovement& movement) {
-    SceneObject& base = UiFactory::Rect(canvas, "Joystick", {0, 0}, {150, 150}, {240, 240});
+    SceneObject& base = UiFactory::Rect(canvas, "Joystick", {0, 0}, {24, 24}, {240, 240});
     auto& image = base.AddComponent<UIImage>();
     image.sprite = UiFactory::Sprite("ui/joystick_base");
     image.color = {1, 1, 1, 0.8f};
@@ -333,8 +333,8 @@ SceneObject& BuildJoystick(SceneObject& canvas, PlayerMovement& movement) {
 
 SceneObject& BuildFishingButton(SceneObject& canvas, PlayerMovement& movement) {
     // Left of the mobile skill bar and above the PC one, clear of both.
-    SceneObject& button = SkillButton(canvas, "FishingButton", {1, 0}, {-440, 200}, 96, "icon/fishing", nullptr,
-                                      Call(movement, &PlayerMovement::FishingButton));
+    SceneObject& button = SkillButton(canvas, "FishingButton", {1, 0}, {-440, 200}, 96, "icon/fishing",
+                                      nullptr, Call(movement, &PlayerMovement::FishingButton));
     button.rectTransform()->pivot = kCentre;
     return button;
 }
@@ -368,7 +368,8 @@ void BuildPlayerSection(PlayerBaseBuilder& builder) {
     const std::string& dataDir = builder.context.dataDir;
     const Platform platform = EnumFromName<Platform>(builder.context.platform).value_or(Platform::PC);
 
-    IslandMap& island = IslandMap::Build(builder.world, "HomeIsland", IslandMap::Load(dataDir + "/maps/home_island.tmj"));
+    IslandMap& island =
+        IslandMap::Build(builder.world, "HomeIsland", IslandMap::Load(dataDir + "/maps/home_island.tmj"));
 
     SceneObject* player = builder.world.FindChild(PlayerMovement::kHostName);
     if (!player) {
