@@ -33,7 +33,7 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 // The first-start panels, in canvas units from the top: under the HUD's top row, the thank-you
 // panel, and the new-character panel below it, so that both fit a wide phone's short canvas.
 constexpr float kThankYouTop = 72;
-constexpr float kThankYouHeight = 160;
+constexpr float kThankYouHeight = 170;
 constexpr float kNewCharacterTop = kThankYouTop + kThankYouHeight + 12;
 constexpr Color kNight = Color::FromBytes(16, 24, 38);
 
@@ -101,9 +101,9 @@ SceneObject& BuildThankYouTab(SceneObject& canvas) {
         UiFactory::Rect(canvas, "ThankYouTab", kTop, {0, -kThankYouTop}, {600, kThankYouHeight});
     UiFactory::SkinImage(tab, "ui/panel");
     UiFactory::Label(tab, "ThankYouTitle", "ThankYou.Title", kTop, {0, -10}, {560, 40}, 28, UiFactory::kInk);
-    UiFactory::Label(tab, "ThankYouText", "ThankYou.Text", kTop, {0, -46}, {560, 62}, 18, UiFactory::kInk);
+    UiFactory::Label(tab, "ThankYouText", "ThankYou.Text", kTop, {0, -44}, {560, 62}, 18, UiFactory::kInk);
     ObjectRef<SceneObject> self(tab);
-    UiFactory::Button(tab, "ThankYouClose", "Buttons.Close", {0.5f, 0}, {0, 8}, {180, 40}, [self] {
+    UiFactory::Button(tab, "ThankYouClose", "Buttons.Close", {0.5f, 0}, {0, 12}, {180, 48}, [self] {
         if (SceneObject* t = self.Get()) t->SetActive(false);
     });
     tab.SetActive(false);
