@@ -9,6 +9,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "harness/GameHarness.h"
@@ -62,26 +63,28 @@ struct FirstStart {
 };
 
 /// Adds `object`, or, for a bare container that draws nothing itself, its drawn children, when
-/// shown and overlapping `area`.
-void AddCovering(const SceneObject& object, const Rect& area, std::vector<std::string>& covering) {
-    if (!object.ActiveInHierarchy() || !object.rectTransform()) return;
+/// shown and overlapping `area`; `piece` itself is skipped.
+void AddCovering(const SceneObject& object, const SceneObject& piece, const Rect& area,
+                 std::vector<std::string>& covering) {
+    if (&object == &piece || !object.ActiveInHierarchy() || !object.rectTransform()) return;
     if (!object.GetComponent<Graphic>()) {
-        for (const auto& child : object.Children()) AddCovering(*child, area, covering);
+        for (const auto& child : object.Children()) AddCovering(*child, piece, area, covering);
         return;
     }
-    if (Overlap(area, RectTransformUtility::ScreenRect(*object.rectTransform()))) covering.push_back(object.Name());
+    if (Overlap(area, RectTransformUtility::ScreenRect(*object.rectTransform())))
+        covering.push_back(object.Name());
 }
 
-/// The names of the shown pieces of the same canvas that cover part of the named piece.
+/// The names of the shown pieces of the named piece's canvas that cover part of it.
 std::vector<std::string> PiecesOver(GameHarness& h, const std::string& name) {
     SceneObject* piece = h.Find(name);
     EXPECT_TRUE(piece && piece->ActiveInHierarchy()) << name << " is not shown";
     if (!piece || !piece->Parent()) return {"(no " + name + ")"};
+    SceneObject* canvas = piece->Parent();
+    while (!canvas->GetComponent<Canvas>() && canvas->Parent()) canvas = canvas->Parent();
     const Rect area = RectTransformUtility::ScreenRect(*piece->rectTransform());
     std::vector<std::string> covering;
-    for (const auto& child : piece->Parent()->Children()) {
-        if (child.get() != piece) AddCovering(*child, area, covering);
-    }
+    for (const auto& child : canvas->Children()) AddCovering(*child, *piece, area, covering);
     return covering;
 }
 
