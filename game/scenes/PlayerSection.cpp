@@ -22,10 +22,11 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/LocalizedText.h"
 #include "game/audio/SoundClipCache.h"
+#include "game/scenes/ManagerLookup.h"
 #include "game/core/SaveKeys.h"
 #include "game/items/CoinsManager.h"
 #include "game/items/MagnetAttractor.h"
@@ -38,7 +39,6 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/Projectile.h"
 #include "game/progression/PickPlayerTextureManager.h"
-#include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UiFactory.h"
 #include "game/world/IslandMap.h"
@@ -86,8 +86,7 @@ std::vector<AudioClip> ComponentSounds(const nlohmann::json& catalogue, const st
     for (const auto& entry : catalogue["components"]) {
         if (entry.value("name", "") != name) continue;
         for (const auto& file : entry.value("files", nlohmann::json::array())) {
-            clips.push_back(
-                SoundClipCache::Shared().Get(dataDir + "/" + file.get<std::string>(), SoundFileType::Effect));
+            clips.push_back(SoundClipCache::Shared().Get(dataDir + "/" + file.get<std::string>(), SoundFileType::Effect));
         }
         return clips;
     }
@@ -131,8 +130,7 @@ ParticleSystem& BuildHitParticles(SceneObject& player) {
     return hits;
 }
 
-void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::string& dataDir,
-                    IslandMap& island) {
+void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::string& dataDir, IslandMap& island) {
     const int classNum = Storage::Current().GetInt(SaveKeys::kPlayerClassNum);
     auto& sprite = player.AddComponent<SpriteRenderer>();
     sprite.SetSprite(std::string("player/") + PickPlayerTextureManager::ClassSpriteFolder(classNum) +
@@ -152,8 +150,7 @@ void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::st
 
     movement.controls = PlayerControlls::Load(dataDir);
     movement.playerStartingPosition = island.PlayerStart();
-    player.transform().SetPosition(
-        {movement.playerStartingPosition.x, movement.playerStartingPosition.y, 0.0f});
+    player.transform().SetPosition({movement.playerStartingPosition.x, movement.playerStartingPosition.y, 0.0f});
     movement.stepOnGrassSound = &steps;
     movement.stepOnFloorSound = &steps;
     const std::string cataloguePath = dataDir + "/sounds/catalogue.json";
@@ -272,12 +269,12 @@ struct SkillDef {
 };
 
 const SkillDef kSkills[] = {
-    {"Melee", "item/melee/cutlass", "Controls.KeyMelee", &PlayerMovement::PlayerAttack,
-     &PlayerMovement::meleeButtonGO, &PlayerMovement::meleeButtonGOPC},
+    {"Melee", "item/melee/cutlass", "Controls.KeyMelee", &PlayerMovement::PlayerAttack, &PlayerMovement::meleeButtonGO,
+     &PlayerMovement::meleeButtonGOPC},
     {"Range", "item/range/bow_wood", "Controls.KeyRange", &PlayerMovement::PlayerRangeAttack,
      &PlayerMovement::rangeButtonGO, &PlayerMovement::rangeButtonGOPC},
-    {"Dash", "item/material/feather", "Controls.KeyDash", &PlayerMovement::PlayerDash,
-     &PlayerMovement::dashButtonGO, &PlayerMovement::dashButtonGOPC},
+    {"Dash", "item/material/feather", "Controls.KeyDash", &PlayerMovement::PlayerDash, &PlayerMovement::dashButtonGO,
+     &PlayerMovement::dashButtonGOPC},
     {"Food", "item/food/pie", "Controls.KeyFood", &PlayerMovement::UseFood, &PlayerMovement::foodButtonGO,
      &PlayerMovement::foodButtonGOPC},
     {"Potion", "item/potion/health_small", "Controls.KeyPotion", &PlayerMovement::UsePotion,
@@ -290,9 +287,8 @@ SceneObject& BuildPCSkills(SceneObject& canvas, PlayerMovement& movement) {
     UiFactory::SkinImage(bar, "ui/dark_panel").color = {1, 1, 1, 0.85f};
     for (int i = 0; i < 5; ++i) {
         const SkillDef& skill = kSkills[i];
-        SceneObject& button =
-            SkillButton(bar, std::string(skill.name) + "ButtonPC", kCentre, {-168.0f + 84.0f * i, 0}, 76,
-                        skill.icon, skill.key, Call(movement, skill.operation));
+        SceneObject& button = SkillButton(bar, std::string(skill.name) + "ButtonPC", kCentre, {-168.0f + 84.0f * i, 0},
+                                          76, skill.icon, skill.key, Call(movement, skill.operation));
         movement.*(skill.pcField) = &button;
     }
     return bar;
@@ -307,8 +303,8 @@ SceneObject& BuildMobileSkills(SceneObject& canvas, PlayerMovement& movement) {
     const float sizes[] = {130, 96, 96, 84, 84};
     for (int i = 0; i < 5; ++i) {
         const SkillDef& skill = kSkills[i];
-        SceneObject& button = SkillButton(cluster, std::string(skill.name) + "Button", kCentre, positions[i],
-                                          sizes[i], skill.icon, nullptr, Call(movement, skill.operation));
+        SceneObject& button = SkillButton(cluster, std::string(skill.name) + "Button", kCentre, positions[i], sizes[i],
+                                          skill.icon, nullptr, Call(movement, skill.operation));
         movement.*(skill.mobileField) = &button;
     }
     return cluster;
@@ -333,8 +329,8 @@ SceneObject& BuildJoystick(SceneObject& canvas, PlayerMovement& movement) {
 
 SceneObject& BuildFishingButton(SceneObject& canvas, PlayerMovement& movement) {
     // Left of the mobile skill bar and above the PC one, clear of both.
-    SceneObject& button = SkillButton(canvas, "FishingButton", {1, 0}, {-440, 200}, 96, "icon/fishing",
-                                      nullptr, Call(movement, &PlayerMovement::FishingButton));
+    SceneObject& button = SkillButton(canvas, "FishingButton", {1, 0}, {-440, 200}, 96, "icon/fishing", nullptr,
+                                      Call(movement, &PlayerMovement::FishingButton));
     button.rectTransform()->pivot = kCentre;
     return button;
 }
@@ -368,8 +364,7 @@ void BuildPlayerSection(PlayerBaseBuilder& builder) {
     const std::string& dataDir = builder.context.dataDir;
     const Platform platform = EnumFromName<Platform>(builder.context.platform).value_or(Platform::PC);
 
-    IslandMap& island =
-        IslandMap::Build(builder.world, "HomeIsland", IslandMap::Load(dataDir + "/maps/home_island.tmj"));
+    IslandMap& island = IslandMap::Build(builder.world, "HomeIsland", IslandMap::Load(dataDir + "/maps/home_island.tmj"));
 
     SceneObject* player = builder.world.FindChild(PlayerMovement::kHostName);
     if (!player) {
