@@ -26,6 +26,7 @@
 #include "game/player/HealthBar.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
+#include "game/progression/ClassSlot.h"
 #include "game/progression/PickPlayerTextureManager.h"
 #include "game/progression/XPManager.h"
 #include "game/ui/UIManager.h"
@@ -293,7 +294,13 @@ void PlayerStatsManager::CheckForNewGamePlayerNewInputReq() {
     }
     if (SceneObject* panel = newGamePlayerDataGO.Get()) panel->SetActive(true);
     if (PickPlayerTextureManager* classes = PickPlayerTextureManager::instance.Get()) {
-        classes->classNum = ToInt(ClassType::BeastMaster);  // the BeastMaster slot starts selected
+        classes->ResetSelectedClass();
+        SceneObject* entry = classes->beastMasterGO.Get();
+        if (ClassSlot* beastMaster = entry ? entry->GetComponent<ClassSlot>() : nullptr) {
+            beastMaster->SelectClassOnNewGameOnPickTab();
+        } else {
+            classes->classNum = ToInt(ClassType::BeastMaster);
+        }
     }
     if (PlayerMovement* player = PlayerMovement::instance.Get()) player->playerHealth = 100.0f;
     if (HealthBar* bar = HealthBar::instance.Get()) {

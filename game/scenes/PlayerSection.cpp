@@ -38,6 +38,7 @@
 #include "game/player/OnScreenJoystick.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/Projectile.h"
+#include "game/progression/PickPlayerTextureManager.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UiFactory.h"
 #include "game/world/IslandMap.h"
@@ -55,15 +56,6 @@ constexpr Color kDeepWater = Color::FromBytes(0x1d, 0x5a, 0x8e);
 constexpr float kCameraSizePC = 5.8f;
 constexpr float kCameraSizeMobile = 5.25f;
 
-const char* ClassFolder(int classNum) {
-    switch (classNum) {
-        case 1: return "swashbuckler";
-        case 2: return "sorcerer";
-        case 3: return "bard";
-        default: return "beastmaster";
-    }
-}
-
 std::string ReadText(const std::string& path) {
     return JsonFile::ReadText(path);
 }
@@ -74,7 +66,8 @@ std::shared_ptr<const AnimatorController> PlayerController(const std::string& da
     const std::string path = dataDir + "/animators/player.json";
     std::string text = ReadText(path);
     const std::string from = "player/beastmaster/";
-    const std::string to = std::string("player/") + ClassFolder(classNum) + "/";
+    const std::string to =
+        std::string("player/") + PickPlayerTextureManager::ClassSpriteFolder(classNum) + "/";
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
@@ -136,7 +129,8 @@ ParticleSystem& BuildHitParticles(SceneObject& player) {
 void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::string& dataDir, IslandMap& island) {
     const int classNum = Storage::Current().GetInt(SaveKeys::kPlayerClassNum);
     auto& sprite = player.AddComponent<SpriteRenderer>();
-    sprite.SetSprite(std::string("player/") + ClassFolder(classNum) + "/idle_down_0");
+    sprite.SetSprite(std::string("player/") + PickPlayerTextureManager::ClassSpriteFolder(classNum) +
+                     "/idle_down_0");
     player.AddComponent<Animator>(PlayerController(dataDir, classNum));
     auto& body = player.AddComponent<Rigidbody2D>();
     body.SetFixedRotation(true);
@@ -312,8 +306,10 @@ SceneObject& BuildMobileSkills(SceneObject& canvas, PlayerMovement& movement) {
     return cluster;
 }
 
+/// The on-screen joystick in the bottom-left corner, under the left thumb and clear of the
+/// centred panels and the HUD along the top.
 SceneObject& BuildJoystick(SceneObject& canvas, PlayerMovement& movement) {
-    SceneObject& base = UiFactory::Rect(canvas, "Joystick", {0, 0}, {150, 150}, {240, 240});
+    SceneObject& base = UiFactory::Rect(canvas, "Joystick", {0, 0}, {24, 24}, {240, 240});
     auto& image = base.AddComponent<UIImage>();
     image.sprite = UiFactory::Sprite("ui/joystick_base");
     image.color = {1, 1, 1, 0.8f};

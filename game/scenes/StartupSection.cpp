@@ -10,12 +10,15 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/Enums.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntroPreStart.h"
 #include "game/core/LoadingBar.h"
-#include "game/scenes/ManagerLookup.h"
 #include "game/core/SaveBasicInfo.h"
+#include "game/progression/ClassSlot.h"
+#include "game/progression/PickPlayerTextureManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UISpriteAnimation.h"
 #include "game/ui/UiFactory.h"
@@ -26,6 +29,12 @@ namespace game {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+// The first-start panels, in canvas units from the top: under the HUD's top row, the thank-you
+// panel, and the new-character panel below it, so that both fit a wide phone's short canvas.
+constexpr float kThankYouTop = 72;
+constexpr float kThankYouHeight = 170;
+constexpr float kNewCharacterTop = kThankYouTop + kThankYouHeight + 12;
 constexpr Color kNight = Color::FromBytes(16, 24, 38);
 
 // What a new character is given: the farm and gathering tools (their codes are fixed by the game).
@@ -85,37 +94,88 @@ SceneObject& BuildSavingOverlay(SceneObject& overlay) {
     return parent;
 }
 
-/// The thank-you panel of a new game, closed by its own button.
+/// The thank-you panel of a new game, closed by its own button. It sits under the top HUD row,
+/// and the new-character panel right under it, so that both show whole at once.
 SceneObject& BuildThankYouTab(SceneObject& canvas) {
-    SceneObject& tab = UiFactory::Rect(canvas, "ThankYouTab", kCentre, {0, 175}, {700, 200});
+    SceneObject& tab =
+        UiFactory::Rect(canvas, "ThankYouTab", kTop, {0, -kThankYouTop}, {600, kThankYouHeight});
     UiFactory::SkinImage(tab, "ui/panel");
-    UiFactory::Label(tab, "ThankYouTitle", "ThankYou.Title", {0.5f, 1}, {0, -20}, {640, 44}, 28,
-                     UiFactory::kInk);
-    UiFactory::Label(tab, "ThankYouText", "ThankYou.Text", kCentre, {0, 0}, {640, 70}, 20, UiFactory::kInk);
+    UiFactory::Label(tab, "ThankYouTitle", "ThankYou.Title", kTop, {0, -10}, {560, 40}, 28, UiFactory::kInk);
+    UiFactory::Label(tab, "ThankYouText", "ThankYou.Text", kTop, {0, -44}, {560, 62}, 18, UiFactory::kInk);
     ObjectRef<SceneObject> self(tab);
-    UiFactory::Button(tab, "ThankYouClose", "Buttons.Close", {0.5f, 0}, {0, 14}, {180, 50}, [self] {
+    UiFactory::Button(tab, "ThankYouClose", "Buttons.Close", {0.5f, 0}, {0, 12}, {180, 48}, [self] {
         if (SceneObject* t = self.Get()) t->SetActive(false);
     });
     tab.SetActive(false);
     return tab;
 }
 
-/// The new-character panel: the name field, the four class looks (the beast master chosen)
-/// and the done button.
-SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& stats) {
-    SceneObject& panel = UiFactory::Rect(canvas, "NewGamePlayerData", kCentre, {0, -130}, {700, 340});
+/// One class entry: a button whose normal state shows the class's portrait and whose selected
+/// state shows the class walking in place on a gold frame.
+void BuildClassSlot(SceneObject& panel, PickPlayerTextureManager& classes, ClassType type, Vec2 position) {
+    const int classNum = ToInt(type);
+    const std::string folder =
+        std::string("player/") + PickPlayerTextureManager::ClassSpriteFolder(classNum) + "/";
+    SceneObject& entry =
+        UiFactory::Rect(panel, std::string("ClassSlot") + std::to_string(classNum), kTop, position, {80, 80});
+    UIImage& hitArea = UiFactory::ColourImage(entry, {1, 1, 1, 0});
+
+    SceneObject& normal = UiFactory::Fill(entry, "NormalBg");
+    UiFactory::SkinImage(normal, "ui/slot").raycastTarget = false;
+    SceneObject& portrait = UiFactory::Rect(normal, "Portrait", kCentre, {0, 0}, {64, 64});
+    auto& picture = portrait.AddComponent<UIImage>();
+    picture.sprite = UiFactory::Sprite((folder + "portrait").c_str());
+    picture.raycastTarget = false;
+
+    SceneObject& selected = UiFactory::Fill(entry, "SelectedBg");
+    UiFactory::SkinImage(selected, "ui/selected_slot").raycastTarget = false;
+    SceneObject& figure = UiFactory::Rect(selected, "Figure", kCentre, {0, 6}, {88, 88});
+    auto& figureImage = figure.AddComponent<UIImage>();
+    figureImage.raycastTarget = false;
+    auto& walk = figure.AddComponent<UISpriteAnimation>();
+    walk.m_Image = &figureImage;
+    walk.m_Speed = 0.15f;
+    for (int i = 0; i < 4; ++i) {
+        walk.m_SpriteArray.push_back(UiFactory::Sprite((folder + "walk_down_" + std::to_string(i)).c_str()));
+    }
+    figureImage.sprite = walk.m_SpriteArray.front();
+    selected.SetActive(false);
+
+    auto& slot = entry.AddComponent<ClassSlot>();
+    slot.classNum = classNum;
+    slot.classImage = &figureImage;
+    slot.defaultSprite = figureImage.sprite;
+    slot.selectedBg = &selected;
+    slot.normalBg = &normal;
+    slot.spriteAnimation = &walk;
+
+    auto& button = entry.AddComponent<Button>();
+    button.targetGraphic = &hitArea;
+    button.onClick.AddListener([ref = Ref(&slot)] {
+        if (ClassSlot* s = ref.Get()) s->SelectClass();
+    });
+    classes.allClassesGO.push_back(&slot);
+    if (type == ClassType::BeastMaster) classes.beastMasterGO = &entry;
+}
+
+/// The new-character panel: the name field, the four classes with the chosen one's name, and
+/// the done button.
+SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& stats,
+                                    PickPlayerTextureManager* classes) {
+    SceneObject& panel =
+        UiFactory::Rect(canvas, "NewGamePlayerData", kTop, {0, -kNewCharacterTop}, {640, 320});
     UiFactory::SkinImage(panel, "ui/panel");
-    UiFactory::Label(panel, "NewCharacterTitle", "NewCharacter.Title", {0.5f, 1}, {0, -16}, {640, 44}, 28,
+    UiFactory::Label(panel, "NewCharacterTitle", "NewCharacter.Title", kTop, {0, -12}, {600, 44}, 28,
                      UiFactory::kInk);
 
-    SceneObject& field = UiFactory::Rect(panel, "NameField", {0.5f, 1}, {0, -70}, {420, 56});
+    SceneObject& field = UiFactory::Rect(panel, "NameField", kTop, {0, -60}, {420, 52});
     UiFactory::SkinImage(field, "ui/slot");
     auto& input = field.AddComponent<InputField>();
     input.characterLimit = 24;
-    SceneObject& typed = UiFactory::Rect(field, "Text", kCentre, {0, 0}, {390, 44});
+    SceneObject& typed = UiFactory::Rect(field, "Text", kCentre, {0, 0}, {390, 42});
     Text& typedText = UiFactory::PlainText(typed, 24, UiFactory::kCream);
     LocalizedText& placeholder = UiFactory::Label(field, "Placeholder", "NewCharacter.NamePlaceholder",
-                                                  kCentre, {0, 0}, {390, 44}, 22, {1, 1, 1, 0.55f});
+                                                  kCentre, {0, 0}, {390, 42}, 22, {1, 1, 1, 0.55f});
     input.textComponent = &typedText;
     input.placeholder = placeholder.GetComponent<Text>();
     input.onValueChanged.AddListener([ref = Ref(&stats)](const std::string& name) {
@@ -123,19 +183,16 @@ SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& sta
     });
     stats.playerPlaceholderText = placeholder.GetComponent<Text>();
 
-    UiFactory::Label(panel, "ClassTitle", "NewCharacter.ChooseClass", kCentre, {0, 30}, {640, 30}, 20,
+    UiFactory::Label(panel, "ClassTitle", "NewCharacter.ChooseClass", kTop, {0, -116}, {600, 28}, 20,
                      UiFactory::kInk);
-    const char* classes[] = {"beastmaster", "swashbuckler", "sorcerer", "bard"};
-    for (int i = 0; i < 4; ++i) {
-        SceneObject& slot = UiFactory::Rect(panel, std::string("ClassSlot") + std::to_string(i), kCentre,
-                                            {-165.0f + 110.0f * i, -28}, {84, 84});
-        UiFactory::SkinImage(slot, i == 0 ? "ui/selected_slot" : "ui/slot");
-        SceneObject& portrait = UiFactory::Rect(slot, "Portrait", kCentre, {0, 0}, {64, 64});
-        auto& picture = portrait.AddComponent<UIImage>();
-        picture.sprite = UiFactory::Sprite((std::string("player/") + classes[i] + "/portrait").c_str());
-        picture.raycastTarget = false;
+    if (classes) {
+        constexpr ClassType kOrder[] = {ClassType::BeastMaster, ClassType::Swashbuckler, ClassType::Sorcerer,
+                                        ClassType::Bard};
+        for (int i = 0; i < 4; ++i) BuildClassSlot(panel, *classes, kOrder[i], {-165.0f + 110.0f * i, -146});
+        SceneObject& name = UiFactory::Rect(panel, "ClassName", kTop, {0, -228}, {600, 28});
+        classes->classNameText = &UiFactory::PlainText(name, 22, UiFactory::kInk);
     }
-    UiFactory::Button(panel, "DoneButton", "Buttons.Done", {0.5f, 0}, {0, 14}, {200, 54},
+    UiFactory::Button(panel, "DoneButton", "Buttons.Done", {0.5f, 0}, {0, 10}, {200, 50},
                       [ref = Ref(&stats)] {
                           if (PlayerStatsManager* s = ref.Get()) s->CompletePlayerNameEditing();
                       });
@@ -180,7 +237,8 @@ void BuildStartupSection(PlayerBaseBuilder& builder) {
     // The thank-you notice and the new-character panel show together and are navigated as one.
     SceneObject& startPanels = UiFactory::Fill(builder.canvas, "StartPanels");
     SceneObject& thankYou = BuildThankYouTab(startPanels);
-    SceneObject& newCharacter = BuildNewCharacterPanel(startPanels, *stats);
+    auto* classes = FindManager<PickPlayerTextureManager>(scene, PickPlayerTextureManager::kHostName);
+    SceneObject& newCharacter = BuildNewCharacterPanel(startPanels, *stats, classes);
     game->thankYouTab = &thankYou;
     stats->newGamePlayerDataGO = &newCharacter;
     UiFactory::Navigable(startPanels, newCharacter.FindChild("NameField"),

@@ -19,6 +19,7 @@ void ConsBonusSlotUI::Start() {
 void ConsBonusSlotUI::TakeSlot(const Sprite* icon) {
     isConsBuffActive = true;
     if (UIImage* image = consBuffIcon.Get()) image->sprite = icon;
+    ShowPieces(true);
     EnableBuffBg();
 }
 
@@ -33,6 +34,14 @@ void ConsBonusSlotUI::ResetConsBuff() {
     if (Text* text = timerText.Get()) text->text.clear();
     if (UIImage* image = consBuffIcon.Get()) image->sprite = transSprite;
     if (UIImage* fill = cdImage.Get()) fill->fillAmount = 0.0f;
+    ShowPieces(false);
+}
+
+// An empty slot shows nothing at all, so it neither covers nor catches anything on the HUD.
+void ConsBonusSlotUI::ShowPieces(bool shown) {
+    if (UIImage* image = consBuffIcon.Get()) image->sceneObject().SetActive(shown);
+    if (UIImage* fill = cdImage.Get()) fill->sceneObject().SetActive(shown);
+    if (Text* text = timerText.Get()) text->sceneObject().SetActive(shown);
 }
 
 void ConsBonusSlotUI::EnableBuffBg() {

@@ -37,6 +37,9 @@ public:
     void ResetConsBuff();
     void EnableBuffBg();
     void DisableBuffBg();
+
+private:
+    void ShowPieces(bool shown);
 };
 
 }  // namespace game

@@ -24,8 +24,9 @@ namespace game::test {
 class InventoryTestGame {
 public:
     /// A saved game whose character "Mira" exists, played past the start-up splash. With
-    /// `store` the game plays on that saved game (to reload it), else on a fresh one.
-    explicit InventoryTestGame(engine::KeyValueStore* store = nullptr) {
+    /// `store` the game plays on that saved game (to reload it), else on a fresh one; with
+    /// `platform` in that platform's control layout.
+    explicit InventoryTestGame(engine::KeyValueStore* store = nullptr, const std::string& platform = "PC") {
         if (!store) {
             ownStore_ = std::make_unique<engine::MemoryStore>();
             store = ownStore_.get();
@@ -37,6 +38,7 @@ public:
         }
         GameHarness::Options options;
         options.store = store;
+        options.platform = platform;
         h = std::make_unique<GameHarness>(options);
         h->Step(4.0f);
         ClearAlert();
