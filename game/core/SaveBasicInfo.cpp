@@ -6,11 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/UIImage.h"
-#include "game/audio/SoundManager.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SceneNames.h"
-#include "game/feedback/AnimationsManager.h"
 
 using namespace engine;
 
@@ -20,10 +18,6 @@ ObjectRef<SaveBasicInfo> SaveBasicInfo::instance;
 
 void SaveBasicInfo::Awake() {
     RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
-}
-
-void SaveBasicInfo::Start() {
-    if (SceneObject* tab = newGameConfirmTab.Get()) tab->SetActive(false);
 }
 
 // ---- The whole save and the whole reset ------------------------------------------------------
@@ -53,29 +47,7 @@ void SaveBasicInfo::ResetAllData() {
     }
 }
 
-// ---- The new-game question and the new-save sequence -------------------------------------
-
-void SaveBasicInfo::OpenNewSaveConfirmTab() {
-    SceneObject* tab = newGameConfirmTab.Get();
-    if (!tab) return;
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->Open(*tab);
-    } else {
-        tab->SetActive(true);
-    }
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayRandomPopSound();
-}
-
-void SaveBasicInfo::CloseNewSaveConfirmTab() {
-    SceneObject* tab = newGameConfirmTab.Get();
-    if (!tab) return;
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->Close(tab);
-    } else {
-        tab->SetActive(false);
-    }
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayRandomPopSound();
-}
+// ---- The new-save sequence ----------------------------------------------------------------
 
 void SaveBasicInfo::StartNewSave() {
     StartSequence(NewSaveSequence());

@@ -11,11 +11,11 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/scenes/ManagerLookup.h"
 #include "game/progression/BuffsListSO.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "game/progression/XPBar.h"
 #include "game/progression/XPManager.h"
+#include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISpriteAnimation.h"
@@ -72,7 +72,6 @@ void BuildExperienceBar(SceneObject& canvas, XPManager& xp) {
     fill.raycastTarget = false;
     auto& bar = fillObject.AddComponent<XPBar>();
     bar.xpBar = &fill;
-    bar.xpManagerScript = &xp;
     Text& percent = AddText(frame, "XPPercentText", kCentre, {0, 1}, {272, 26}, 18, TextAnchor::MiddleCenter,
                             UiFactory::kCream);
     xp.levelTextTopScreenUI = &level;

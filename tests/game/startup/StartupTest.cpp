@@ -10,11 +10,11 @@
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PickPlayerTextureManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/startup/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "harness/GameHarness.h"
 
@@ -97,8 +97,12 @@ TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {
         bool accepted;
     };
     const Case cases[] = {
-        {"", false},           {"A", false}, {"Al", true}, {"Abcdefghijkl", true}, {"Abcdefghijklm", false},
-        {"สมชาย", true},  // five Thai letters, five units
+        {"", false},
+        {"A", false},
+        {"Al", true},
+        {"Abcdefghijkl", true},
+        {"Abcdefghijklm", false},
+        {"สมชาย", true},             // five Thai letters, five units
         {"\xF0\x9F\x90\xBA", true},  // one wolf emoji is a surrogate pair: two units
     };
     for (const Case& c : cases) {
@@ -162,13 +166,12 @@ TEST(Startup, QuitButtonSavesAndEndsTheGameThreeSecondsLater) {
     GameHarness::Options options;
     options.store = &store;
     GameHarness h(options);
-    bool quit = false;
-    GameManager::instance->quitApplication = [&] { quit = true; };
     h.Step(4.0f);
     ASSERT_TRUE(h.Click("QuitButton"));
+    EXPECT_TRUE(IsActive(h, "LoadingParent"));
     EXPECT_TRUE(store.HasKey(SaveKeys::kCoins));
     h.Step(2.8f);
-    EXPECT_FALSE(quit);
+    EXPECT_FALSE(h.Runtime().QuitRequested());
     h.Step(0.3f);
-    EXPECT_TRUE(quit);
+    EXPECT_TRUE(h.Runtime().QuitRequested());
 }

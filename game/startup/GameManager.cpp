@@ -1,17 +1,18 @@
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 
+#include "engine/app/Runtime.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/IntroPreStart.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/startup/IntroPreStart.h"
 
 using namespace engine;
 
@@ -64,15 +65,17 @@ void GameManager::Start() {
 
 void GameManager::HideStartPanels() {
     for (const ObjectRef<SceneObject>* panel :
-         {&optionsParentGO, &LoadingParentGO, &contactTab, &thankYouTab, &languageTab, &toggleTutorialsQuestionTabGO,
-          &controllerControllsTab, &controllsTab}) {
+         {&optionsParentGO, &LoadingParentGO, &contactTab, &thankYouTab, &languageTab,
+          &toggleTutorialsQuestionTabGO, &controllerControllsTab, &controllsTab}) {
         Hide(*panel);
     }
 }
 
 // ---- Start sequence ----------------------------------------------------------------------
 
-void GameManager::StartGame() { StartSequence(StartSequenceRun()); }
+void GameManager::StartGame() {
+    StartSequence(StartSequenceRun());
+}
 
 Sequence GameManager::StartSequenceRun() {
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) animations->EnableSplashImage();
@@ -108,7 +111,9 @@ Sequence GameManager::IntroStarter() {
     co_await Wait(1.0f);
 }
 
-void GameManager::InitPlayerStatsFirstLoad() { StartSequence(PlayerStatsWarmUp()); }
+void GameManager::InitPlayerStatsFirstLoad() {
+    StartSequence(PlayerStatsWarmUp());
+}
 
 Sequence GameManager::PlayerStatsWarmUp() {
     if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->OpenTabBeforeGameStartInit();
@@ -123,7 +128,9 @@ void GameManager::ShowSavingOverlay(const std::string& text) {
     if (LoadingBar* bar = LoadingBar::instance.Get()) bar->ActivateLoadingBar(text);
 }
 
-void GameManager::SaveGame() { StartSequence(SaveAndContinue()); }
+void GameManager::SaveGame() {
+    StartSequence(SaveAndContinue());
+}
 
 Sequence GameManager::SaveAndContinue() {
     ShowSavingOverlay(Localize("Alerts.SavingGame") + ". . .");
@@ -136,25 +143,33 @@ Sequence GameManager::SaveAndContinue() {
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->DiscoverFishSound();
 }
 
-void GameManager::QuitGame() { StartSequence(SaveAndQuit()); }
+void GameManager::QuitGame() {
+    StartSequence(SaveAndQuit());
+}
 
 Sequence GameManager::SaveAndQuit() {
     ShowSavingOverlay(Localize("LoadingBar.SavingGameData"));
     if (SaveBasicInfo* save = SaveBasicInfo::instance.Get()) save->SaveData();
     co_await Wait(3.0f);
-    if (quitApplication) quitApplication();
+    if (Runtime::HasCurrent()) Runtime::Current().RequestQuit();
 }
 
 // ---- Regions and panels ------------------------------------------------------------------
 
-void GameManager::EnableDesertObjects() { Show(desertObjects); }
-void GameManager::DisableDesertObjects() { Hide(desertObjects); }
+void GameManager::EnableDesertObjects() {
+    Show(desertObjects);
+}
+void GameManager::DisableDesertObjects() {
+    Hide(desertObjects);
+}
 
 void GameManager::ToggleSnowpeaksObjects(bool isActive) {
     if (SceneObject* snow = snowpeaksObjects.Get()) snow->SetActive(isActive);
 }
 
-void GameManager::DisableButtonsParent() { Hide(allButtonsParent); }
+void GameManager::DisableButtonsParent() {
+    Hide(allButtonsParent);
+}
 
 void GameManager::CloseToggleButtons() {
     Hide(allButtonsParent);
@@ -163,9 +178,13 @@ void GameManager::CloseToggleButtons() {
 
 // ---- Options -----------------------------------------------------------------------------
 
-void GameManager::LoadToggleSoundData() { isSound = SaveKeys::ReadFlag(SaveKeys::kToggleSound); }
+void GameManager::LoadToggleSoundData() {
+    isSound = SaveKeys::ReadFlag(SaveKeys::kToggleSound);
+}
 
-void GameManager::LoadToggleGuideData() { isGuide = SaveKeys::ReadFlag(SaveKeys::kToggleGuide); }
+void GameManager::LoadToggleGuideData() {
+    isGuide = SaveKeys::ReadFlag(SaveKeys::kToggleGuide);
+}
 
 void GameManager::ResetToggleSettings() {
     isSound = true;
@@ -174,7 +193,9 @@ void GameManager::ResetToggleSettings() {
     UpdateGuideState();
 }
 
-void GameManager::UpdateSoundState() { AudioListener::SetVolume(isSound ? 1.0f : 0.0f); }
+void GameManager::UpdateSoundState() {
+    AudioListener::SetVolume(isSound ? 1.0f : 0.0f);
+}
 
 void GameManager::UpdateGuideState() {
     if (SceneObject* guide = guideButtonGO.Get()) guide->SetActive(isGuide);

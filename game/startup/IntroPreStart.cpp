@@ -1,4 +1,4 @@
-#include "game/core/IntroPreStart.h"
+#include "game/startup/IntroPreStart.h"
 
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
@@ -12,7 +12,9 @@ using namespace engine;
 namespace game {
 namespace {
 
-CanvasGroup* FadeGroupOf(SceneObject* object) { return object ? object->GetComponent<CanvasGroup>() : nullptr; }
+CanvasGroup* FadeGroupOf(SceneObject* object) {
+    return object ? object->GetComponent<CanvasGroup>() : nullptr;
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ void IntroPreStart::DiableIntroTab() {
     if (SceneObject* intro = introGO.Get()) intro->SetActive(false);
 }
 
-void IntroPreStart::ShowIntroText() { StartSequence(IntroTextSequence()); }
+void IntroPreStart::ShowIntroText() {
+    StartSequence(IntroTextSequence());
+}
 
 Sequence IntroPreStart::IntroTextSequence() {
     Text* text = introText.Get();
