@@ -43,27 +43,14 @@ constexpr const char* kBlank = "icon/trans";
 
 using InventoryRef = ObjectRef<InventoryManager>;
 
-Text& PlainText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, int fontSize,
-                Color colour, TextAnchor alignment) {
-    auto& text = UiFactory::Rect(parent, name, anchor, position, size).AddComponent<Text>();
-    text.fontSize = fontSize;
-    text.color = colour;
-    text.alignment = alignment;
-    text.raycastTarget = false;
-    return text;
-}
-
+/// A slot's picture: blank until an item is shown in it.
 UIImage& Icon(SceneObject& parent, const std::string& name, float size) {
-    auto& image = UiFactory::Rect(parent, name, kCentre, {0, 0}, {size, size}).AddComponent<UIImage>();
-    image.sprite = UiFactory::Sprite(kBlank);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+    return UiFactory::Icon(parent, name, UiFactory::Sprite(kBlank), kCentre, {0, 0}, {size, size});
 }
 
 /// A skinned button that calls an inventory operation.
-Button& ActionButton(SceneObject& parent, const std::string& name, const std::string& key, Vec2 anchor, Vec2 position,
-                     Vec2 size, InventoryRef inventory, void (*action)(InventoryManager&)) {
+Button& ActionButton(SceneObject& parent, const std::string& name, const std::string& key, Vec2 anchor,
+                     Vec2 position, Vec2 size, InventoryRef inventory, void (*action)(InventoryManager&)) {
     Button& button = UiFactory::Button(parent, name, key, anchor, position, size, [inventory, action] {
         if (InventoryManager* i = inventory.Get()) action(*i);
     });
@@ -108,7 +95,8 @@ InventorySlot& Slot(SceneObject& parent, const std::string& name, Vec2 anchor, V
 
     Text& quantity =
         // Light on the slot's dark well, where a dark number would vanish.
-        PlainText(object, "Quantity", {1, 0}, {-9, 7}, {size - 14, 22}, 17, UiFactory::kCream, TextAnchor::LowerRight);
+        UiFactory::PlainText(object, "Quantity", {1, 0}, {-9, 7}, {size - 14, 22}, 17, UiFactory::kCream,
+                             TextAnchor::LowerRight);
     slot.itemQuantityText = &quantity;
 
     button.onClick.AddListener([ref = ObjectRef<InventorySlot>(slot)] {
@@ -120,13 +108,14 @@ InventorySlot& Slot(SceneObject& parent, const std::string& name, Vec2 anchor, V
 // ---- Blocks of the panel --------------------------------------------------------------------
 
 void BuildHeader(SceneObject& panel, InventoryManager& inventory, SceneObject& infoTab, InventoryRef ref) {
-    Text& title = PlainText(panel, "InventoryTitle", {0.5f, 1}, {0, -14}, {640, 40}, 28, UiFactory::kInk,
-                            TextAnchor::MiddleCenter);
+    Text& title = UiFactory::PlainText(panel, "InventoryTitle", {0.5f, 1}, {0, -14}, {640, 40}, 28,
+                                       UiFactory::kInk, TextAnchor::MiddleCenter);
     inventory.tabText = &title;
     ActionButton(panel, "InventoryCloseButton", "Buttons.Close", {1, 1}, {-16, -12}, {130, 44}, ref,
                  [](InventoryManager& i) { i.CloseInventory(); });
 
-    Button& info = UiFactory::Button(panel, "InventoryInfoButton", "Info.Button", kTopLeft, {16, -12}, {44, 44}, {});
+    Button& info =
+        UiFactory::Button(panel, "InventoryInfoButton", "Info.Button", kTopLeft, {16, -12}, {44, 44}, {});
     auto& infoButton = info.sceneObject().AddComponent<InfoButton>();
     infoButton.key = "Info.Inventory";
     infoButton.infoTab = &infoTab;
@@ -139,12 +128,13 @@ void BuildWornColumn(SceneObject& panel, InventoryManager& inventory) {
     UiFactory::Label(panel, "EquipmentLabel", "Inventory.Equipment", kTopLeft, {kLeftX, -66}, {288, 30}, 20,
                      UiFactory::kInk);
     const char* captions[] = {"Inventory.Melee", "Inventory.Range", "Inventory.ArmorSlot"};
-    ObjectRef<InventorySlot>* worn[] = {&inventory.meleeWeaponSlot, &inventory.rangeWeaponSlot, &inventory.armorSlot};
+    ObjectRef<InventorySlot>* worn[] = {&inventory.meleeWeaponSlot, &inventory.rangeWeaponSlot,
+                                        &inventory.armorSlot};
     for (int i = 0; i < 3; ++i) {
         const float x = kLeftX + 104.0f * static_cast<float>(i);
         const int number = kMeleeWeaponSlot + i;
-        InventorySlot& slot =
-            Slot(panel, "EquipmentSlot" + std::to_string(i), kTopLeft, {x, -100}, kWornSlot, number, {false, true});
+        InventorySlot& slot = Slot(panel, "EquipmentSlot" + std::to_string(i), kTopLeft, {x, -100}, kWornSlot,
+                                   number, {false, true});
         slots[static_cast<size_t>(number)] = &slot;
         *worn[i] = &slot;
         UiFactory::Label(panel, std::string("EquipmentCaption") + std::to_string(i), captions[i], kTopLeft,
@@ -154,9 +144,9 @@ void BuildWornColumn(SceneObject& panel, InventoryManager& inventory) {
                                 &inventory.rangeWeaponAttackPower, &inventory.rangeWeaponAttackSpeed,
                                 &inventory.armorAmount};
     for (int i = 0; i < 5; ++i) {
-        *stats[i] = &PlainText(panel, "WornStat" + std::to_string(i), kTopLeft,
-                               {kLeftX + 8, -208.0f - 22.0f * static_cast<float>(i)}, {280, 22}, 16, UiFactory::kInk,
-                               TextAnchor::MiddleLeft);
+        *stats[i] = &UiFactory::PlainText(panel, "WornStat" + std::to_string(i), kTopLeft,
+                                          {kLeftX + 8, -208.0f - 22.0f * static_cast<float>(i)}, {280, 22},
+                                          16, UiFactory::kInk, TextAnchor::MiddleLeft);
     }
 
     struct Row {
@@ -166,15 +156,16 @@ void BuildWornColumn(SceneObject& panel, InventoryManager& inventory) {
         float y;
         std::vector<ObjectRef<InventorySlot>>* list;
     };
-    for (const Row& row : {Row{"Inventory.Potions", "PotionSlot", kFirstPotionSlot, -322, &inventory.potionsSlots},
-                           Row{"Inventory.Food", "FoodSlot", kFirstFoodSlot, -438, &inventory.foodSlots}}) {
-        UiFactory::Label(panel, std::string(row.name) + "Label", row.label, kTopLeft, {kLeftX, row.y}, {288, 26}, 18,
-                         UiFactory::kInk);
+    for (const Row& row :
+         {Row{"Inventory.Potions", "PotionSlot", kFirstPotionSlot, -322, &inventory.potionsSlots},
+          Row{"Inventory.Food", "FoodSlot", kFirstFoodSlot, -438, &inventory.foodSlots}}) {
+        UiFactory::Label(panel, std::string(row.name) + "Label", row.label, kTopLeft, {kLeftX, row.y},
+                         {288, 26}, 18, UiFactory::kInk);
         for (int i = 0; i < 3; ++i) {
             const int number = row.first + i;
-            InventorySlot& slot = Slot(panel, row.name + std::to_string(i), kTopLeft,
-                                       {kLeftX + 104.0f * static_cast<float>(i), row.y - 28}, kWornSlot, number,
-                                       {false, true});
+            InventorySlot& slot =
+                Slot(panel, row.name + std::to_string(i), kTopLeft,
+                     {kLeftX + 104.0f * static_cast<float>(i), row.y - 28}, kWornSlot, number, {false, true});
             slots[static_cast<size_t>(number)] = &slot;
             row.list->emplace_back(slot);
         }
@@ -196,8 +187,8 @@ void BuildBag(SceneObject& panel, InventoryManager& inventory, InventoryRef ref)
         click.onClick.AddListener([ref, page] {
             if (InventoryManager* i = ref.Get()) i->EnableSpecificInventoryTab(page);
         });
-        LocalizedText& label =
-            UiFactory::Label(button, "Label", "Inventory.Tab", kCentre, {0, 0}, {120, 42}, 18, UiFactory::kInk);
+        LocalizedText& label = UiFactory::Label(button, "Label", "Inventory.Tab", kCentre, {0, 0}, {120, 42},
+                                                18, UiFactory::kInk);
         label.suffix = " " + std::to_string(page + 1);
         inventory.inventoryTabsButtons.emplace_back(button);
 
@@ -212,9 +203,8 @@ void BuildBag(SceneObject& panel, InventoryManager& inventory, InventoryRef ref)
         layout.constraintCount = kBagColumns;
         for (int i = 0; i < kBagSlotsPerPage; ++i) {
             const int number = kFirstBagSlot + page * kBagSlotsPerPage + i;
-            InventorySlot& slot =
-                Slot(grid, "BagSlot" + std::to_string(number - kFirstBagSlot), kTopLeft, {0, 0}, kBagSlot, number,
-                     {true, false});
+            InventorySlot& slot = Slot(grid, "BagSlot" + std::to_string(number - kFirstBagSlot), kTopLeft,
+                                       {0, 0}, kBagSlot, number, {true, false});
             inventory.allInventorySlots[static_cast<size_t>(number)] = &slot;
             inventory.bagSlots.emplace_back(slot);
         }
@@ -231,14 +221,12 @@ void BuildBag(SceneObject& panel, InventoryManager& inventory, InventoryRef ref)
                                 {"item/key/bronze", &inventory.keysAmountText}};
     for (int i = 0; i < 3; ++i) {
         const float x = kBagX + 146.0f * static_cast<float>(i);
-        SceneObject& holder = UiFactory::Rect(panel, "Counter" + std::to_string(i), kTopLeft, {x, -458}, {120, 40});
+        SceneObject& holder =
+            UiFactory::Rect(panel, "Counter" + std::to_string(i), kTopLeft, {x, -458}, {120, 40});
         UiFactory::SkinImage(holder, "ui/dark_panel").raycastTarget = false;
-        UIImage& icon = UiFactory::Rect(holder, "Icon", {0, 0.5f}, {6, 0}, {32, 32}).AddComponent<UIImage>();
-        icon.sprite = UiFactory::Sprite(counters[i].icon);
-        icon.preserveAspect = true;
-        icon.raycastTarget = false;
-        *counters[i].text =
-            &PlainText(holder, "Amount", {1, 0.5f}, {-10, 0}, {70, 32}, 18, UiFactory::kCream, TextAnchor::MiddleRight);
+        UiFactory::Icon(holder, "Icon", UiFactory::Sprite(counters[i].icon), {0, 0.5f}, {6, 0}, {32, 32});
+        *counters[i].text = &UiFactory::PlainText(holder, "Amount", {1, 0.5f}, {-10, 0}, {70, 32}, 18,
+                                                  UiFactory::kCream, TextAnchor::MiddleRight);
     }
     UiFactory::Label(panel, "DragHint", "Inventory.DragHint", kTopLeft, {kBagX - 8, -512}, {428, 48}, 15,
                      UiFactory::kInk);
@@ -250,21 +238,25 @@ void BuildInspect(SceneObject& panel, InventoryManager& inventory, InventoryRef 
     SceneObject& frame = UiFactory::Rect(inspect, "InspectIconFrame", kTopLeft, {16, -16}, {80, 80});
     UiFactory::SkinImage(frame, "ui/slot").raycastTarget = false;
     inventory.itemInspectImage = &Icon(frame, "InspectIcon", 64);
-    inventory.itemInspectName =
-        &PlainText(inspect, "InspectName", kTopLeft, {108, -18}, {220, 30}, 20, UiFactory::kCream, TextAnchor::MiddleLeft);
-    inventory.itemInspectRarityText = &PlainText(inspect, "InspectRarity", kTopLeft, {108, -54}, {220, 24}, 16,
-                                                 UiFactory::kCream, TextAnchor::MiddleLeft);
-    inventory.itemInspectDescription = &PlainText(inspect, "InspectDescription", kTopLeft, {16, -108}, {308, 96}, 15,
-                                                  UiFactory::kCream, TextAnchor::UpperLeft);
+    inventory.itemInspectName = &UiFactory::PlainText(inspect, "InspectName", kTopLeft, {108, -18}, {220, 30},
+                                                      20, UiFactory::kCream, TextAnchor::MiddleLeft);
+    inventory.itemInspectRarityText =
+        &UiFactory::PlainText(inspect, "InspectRarity", kTopLeft, {108, -54}, {220, 24}, 16,
+                              UiFactory::kCream, TextAnchor::MiddleLeft);
+    inventory.itemInspectDescription =
+        &UiFactory::PlainText(inspect, "InspectDescription", kTopLeft, {16, -108}, {308, 96}, 15,
+                              UiFactory::kCream, TextAnchor::UpperLeft);
     ObjectRef<Text>* lines[] = {&inventory.itemAPText, &inventory.itemASText, &inventory.itemArmorText,
                                 &inventory.itemLevelReqText};
     const char* names[] = {"InspectAttackPower", "InspectAttackSpeed", "InspectArmor", "InspectLevelReq"};
     for (int i = 0; i < 4; ++i) {
-        *lines[i] = &PlainText(inspect, names[i], kTopLeft, {16, -206.0f - 26.0f * static_cast<float>(i)}, {300, 24},
-                               16, UiFactory::kCream, TextAnchor::MiddleLeft);
+        *lines[i] =
+            &UiFactory::PlainText(inspect, names[i], kTopLeft, {16, -206.0f - 26.0f * static_cast<float>(i)},
+                                  {300, 24}, 16, UiFactory::kCream, TextAnchor::MiddleLeft);
     }
-    inventory.itemValueText = &PlainText(inspect, "InspectValue", kTopLeft, {16, -328}, {300, 26}, 17,
-                                         Color::FromBytes(255, 214, 90), TextAnchor::MiddleLeft);
+    inventory.itemValueText =
+        &UiFactory::PlainText(inspect, "InspectValue", kTopLeft, {16, -328}, {300, 26}, 17,
+                              Color::FromBytes(255, 214, 90), TextAnchor::MiddleLeft);
 
     struct Action {
         const char* name;
@@ -292,14 +284,16 @@ void BuildInspect(SceneObject& panel, InventoryManager& inventory, InventoryRef 
     for (int i = 0; i < 6; ++i) {
         const float x = kInspectX + 112.0f * static_cast<float>(i % 3);
         const float y = i < 3 ? -454.0f : -506.0f;
-        ActionButton(panel, actions[i].name, actions[i].key, kTopLeft, {x, y}, {106, 46}, ref, actions[i].run);
+        ActionButton(panel, actions[i].name, actions[i].key, kTopLeft, {x, y}, {106, 46}, ref,
+                     actions[i].run);
     }
 }
 
 void BuildQuickSwap(SceneObject& panel, InventoryManager& inventory, InventoryRef ref) {
     SceneObject& holder = UiFactory::Fill(panel, "QuickSwapTab");
     inventory.QuickSwapTabGO = &holder;
-    SceneObject& background = UiFactory::Rect(holder, "QuickSwapBackground", kTopLeft, {kBagX - 20, -140}, {452, 250});
+    SceneObject& background =
+        UiFactory::Rect(holder, "QuickSwapBackground", kTopLeft, {kBagX - 20, -140}, {452, 250});
     UIImage& backgroundImage = UiFactory::SkinImage(background, "ui/dark_panel");
     inventory.quickSwapBgImage = &backgroundImage;
     UiFactory::Label(background, "QuickSwapTitle", "Inventory.ChooseSlot", {0.5f, 1}, {0, -14}, {420, 50}, 18,
@@ -307,8 +301,9 @@ void BuildQuickSwap(SceneObject& panel, InventoryManager& inventory, InventoryRe
     ActionButton(background, "QuickSwapCancel", "Inventory.Cancel", {0.5f, 0}, {0, 14}, {150, 42}, ref,
                  [](InventoryManager& i) { i.DeactivateQuickSwapImages(); });
     for (int i = 0; i < 3; ++i) {
-        SceneObject& entry = UiFactory::Rect(holder, "QuickSwapEntry" + std::to_string(i), kTopLeft,
-                                             {kBagX + 26.0f + 130.0f * static_cast<float>(i), -206}, {88, 88});
+        SceneObject& entry =
+            UiFactory::Rect(holder, "QuickSwapEntry" + std::to_string(i), kTopLeft,
+                            {kBagX + 26.0f + 130.0f * static_cast<float>(i), -206}, {88, 88});
         UIImage& entryImage = UiFactory::SkinImage(entry, "ui/slot");
         auto& button = entry.AddComponent<Button>();
         button.targetGraphic = &entryImage;
@@ -317,8 +312,8 @@ void BuildQuickSwap(SceneObject& panel, InventoryManager& inventory, InventoryRe
         });
         inventory.gameObjectbgImage.emplace_back(entryImage);
         inventory.quickSlotsImageArr.emplace_back(Icon(entry, "Icon", kIcon));
-        inventory.quickSlotsQuantityTextArr.emplace_back(
-            PlainText(entry, "Quantity", {1, 0}, {-9, 7}, {74, 22}, 17, UiFactory::kCream, TextAnchor::LowerRight));
+        inventory.quickSlotsQuantityTextArr.emplace_back(UiFactory::PlainText(
+            entry, "Quantity", {1, 0}, {-9, 7}, {74, 22}, 17, UiFactory::kCream, TextAnchor::LowerRight));
     }
 }
 
@@ -345,7 +340,8 @@ void BuildDragPicture(SceneObject& panel, InventoryManager& inventory) {
     image.sprite = UiFactory::Sprite(kBlank);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    PlainText(picture, "Quantity", {1, 0}, {4, -2}, {60, 22}, 16, UiFactory::kCream, TextAnchor::LowerRight);
+    UiFactory::PlainText(picture, "Quantity", {1, 0}, {4, -2}, {60, 22}, 16, UiFactory::kCream,
+                         TextAnchor::LowerRight);
     picture.AddComponent<DragItemObject>();
     inventory.dragItemGO = &picture;
 }
@@ -380,7 +376,8 @@ SceneObject& BuildInfoTab(SceneObject& canvas) {
     UiFactory::Button(tab, "InfoCloseButton", "Buttons.Close", {0.5f, 0}, {0, 16}, {170, 50}, [self] {
         if (SceneObject* t = self.Get()) t->SetActive(false);
     });
-    PlainText(tab, "InfoText", kCentre, {0, 10}, {660, 230}, 18, UiFactory::kInk, TextAnchor::MiddleCenter);
+    UiFactory::PlainText(tab, "InfoText", kCentre, {0, 10}, {660, 230}, 18, UiFactory::kInk,
+                         TextAnchor::MiddleCenter);
     tab.SetActive(false);
     return tab;
 }

@@ -73,11 +73,7 @@ SceneObject& BuildSavingOverlay(SceneObject& overlay) {
     Text& text = UiFactory::PlainText(label, 24, UiFactory::kCream);
     SceneObject& frame = UiFactory::Rect(panel, "LoadingBarFrame", kCentre, {0, -26}, {440, 32});
     UiFactory::SkinImage(frame, "ui/bar_frame");
-    SceneObject& fillObject = UiFactory::Rect(frame, "LoadingBarFill", kCentre, {0, 0}, {424, 18});
-    auto& fill = fillObject.AddComponent<UIImage>();
-    fill.sprite = UiFactory::Sprite("ui/bar_fill_xp");
-    fill.type = ImageType::Filled;
-    fill.fillMethod = FillMethod::Horizontal;
+    UIImage& fill = UiFactory::FillBar(frame, "LoadingBarFill", "ui/bar_fill_xp", {424, 18});
     fill.fillAmount = 0.0f;
     bar.loadingText = &text;
     bar.loadingFill = &fill;

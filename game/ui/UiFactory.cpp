@@ -5,9 +5,9 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/LocalizedText.h"
 
 using namespace engine;
 
@@ -17,7 +17,8 @@ const engine::Sprite* UiFactory::Sprite(const char* name) {
     return &Runtime::Current().System<RenderSystem>().Atlas().Get(name);
 }
 
-SceneObject& UiFactory::Rect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+SceneObject& UiFactory::Rect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                             Vec2 size) {
     SceneObject& object = parent.CreateChild(name);
     RectTransform& rect = object.AddRectTransform();
     rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
@@ -46,13 +47,36 @@ UIImage& UiFactory::ColourImage(SceneObject& object, Color colour) {
     return image;
 }
 
-Text& UiFactory::PlainText(SceneObject& object, int fontSize, Color colour) {
+Text& UiFactory::PlainText(SceneObject& object, int fontSize, Color colour, TextAnchor alignment) {
     auto& text = object.AddComponent<Text>();
     text.fontSize = fontSize;
     text.color = colour;
-    text.alignment = TextAnchor::MiddleCenter;
+    text.alignment = alignment;
     text.raycastTarget = false;
     return text;
+}
+
+Text& UiFactory::PlainText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                           Vec2 size, int fontSize, Color colour, TextAnchor alignment) {
+    return PlainText(Rect(parent, name, anchor, position, size), fontSize, colour, alignment);
+}
+
+UIImage& UiFactory::Icon(SceneObject& parent, const std::string& name, const engine::Sprite* sprite,
+                         Vec2 anchor, Vec2 position, Vec2 size) {
+    auto& image = Rect(parent, name, anchor, position, size).AddComponent<UIImage>();
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+UIImage& UiFactory::FillBar(SceneObject& parent, const std::string& name, const char* sprite, Vec2 size) {
+    auto& fill = Rect(parent, name, {0.5f, 0.5f}, {0, 0}, size).AddComponent<UIImage>();
+    fill.sprite = Sprite(sprite);
+    fill.type = ImageType::Filled;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    return fill;
 }
 
 LocalizedText& UiFactory::Label(SceneObject& parent, const std::string& name, const std::string& key,
@@ -64,8 +88,8 @@ LocalizedText& UiFactory::Label(SceneObject& parent, const std::string& name, co
     return localized;
 }
 
-engine::Button& UiFactory::Button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 anchor,
-                                  Vec2 position, Vec2 size, std::function<void()> onClick) {
+engine::Button& UiFactory::Button(SceneObject& parent, const std::string& name, const std::string& key,
+                                  Vec2 anchor, Vec2 position, Vec2 size, std::function<void()> onClick) {
     SceneObject& object = Rect(parent, name, anchor, position, size);
     UIImage& image = SkinImage(object, "ui/button_normal");
     auto& button = object.AddComponent<engine::Button>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,6 @@ class UIImage;
 
 namespace game {
 
-
 /// Builds the game's interface pieces in its one look: the 16-px skin drawn at four times its
 /// size, dark brown text on light panels and cream text on dark ones. Positions are anchored
 /// positions in canvas units (reference 1280x720, origin bottom-left).
@@ -28,24 +28,38 @@ public:
     /// The atlas sprite of this name (the magenta "missing" sprite if there is none).
     static const engine::Sprite* Sprite(const char* name);
     /// A child rectangle anchored (and pivoted) at `anchor` of its parent.
-    static engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
-                                     engine::Vec2 position, engine::Vec2 size);
+    static engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name,
+                                     engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
     /// A child that fills its parent.
     static engine::SceneObject& Fill(engine::SceneObject& parent, const std::string& name);
     /// A 9-slice skin image (panel, button, slot...) on `object`.
     static engine::UIImage& SkinImage(engine::SceneObject& object, const char* sprite);
     /// A plain coloured rectangle (dims, backdrops) on `object`.
     static engine::UIImage& ColourImage(engine::SceneObject& object, engine::Color colour);
-    /// A centred text on `object` that never blocks clicks, for texts the game sets itself.
-    static engine::Text& PlainText(engine::SceneObject& object, int fontSize, engine::Color colour);
+    /// A text on `object` that never blocks clicks, for texts the game sets itself.
+    static engine::Text& PlainText(engine::SceneObject& object, int fontSize, engine::Color colour,
+                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    /// The same text on a child rectangle of its own (see Rect).
+    static engine::Text& PlainText(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                                   engine::Vec2 position, engine::Vec2 size, int fontSize,
+                                   engine::Color colour,
+                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    /// A picture on a child rectangle that keeps its sprite's proportions and never blocks clicks.
+    static engine::UIImage& Icon(engine::SceneObject& parent, const std::string& name,
+                                 const engine::Sprite* sprite, engine::Vec2 anchor, engine::Vec2 position,
+                                 engine::Vec2 size);
+    /// A centred bar of `sprite` that fills from the left by its fill amount (health, experience,
+    /// loading); it never blocks clicks.
+    static engine::UIImage& FillBar(engine::SceneObject& parent, const std::string& name, const char* sprite,
+                                    engine::Vec2 size);
     /// A label that shows the translation of `key`; it never blocks clicks.
-    static engine::LocalizedText& Label(engine::SceneObject& parent, const std::string& name, const std::string& key,
-                                engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, int fontSize,
-                                engine::Color colour);
+    static engine::LocalizedText& Label(engine::SceneObject& parent, const std::string& name,
+                                        const std::string& key, engine::Vec2 anchor, engine::Vec2 position,
+                                        engine::Vec2 size, int fontSize, engine::Color colour);
     /// A skinned button with a translated label that calls `onClick`.
-    static engine::Button& Button(engine::SceneObject& parent, const std::string& name, const std::string& key,
-                                  engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
-                                  std::function<void()> onClick);
+    static engine::Button& Button(engine::SceneObject& parent, const std::string& name,
+                                  const std::string& key, engine::Vec2 anchor, engine::Vec2 position,
+                                  engine::Vec2 size, std::function<void()> onClick);
 };
 
 }  // namespace game
