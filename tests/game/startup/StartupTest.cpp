@@ -17,9 +17,12 @@
 #include "game/startup/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "harness/GameHarness.h"
+#include "harness/PlayedGame.h"
 
 using namespace engine;
 using namespace game;
+using game::test::PlayedGame;
+using game::test::StoreCharacter;
 
 namespace {
 
@@ -36,10 +39,10 @@ bool IsActive(GameHarness& h, const char* name) {
     return object && object->ActiveInHierarchy();
 }
 
-/// A saved game whose character already exists.
-void StoreCharacter(KeyValueStore& store, const std::string& name) {
-    store.SetInt(SaveKeys::kIsPlayerNameExist, 1);
-    store.SetString(SaveKeys::kPlayerName, name);
+GameHarness::Options On(KeyValueStore& store) {
+    GameHarness::Options options;
+    options.store = &store;
+    return options;
 }
 
 }  // namespace
@@ -68,9 +71,7 @@ TEST(Startup, FirstStartPlaysTheIntroThenAsksForANewCharacter) {
 TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     MemoryStore store;
     StoreCharacter(store, "Mira");
-    GameHarness::Options options;
-    options.store = &store;
-    GameHarness h(options);
+    GameHarness h(On(store));
     // The warm-up shows the character panel at scale 0, so that it initialises unseen.
     auto warmingUp = [&h] {
         const SceneObject* tab = h.Find("CharacterTab");
@@ -122,9 +123,7 @@ TEST(Startup, NamesOfTwoToTwelveUnitsAreAccepted) {
 TEST(Startup, ANewCharacterClosedWithoutASaveContinuesNextTime) {
     MemoryStore store;
     {
-        GameHarness::Options options;
-        options.store = &store;
-        GameHarness h(options);
+        GameHarness h(On(store));
         h.Step(12.2f);
         PlayerStatsManager::instance->GetPlayerNameInput("Tavi");
         PlayerStatsManager::instance->CompletePlayerNameEditing();
@@ -135,41 +134,33 @@ TEST(Startup, ANewCharacterClosedWithoutASaveContinuesNextTime) {
     EXPECT_EQ(store.GetInt(SaveKeys::kPlayerClassNum), ToInt(ClassType::BeastMaster));
     EXPECT_FALSE(store.HasKey(SaveKeys::kCoins));  // nothing else was stored
 
-    GameHarness::Options options;
-    options.store = &store;
-    GameHarness again(options);
+    GameHarness again(On(store));
     again.StepFrames(2);
     EXPECT_FALSE(IsActive(again, "IntroPanel"));
     EXPECT_TRUE(Shows(again, Localize("Alerts.WelcomeBack")));
 }
 
 TEST(Startup, SaveButtonSavesShowsTheOverlayThenConfirms) {
-    MemoryStore store;
-    StoreCharacter(store, "Mira");
-    GameHarness::Options options;
-    options.store = &store;
-    GameHarness h(options);
-    h.Step(4.0f);
+    PlayedGame game;
+    GameHarness& h = *game.h;
     ASSERT_TRUE(h.Click("SaveButton"));
     EXPECT_TRUE(IsActive(h, "LoadingParent"));
-    EXPECT_TRUE(store.HasKey(SaveKeys::kCoins));  // the whole game was written
+    EXPECT_TRUE(game.store.HasKey(SaveKeys::kCoins));  // the whole game was written
     h.Step(2.8f);
     EXPECT_TRUE(IsActive(h, "LoadingParent"));
     h.Step(0.3f);
     EXPECT_FALSE(IsActive(h, "LoadingParent"));
     EXPECT_TRUE(Shows(h, Localize("Alerts.SaveGameComplete")));
+    EXPECT_FALSE(h.Runtime().QuitRequested());
 }
 
 TEST(Startup, QuitButtonSavesAndEndsTheGameThreeSecondsLater) {
-    MemoryStore store;
-    StoreCharacter(store, "Mira");
-    GameHarness::Options options;
-    options.store = &store;
-    GameHarness h(options);
-    h.Step(4.0f);
+    PlayedGame game;
+    GameHarness& h = *game.h;
     ASSERT_TRUE(h.Click("QuitButton"));
     EXPECT_TRUE(IsActive(h, "LoadingParent"));
-    EXPECT_TRUE(store.HasKey(SaveKeys::kCoins));
+    EXPECT_TRUE(Shows(h, Localize("LoadingBar.SavingGameData")));
+    EXPECT_TRUE(game.store.HasKey(SaveKeys::kCoins));  // the whole game was written
     h.Step(2.8f);
     EXPECT_FALSE(h.Runtime().QuitRequested());
     h.Step(0.3f);
