@@ -70,8 +70,8 @@ public:
     std::vector<engine::AudioClip> monsterHurt, monsterDeath, mosnterAttack;
     engine::AudioClip wateringCan, hoe, plant, pluck;
     engine::AudioClip clickPlant, lootPlant;
-    /// The source the fishing rope last started on (this manager's own); the fishing minigame
-    /// stops it when it closes.
+    /// The source the fishing rope last started on (this manager's own), for whoever ends the
+    /// fishing to stop it (the game has no fishing minigame, so nothing does today).
     engine::ObjectRef<engine::AudioSource> fishingRopeLastAudioSource;
 
     /// Every clip and clip-array field above, in declaration order.

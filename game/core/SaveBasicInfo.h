@@ -32,9 +32,9 @@ public:
     /// SaveData and ResetAllData write nothing.
     std::unique_ptr<SaveOrder> saveOrder;
 
-    /// Wired by the launcher, may be left empty: runs after every SaveData whose transaction committed (the
-    /// launcher backs up the file here); never after a failed one, nor when SaveData ran inside someone
-    /// else's batch.
+    /// The launcher's callback, passed on by the scene builder; may be empty. Runs after every
+    /// SaveData whose transaction committed (the launcher backs up the file here); never after a
+    /// failed one, nor when SaveData ran inside someone else's batch.
     std::function<void()> onSaveComplete;
 
     void Awake() override;

@@ -188,7 +188,6 @@ TEST(InventoryManager, SavedSlotsWithoutAKnownItemStayEmpty) {
     store.SetInt(SaveKeys::ChestSlotNum(1), 30);
     store.SetInt(SaveKeys::ChestSlotNumQuantity(1), 2);
     GameHarness h(On(store));
-    InventoryManager::instance->itemLookup = [](int code) { return code == 12 || code == 30; };
     h.StepFrames(1);
     for (int i : {0, 1, 2}) EXPECT_TRUE(BagSlot(i).isEmpty) << "slot " << i;
     EXPECT_FALSE(BagSlot(3).isEmpty);

@@ -123,7 +123,7 @@ TEST(UIManager, OpeningAnotherTabOverTheInventoryHidesItAtOnceAndAnimatesTheNewO
 
 TEST(UIManager, ClosingAllTabsAlsoHidesThePanelButtonsRow) {
     PlayedGame game;
-    // The row comes with the menus; a stand-in shows what happens to it.
+    // The scene builds no row of panel buttons; a stand-in row shows what closing does to it.
     SceneObject* row = &UiFactory::Fill(*game.h->Find("Canvas"), "PanelButtonsRow");
     GameManager::instance->allButtonsParent = row;
     GameManager::instance->isButtonsMenu = true;
