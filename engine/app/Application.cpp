@@ -35,7 +35,7 @@ void Application::SetScreenshot(std::string path, std::function<bool(const Image
 
 int Application::Run(long long maxFrames) {
     double last = platform_.MonotonicSeconds();
-    while (!quitRequested_ && (maxFrames < 0 || frames_ < maxFrames)) {
+    while (!runtime_.QuitRequested() && (maxFrames < 0 || frames_ < maxFrames)) {
         double frameStart = platform_.MonotonicSeconds();
         if (!platform_.PumpEvents()) break;
         float delta = fixedFrameTime_ > 0.0f ? fixedFrameTime_
@@ -43,7 +43,7 @@ int Application::Run(long long maxFrames) {
         last = frameStart;
         runtime_.Step(delta);
         ++frames_;
-        bool lastFrame = quitRequested_ || (maxFrames >= 0 && frames_ >= maxFrames);
+        bool lastFrame = runtime_.QuitRequested() || (maxFrames >= 0 && frames_ >= maxFrames);
         Draw(lastFrame);
         if (fixedFrameTime_ <= 0.0f && targetFrameRate > 0) {
             double budget = 1.0 / targetFrameRate;
@@ -78,10 +78,6 @@ void Application::Draw(bool lastFrame) {
         }
     }
     device->Present();
-}
-
-void Application::Quit() {
-    if (current_) current_->quitRequested_ = true;
 }
 
 bool Application::OpenUrl(const std::string& url) {

@@ -13,8 +13,9 @@ class RenderDevice;
 struct Image;
 
 /// The frame loop: reads platform events, steps the runtime, draws, presents and paces
-/// frames to the target rate. Game code reaches its services statically (`Application::Quit()`,
-/// `Application::OpenUrl(...)`), as games expect of their engine.
+/// frames to the target rate. Game code reaches its services statically (`Application::OpenUrl(...)`),
+/// as games expect of their engine; it ends the loop through `Runtime::Current().RequestQuit()`,
+/// which works the same in tests that step a runtime without an application.
 class Application {
 public:
     using DrawPass = std::function<void(RenderDevice&)>;
@@ -35,14 +36,12 @@ public:
     /// After the last frame of a run limited by `maxFrames`, hands the read-back frame to `save`.
     void SetScreenshot(std::string path, std::function<bool(const Image&, const std::string&)> save);
 
-    /// Runs until Quit, the window closes, or `maxFrames` frames have run (negative: no limit).
+    /// Runs until the runtime is asked to quit, the window closes, or `maxFrames` frames have run (negative: no limit).
     /// Returns the process exit code.
     int Run(long long maxFrames = -1);
     /// Runs a single frame (tests and embedding).
     void RunFrame(float deltaTime);
 
-    /// Ends the loop after the current frame.
-    static void Quit();
     /// Opens an http or https address in the system browser. False if refused or impossible.
     static bool OpenUrl(const std::string& url);
     static std::string DeviceModel();
@@ -52,7 +51,7 @@ public:
 
     Platform& GetPlatform() { return platform_; }
     Runtime& GetRuntime() { return runtime_; }
-    bool QuitRequested() const { return quitRequested_; }
+    bool QuitRequested() const { return runtime_.QuitRequested(); }
     long long FrameCount() const { return frames_; }
 
 private:
@@ -65,7 +64,6 @@ private:
     float fixedFrameTime_ = 0.0f;
     std::string screenshotPath_;
     std::function<bool(const Image&, const std::string&)> saveScreenshot_;
-    bool quitRequested_ = false;
     long long frames_ = 0;
     int exitCode_ = 0;
 };

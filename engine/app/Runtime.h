@@ -48,6 +48,11 @@ public:
     void Step(float deltaTime);
     /// Runs frames of `frameTime` until `seconds` have passed (tests and headless runs).
     void StepSeconds(float seconds, float frameTime = 1.0f / 60.0f);
+
+    /// Asks whoever drives this runtime to stop after the current frame: the Application's loop
+    /// ends, a test reads QuitRequested. Game code calls `Runtime::Current().RequestQuit()`.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
     /// At most this many physics steps run in one frame; a longer frame slows the simulation.
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
@@ -68,6 +73,7 @@ private:
     uint64_t collectedVersion_ = 0;
     bool collected_ = false;
     double fixedAccumulator_ = 0.0;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

@@ -273,8 +273,8 @@ void SoundManager::CraftingItemSound(CraftingType craftingType) {
 }
 
 void SoundManager::PlayFishingRopeSound() {
-    // The rope repeats while the fishing minigame runs; the game has no minigame yet, so a cast
-    // plays the rope once.
+    // The rope would repeat while a fishing minigame runs. The game has no minigame and a cast
+    // does not call this, so today it only plays when asked, once.
     fishingRopeLastAudioSource = Source();
     PlaySound(fishingRope);
 }

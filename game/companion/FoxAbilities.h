@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// The fox companion's energy and whether its abilities are unlocked. At start it loads both;
-/// the game has no fox to feed or to use them yet.
+/// The fox companion's energy and whether its abilities are unlocked. At start it loads both.
+/// The game has no fox to feed or to use them: they are only loaded, saved and reset.
 class FoxAbilities : public engine::Component {
 public:
     static engine::ObjectRef<FoxAbilities> instance;

@@ -9,11 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/audio/SoundManager.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SceneNames.h"
-#include "game/feedback/AnimationsManager.h"
 
 using namespace engine;
 
@@ -23,10 +21,6 @@ ObjectRef<SaveBasicInfo> SaveBasicInfo::instance;
 
 void SaveBasicInfo::Awake() {
     RegisterManager(instance, *this, DuplicateAction::RemoveObject, "");
-}
-
-void SaveBasicInfo::Start() {
-    if (SceneObject* tab = newGameConfirmTab.Get()) tab->SetActive(false);
 }
 
 // ---- The whole save and the whole reset ------------------------------------------------------
@@ -61,29 +55,7 @@ void SaveBasicInfo::ResetAllData() {
     }
 }
 
-// ---- The new-game question and the new-save sequence -------------------------------------
-
-void SaveBasicInfo::OpenNewSaveConfirmTab() {
-    SceneObject* tab = newGameConfirmTab.Get();
-    if (!tab) return;
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->Open(*tab);
-    } else {
-        tab->SetActive(true);
-    }
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayRandomPopSound();
-}
-
-void SaveBasicInfo::CloseNewSaveConfirmTab() {
-    SceneObject* tab = newGameConfirmTab.Get();
-    if (!tab) return;
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        animations->Close(tab);
-    } else {
-        tab->SetActive(false);
-    }
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayRandomPopSound();
-}
+// ---- The new-save sequence ----------------------------------------------------------------
 
 void SaveBasicInfo::StartNewSave() {
     StartSequence(NewSaveSequence());

@@ -28,19 +28,17 @@ public:
     engine::ObjectRef<engine::SceneObject> loadingBarGO;
     /// The full-screen cover enabled during the new-save sequence.
     engine::ObjectRef<engine::UIImage> splashImage;
-    /// The panel that asks whether to start a new game; hidden at start.
-    engine::ObjectRef<engine::SceneObject> newGameConfirmTab;
     /// Which managers save and reset, in which order; set by the scene builder. Without one
     /// SaveData and ResetAllData write nothing.
     std::unique_ptr<SaveOrder> saveOrder;
 
-    /// Wired by the launcher, may be left empty: runs after every SaveData whose transaction committed (the
-    /// launcher backs up the file here); never after a failed one, nor for a store that is not kept, nor
-    /// when SaveData ran inside someone else's batch.
+    /// The launcher's callback, passed on by the scene builder; may be empty. Runs after every
+    /// SaveData whose transaction committed (the launcher backs up the file here); never after a
+    /// failed one, nor for a store that is not kept, nor when SaveData ran inside someone else's
+    /// batch.
     std::function<void()> onSaveComplete;
 
     void Awake() override;
-    void Start() override;
 
     /// Writes the whole saved game from live state, in one transaction, in the scene's save
     /// order. Engine thread; finishes within the calling frame. True when the save is kept: its
@@ -50,11 +48,9 @@ public:
     /// language, every "LastTimeClicked..." and every "...isItemGiven" key as they are.
     void ResetAllData();
 
-    /// Open or close the new-game question with the tab animation and a pop sound (buttons).
-    void OpenNewSaveConfirmTab();
-    void CloseNewSaveConfirmTab();
-    /// The confirm button: covers the screen, shows the loading bar, resets every stored value,
-    /// waits 3 s and loads "PlayerBase" again, which starts a new game.
+    /// A new game (the new-game question's confirm button): covers the screen, shows the loading
+    /// bar, resets every stored value, waits 3 s and loads "PlayerBase" again, which starts a new
+    /// game.
     void StartNewSave();
 
 private:

@@ -15,8 +15,8 @@ class Text;
 namespace game {
 
 /// A crop plot as the saved game sees it: its timer's unique string (the prefix of its keys)
-/// and how many growth-stage and watering flags it keeps. The game has no crop plot with its
-/// timer yet.
+/// and how many growth-stage and watering flags it keeps. The scene has no crop plot objects:
+/// the records only name the keys that are saved and reset.
 struct CropPlotRecord {
     std::string uniqueObjectString;
     /// Stage flags c0 to c7.
@@ -26,7 +26,7 @@ struct CropPlotRecord {
 };
 
 /// The selected farm tool and seed, and the scene's crop plots. At start it loads the two
-/// selections; there are no plots to restore yet.
+/// selections; with no crop plot objects there is nothing else to restore.
 class FarmToolsManager : public engine::Component {
 public:
     static engine::ObjectRef<FarmToolsManager> instance;

@@ -6,9 +6,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/feedback/ScreenAnchor.h"
+#include "game/startup/GameManager.h"
 #include "game/ui/UISpriteAnimation.h"
 
 using namespace engine;

@@ -375,7 +375,6 @@ void InventoryManager::InitializePlayerStatsByWeapon() {
 }
 
 bool InventoryManager::IsKnownItemCode(int itemCode) const {
-    if (itemLookup) return itemLookup(itemCode);
     if (itemsListSO.allItems.empty()) return itemCode >= 0;
     return itemsListSO.Contains(itemCode);
 }

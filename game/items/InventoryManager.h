@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +39,6 @@ public:
     static engine::ObjectRef<InventoryManager> instance;
     static constexpr const char* kHostName = "_InventoryManager";
 
-    /// Answers whether an item code names an item of the catalogue.
-    using ItemLookup = std::function<bool(int itemCode)>;
-
     // ---- Slots (scene data) ------------------------------------------------------------
     std::vector<engine::ObjectRef<InventorySlot>> potionsSlots;
     std::vector<engine::ObjectRef<InventorySlot>> foodSlots;
@@ -57,9 +53,6 @@ public:
     // ---- Catalogue ---------------------------------------------------------------------
     ItemsListSO itemsListSO;
     ItemsPrefabsSO itemsPrefabsSO;
-    /// Which saved codes are kept when the inventory loads; set from the catalogue. Empty: the
-    /// catalogue decides (and without one, every code from 0 up counts as known).
-    ItemLookup itemLookup;
     /// The most units one slot holds when stacks are moved between slots.
     int maxStackAmount = 20;
 
@@ -198,8 +191,8 @@ public:
     void SetResourcesData();
     /// Shows the worn equipment's statistics.
     void InitializePlayerStatsByWeapon();
-    /// The catalogue test: `itemLookup` when set, else the catalogue (any code from 0 up while
-    /// the catalogue is empty).
+    /// Whether a saved code is kept when the inventory loads: the code is in the catalogue (any
+    /// code from 0 up while the catalogue is empty).
     bool IsKnownItemCode(int itemCode) const;
     /// Places `quantity` units of a catalogue item through the one placing path, as an
     /// acquisition that is not a world object (crafting, rewards, the starting kit). Returns

@@ -6,9 +6,10 @@
 #include <map>
 #include <set>
 
-#include "engine/core/JsonReader.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/JsonReader.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/core/ReadEnum.h"
 
 using namespace engine;
 
@@ -70,13 +71,6 @@ const std::set<std::string>& KindFields(ItemType type) {
         case ItemType::Coin: return kCoinFields;
         default: return none;
     }
-}
-
-template <typename E>
-E ReadEnum(const Reader& reader, std::string_view key, const char* enumName) {
-    const std::string text = reader.RequiredString(key);
-    if (std::optional<E> value = EnumFromName<E>(text)) return *value;
-    reader.Fail(key, fmt::format("\"{}\" is not a member of {}", text, enumName));
 }
 
 int ReadInt(const Reader& reader, std::string_view key, int64_t min, int64_t max) {

@@ -29,7 +29,8 @@ public:
     bool useLerp = true;
     /// The extra blend toward the smoothed position, clamped to [0, 1].
     float lerpFactor = 0.1f;
-    /// The build's platform (PlatformsManager's), applied at start.
+    /// The platform the game runs as (the --platform option, set by the scene builder), applied
+    /// at start.
     Platform platform = Platform::PC;
 
     static constexpr float kDepth = -10.0f;

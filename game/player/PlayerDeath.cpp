@@ -36,7 +36,7 @@ Sequence PlayerMovement::DeathSequence() {
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayPlayerDiedSound();
 
     co_await Wait(1.1f);
-    // A death in a dungeon leaves it first once dungeons exist; here the character goes home.
+    // The game has no dungeons to leave: every death takes the character home.
     if (Rigidbody2D* body = rb.Get()) {
         body->SetPosition(playerStartingPosition);
         body->SetVelocity({});
@@ -54,7 +54,6 @@ Sequence PlayerMovement::DeathSequence() {
     }
     if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get())
         stats->ReduceDurability(kDurabilityLossOnDeath);
-    // The dungeon cooldown starts here on every death once dungeons exist.
     playerHealth = 25.0f;
     RefreshHealthBar();
     if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->SaveDurabilityAmount();

@@ -69,8 +69,8 @@ Sequence PlayerMovement::FishingSequence() {
     co_await Wait(0.2f);
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->FishSplashSound();
     co_await Wait(fishingTime);
-    // The cast ends in the fishing minigame, which the game does not have yet: the character
-    // keeps the fishing pose until MiniGameCompleted.
+    // A cast would end in a fishing minigame. The game has none and nothing calls
+    // MiniGameCompleted, so the character keeps the fishing pose.
 }
 
 void PlayerMovement::EnableFishingButton() {

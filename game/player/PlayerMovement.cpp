@@ -177,7 +177,7 @@ void PlayerMovement::PollKeys() {
     if (Input::GetKey(Key::R)) PlayerRangeAttack();
     if (Input::GetKey(Key::F)) UseFood();
     if (Input::GetKey(Key::G)) UsePotion();
-    // Escape then opens the options menu, and Q the quest tracker, once those exist.
+    // Escape and Q close every panel; the game has no options menu or quest tracker for them to open.
     const bool closeKey = Input::GetKeyUp(Key::Escape) || Input::GetKeyUp(Key::Q);
     if (closeKey && !IsSplashShowing()) {
         if (UIManager* ui = UIManager::instance.Get()) ui->CloseAllTabs();

@@ -5,6 +5,7 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/JsonReader.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/core/ReadEnum.h"
 
 using namespace engine;
 
@@ -28,17 +29,14 @@ BuffSO ReadBuff(const JsonReader& reader, size_t position, const BuffsListSO::Sp
     reader.AllowOnly({"passiveBuffType", "buffName", "buffDescription", "buffIcon", "buffLocked",
                       "unlockAtName", "unlockAtNameKey", "descKey"});
     BuffSO buff;
-    const std::string type = reader.RequiredString("passiveBuffType");
-    const std::optional<PassiveBuffType> parsed = EnumFromName<PassiveBuffType>(type);
-    if (!parsed)
-        reader.Fail("passiveBuffType", fmt::format("\"{}\" is not a member of PassiveBuffType", type));
+    const auto parsed = ReadEnum<PassiveBuffType>(reader, "passiveBuffType", "PassiveBuffType");
     const PassiveBuffType expected = BuffsListSO::kBuffOrder[position];
-    if (*parsed != expected) {
+    if (parsed != expected) {
         reader.Fail("passiveBuffType",
                     fmt::format("buff {} must be {}, since its place decides what unlocks it", position,
                                 EnumName(expected)));
     }
-    buff.passiveBuffType = *parsed;
+    buff.passiveBuffType = parsed;
     buff.buffName = RequiredText(reader, "buffName");
     buff.buffDescription = RequiredText(reader, "buffDescription");
     buff.buffIconName = RequiredSprite(reader, "buffIcon", exists);

@@ -16,12 +16,14 @@ void XPBar::Start() {
 }
 
 void XPBar::Update() {
-    if (const XPManager* manager = xpManagerScript.Get()) currentXP = static_cast<float>(manager->currentXP);
+    if (const XPManager* manager = XPManager::instance.Get()) {
+        currentXP = static_cast<float>(manager->currentXP);
+    }
     ApplyFill();
 }
 
 void XPBar::UpdateBarByPrecent() {
-    if (const XPManager* manager = xpManagerScript.Get()) {
+    if (const XPManager* manager = XPManager::instance.Get()) {
         currentXP = static_cast<float>(manager->currentXP);
         maxTargetXp = static_cast<float>(manager->targetXP);
     }

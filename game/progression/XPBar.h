@@ -9,16 +9,14 @@ class UIImage;
 
 namespace game {
 
-class XPManager;
-
-/// The experience bar on the top bar: its fill follows the manager's experience every frame.
+/// The experience bar on the top bar: its fill follows the XPManager's experience every frame
+/// (without one it keeps its last values).
 class XPBar : public engine::Component {
 public:
     /// The fill image; taken from this object at start when not set.
     engine::ObjectRef<engine::UIImage> xpBar;
     float currentXP = 0.0f;
     float maxTargetXp = 100.0f;
-    engine::ObjectRef<XPManager> xpManagerScript;
 
     void Start() override;
     /// Copies the experience again and sets the fill to currentXP / maxTargetXp.

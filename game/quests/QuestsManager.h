@@ -9,7 +9,8 @@
 namespace game {
 
 /// The saved part of a quest record: its name (the prefix of its stage keys) and its stage
-/// flags; the game has no quest stages, rewards or texts yet.
+/// flags. The game has no quest stages, rewards or texts: the flags are only loaded, saved and
+/// reset.
 struct QuestRecord {
     std::string questName;
     int questCode = 0;

@@ -9,7 +9,7 @@ namespace game {
 
 /// A resident's reputation: its number (part of its saved keys, equal to its position in the
 /// list), its full hearts and the progress of the current heart. The game has no gifts or
-/// rewards yet.
+/// rewards, so nothing changes it: it is only loaded, saved and reset.
 struct ReputationNPCSO {
     int NPCNumber = 0;
     /// Bar points, 0 to 100.

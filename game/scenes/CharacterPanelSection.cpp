@@ -11,11 +11,11 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/scenes/ManagerLookup.h"
 #include "game/progression/BuffsListSO.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "game/progression/XPBar.h"
 #include "game/progression/XPManager.h"
+#include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISpriteAnimation.h"
@@ -32,23 +32,10 @@ constexpr Vec2 kTop{0.5f, 1};
 constexpr Color kGold = Color::FromBytes(255, 214, 92);
 constexpr int kBuffIconSize = 56;
 
+/// The panel's texts: left-aligned dark ink unless said otherwise.
 Text& AddText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
               int fontSize, TextAnchor alignment = TextAnchor::MiddleLeft, Color colour = UiFactory::kInk) {
-    auto& text = UiFactory::Rect(parent, name, anchor, position, size).AddComponent<Text>();
-    text.fontSize = fontSize;
-    text.alignment = alignment;
-    text.color = colour;
-    text.raycastTarget = false;
-    return text;
-}
-
-UIImage& Icon(SceneObject& parent, const std::string& name, const Sprite* sprite, Vec2 anchor, Vec2 position,
-              float size) {
-    auto& image = UiFactory::Rect(parent, name, anchor, position, {size, size}).AddComponent<UIImage>();
-    image.sprite = sprite;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+    return UiFactory::PlainText(parent, name, anchor, position, size, fontSize, colour, alignment);
 }
 
 // ---- The top bar -------------------------------------------------------------------------------
@@ -63,16 +50,10 @@ void BuildExperienceBar(SceneObject& canvas, XPManager& xp) {
         AddText(badge, "LevelTextTopScreen", kCentre, {0, 1}, {52, 36}, 22, TextAnchor::MiddleCenter, kGold);
     SceneObject& frame = UiFactory::Rect(panel, "XPBarFrame", {1, 0.5f}, {-8, 0}, {284, 26});
     UiFactory::SkinImage(frame, "ui/bar_frame").raycastTarget = false;
-    SceneObject& fillObject = UiFactory::Rect(frame, "XPBar", kCentre, {0, 0}, {272, 16});
-    auto& fill = fillObject.AddComponent<UIImage>();
-    fill.sprite = UiFactory::Sprite("ui/bar_fill_xp");
-    fill.type = ImageType::Filled;
-    fill.fillMethod = FillMethod::Horizontal;
+    UIImage& fill = UiFactory::FillBar(frame, "XPBar", "ui/bar_fill_xp", {272, 16});
     fill.fillAmount = 0.0f;
-    fill.raycastTarget = false;
-    auto& bar = fillObject.AddComponent<XPBar>();
+    auto& bar = fill.sceneObject().AddComponent<XPBar>();
     bar.xpBar = &fill;
-    bar.xpManagerScript = &xp;
     Text& percent = AddText(frame, "XPPercentText", kCentre, {0, 1}, {272, 26}, 18, TextAnchor::MiddleCenter,
                             UiFactory::kCream);
     xp.levelTextTopScreenUI = &level;
@@ -90,8 +71,9 @@ void BuildCharacterColumn(SceneObject& tab, PlayerStatsManager& stats, XPManager
     SceneObject& portraitFrame = UiFactory::Rect(column, "PortraitFrame", kTop, {0, -14}, {150, 150});
     UiFactory::SkinImage(portraitFrame, "ui/slot").raycastTarget = false;
     SpriteAtlas& atlas = Runtime::Current().System<RenderSystem>().Atlas();
-    UIImage& portrait = Icon(portraitFrame, "Portrait", UiFactory::Sprite("player/beastmaster/portrait"),
-                             kCentre, {0, 0}, 128);
+    UIImage& portrait =
+        UiFactory::Icon(portraitFrame, "Portrait", UiFactory::Sprite("player/beastmaster/portrait"), kCentre,
+                        {0, 0}, {128, 128});
     auto& animation = portraitFrame.AddComponent<UISpriteAnimation>();
     animation.m_Image = &portrait;
     animation.m_Speed = 0.4f;
@@ -105,7 +87,8 @@ void BuildCharacterColumn(SceneObject& tab, PlayerStatsManager& stats, XPManager
     xp.levelText = &level;
     stats.durabilityText = &AddText(column, "DurabilityText", kTop, {0, -224}, {200, 30}, 18,
                                     TextAnchor::MiddleCenter, UiFactory::kCream);
-    Icon(column, "DurabilityIcon", UiFactory::Sprite("icon/durability"), kTop, {0, -262}, 40);
+    UiFactory::Icon(column, "DurabilityIcon", UiFactory::Sprite("icon/durability"), kTop, {0, -262},
+                    {40, 40});
     stats.dungeonsClearedText = &AddText(column, "DungeonsClearedText", kTop, {0, -316}, {200, 50}, 18,
                                          TextAnchor::MiddleCenter, UiFactory::kCream);
 }
@@ -184,7 +167,9 @@ void BuildBuffs(SceneObject& tab, PlayerStatsManager& stats) {
         button.onClick.AddListener([ref, i] {
             if (PlayerStatsManager* s = ref.Get()) s->InitBuffDesc(i);
         });
-        stats.buffImgArr.emplace_back(Icon(slot, "Icon", nullptr, kCentre, {0, 0}, kBuffIconSize - 14));
+        constexpr float kIcon = kBuffIconSize - 14;
+        stats.buffImgArr.emplace_back(
+            UiFactory::Icon(slot, "Icon", nullptr, kCentre, {0, 0}, {kIcon, kIcon}));
     }
     SceneObject& box = UiFactory::Rect(area, "BuffDesc", kTopLeft, {0, -92}, {608, 56});
     UiFactory::SkinImage(box, "ui/dark_panel").raycastTarget = false;

@@ -21,6 +21,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UISpriteAnimation.h"
+#include "game/ui/UiFactory.h"
 
 using namespace engine;
 
@@ -29,10 +30,7 @@ namespace {
 
 // ---- Look ------------------------------------------------------------------------------
 
-constexpr Color kCream = Color::FromBytes(255, 244, 214);
 constexpr Color kBackdropTint{1.0f, 1.0f, 1.0f, 0.88f};
-// The 16-px skin drawn at four times its size.
-constexpr float kSkinScale = 0.25f;
 // The loading indicator's frames: the fox's trot, else the packaged butterfly.
 constexpr const char* kIndicatorFrames[] = {"fox/walk_side", "fx/butterfly_white"};
 
@@ -61,10 +59,7 @@ CanvasGroup& AddGroup(SceneObject& object, float alpha = 1.0f) {
 }
 
 UIImage& AddSkin(SceneObject& object, const char* sprite, Color tint = Color::White()) {
-    auto& image = object.AddComponent<UIImage>();
-    image.sprite = &Atlas().Get(sprite);
-    image.type = ImageType::Sliced;
-    image.pixelsPerUnitMultiplier = kSkinScale;
+    UIImage& image = UiFactory::SkinImage(object, sprite);
     image.color = tint;
     image.raycastTarget = false;
     return image;
@@ -74,17 +69,14 @@ UIImage& AddIcon(SceneObject& object) {
     auto& image = object.AddComponent<UIImage>();
     image.preserveAspect = true;
     image.raycastTarget = false;
-    image.sprite = &Atlas().Get("icon/trans");
+    image.sprite = UiFactory::Sprite("icon/trans");
     return image;
 }
 
-Text& AddText(SceneObject& object, int fontSize, TextAnchor alignment, Color color = kCream) {
-    auto& text = object.AddComponent<Text>();
-    text.fontSize = fontSize;
-    text.alignment = alignment;
-    text.color = color;
+/// Feedback texts stay on one line; the alert boxes fit themselves around them.
+Text& AddText(SceneObject& object, int fontSize, TextAnchor alignment, Color color = UiFactory::kCream) {
+    Text& text = UiFactory::PlainText(object, fontSize, color, alignment);
     text.horizontalOverflow = HorizontalWrapMode::Overflow;
-    text.raycastTarget = false;
     return text;
 }
 

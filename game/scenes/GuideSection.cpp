@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 #include "game/guide/AssistantGuide.h"
 #include "game/guide/TutorialDialogueManager.h"
 #include "game/scenes/ManagerLookup.h"

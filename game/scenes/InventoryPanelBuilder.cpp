@@ -48,22 +48,9 @@ constexpr int kWoodItemCode = 6001;
 
 using InventoryRef = ObjectRef<InventoryManager>;
 
-Text& PlainText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                int fontSize, Color colour, TextAnchor alignment) {
-    auto& text = UiFactory::Rect(parent, name, anchor, position, size).AddComponent<Text>();
-    text.fontSize = fontSize;
-    text.color = colour;
-    text.alignment = alignment;
-    text.raycastTarget = false;
-    return text;
-}
-
+/// A slot's picture: blank until an item is shown in it.
 UIImage& Icon(SceneObject& parent, const std::string& name, float size) {
-    auto& image = UiFactory::Rect(parent, name, kCentre, {0, 0}, {size, size}).AddComponent<UIImage>();
-    image.sprite = UiFactory::Sprite(kBlank);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+    return UiFactory::Icon(parent, name, UiFactory::Sprite(kBlank), kCentre, {0, 0}, {size, size});
 }
 
 /// A skinned button that calls an inventory operation.
@@ -113,8 +100,8 @@ InventorySlot& Slot(SceneObject& parent, const std::string& name, Vec2 anchor, V
 
     Text& quantity =
         // Light on the slot's dark well, where a dark number would vanish.
-        PlainText(object, "Quantity", {1, 0}, {-9, 7}, {size - 14, 22}, 17, UiFactory::kCream,
-                  TextAnchor::LowerRight);
+        UiFactory::PlainText(object, "Quantity", {1, 0}, {-9, 7}, {size - 14, 22}, 17, UiFactory::kCream,
+                             TextAnchor::LowerRight);
     slot.itemQuantityText = &quantity;
 
     button.onClick.AddListener([ref = ObjectRef<InventorySlot>(slot)] {
@@ -126,8 +113,8 @@ InventorySlot& Slot(SceneObject& parent, const std::string& name, Vec2 anchor, V
 // ---- Blocks of the panel --------------------------------------------------------------------
 
 void BuildHeader(SceneObject& panel, InventoryManager& inventory, SceneObject& infoTab, InventoryRef ref) {
-    Text& title = PlainText(panel, "InventoryTitle", {0.5f, 1}, {0, -14}, {640, 40}, 28, UiFactory::kInk,
-                            TextAnchor::MiddleCenter);
+    Text& title = UiFactory::PlainText(panel, "InventoryTitle", {0.5f, 1}, {0, -14}, {640, 40}, 28,
+                                       UiFactory::kInk, TextAnchor::MiddleCenter);
     inventory.tabText = &title;
     ActionButton(panel, "InventoryCloseButton", "Buttons.Close", {1, 1}, {-16, -12}, {130, 44}, ref,
                  [](InventoryManager& i) { i.CloseInventory(); });
@@ -162,9 +149,9 @@ void BuildWornColumn(SceneObject& panel, InventoryManager& inventory) {
                                 &inventory.rangeWeaponAttackPower, &inventory.rangeWeaponAttackSpeed,
                                 &inventory.armorAmount};
     for (int i = 0; i < 5; ++i) {
-        *stats[i] = &PlainText(panel, "WornStat" + std::to_string(i), kTopLeft,
-                               {kLeftX + 8, -208.0f - 22.0f * static_cast<float>(i)}, {280, 22}, 16,
-                               UiFactory::kInk, TextAnchor::MiddleLeft);
+        *stats[i] = &UiFactory::PlainText(panel, "WornStat" + std::to_string(i), kTopLeft,
+                                          {kLeftX + 8, -208.0f - 22.0f * static_cast<float>(i)}, {280, 22},
+                                          16, UiFactory::kInk, TextAnchor::MiddleLeft);
     }
 
     struct Row {
@@ -243,12 +230,9 @@ void BuildBag(SceneObject& panel, InventoryManager& inventory, InventoryRef ref)
         SceneObject& holder =
             UiFactory::Rect(panel, "Counter" + std::to_string(i), kTopLeft, {x, -458}, {120, 40});
         UiFactory::SkinImage(holder, "ui/dark_panel").raycastTarget = false;
-        UIImage& icon = UiFactory::Rect(holder, "Icon", {0, 0.5f}, {6, 0}, {32, 32}).AddComponent<UIImage>();
-        icon.sprite = UiFactory::Sprite(counters[i].icon);
-        icon.preserveAspect = true;
-        icon.raycastTarget = false;
-        Text& amount = PlainText(holder, "Amount", {1, 0.5f}, {-10, 0}, {70, 32}, 18, UiFactory::kCream,
-                                 TextAnchor::MiddleRight);
+        UiFactory::Icon(holder, "Icon", UiFactory::Sprite(counters[i].icon), {0, 0.5f}, {6, 0}, {32, 32});
+        Text& amount = UiFactory::PlainText(holder, "Amount", {1, 0.5f}, {-10, 0}, {70, 32}, 18,
+                                            UiFactory::kCream, TextAnchor::MiddleRight);
         *counters[i].text = &amount;
         if (counters[i].bagItemCode >= 0) {
             auto& live = amount.sceneObject().AddComponent<BagQuantityLabel>();
@@ -266,21 +250,25 @@ void BuildInspect(SceneObject& panel, InventoryManager& inventory, InventoryRef 
     SceneObject& frame = UiFactory::Rect(inspect, "InspectIconFrame", kTopLeft, {16, -16}, {80, 80});
     UiFactory::SkinImage(frame, "ui/slot").raycastTarget = false;
     inventory.itemInspectImage = &Icon(frame, "InspectIcon", 64);
-    inventory.itemInspectName = &PlainText(inspect, "InspectName", kTopLeft, {108, -18}, {220, 30}, 20,
-                                           UiFactory::kCream, TextAnchor::MiddleLeft);
-    inventory.itemInspectRarityText = &PlainText(inspect, "InspectRarity", kTopLeft, {108, -54}, {220, 24},
-                                                 16, UiFactory::kCream, TextAnchor::MiddleLeft);
-    inventory.itemInspectDescription = &PlainText(inspect, "InspectDescription", kTopLeft, {16, -108},
-                                                  {308, 96}, 15, UiFactory::kCream, TextAnchor::UpperLeft);
+    inventory.itemInspectName = &UiFactory::PlainText(inspect, "InspectName", kTopLeft, {108, -18}, {220, 30},
+                                                      20, UiFactory::kCream, TextAnchor::MiddleLeft);
+    inventory.itemInspectRarityText =
+        &UiFactory::PlainText(inspect, "InspectRarity", kTopLeft, {108, -54}, {220, 24}, 16,
+                              UiFactory::kCream, TextAnchor::MiddleLeft);
+    inventory.itemInspectDescription =
+        &UiFactory::PlainText(inspect, "InspectDescription", kTopLeft, {16, -108}, {308, 96}, 15,
+                              UiFactory::kCream, TextAnchor::UpperLeft);
     ObjectRef<Text>* lines[] = {&inventory.itemAPText, &inventory.itemASText, &inventory.itemArmorText,
                                 &inventory.itemLevelReqText};
     const char* names[] = {"InspectAttackPower", "InspectAttackSpeed", "InspectArmor", "InspectLevelReq"};
     for (int i = 0; i < 4; ++i) {
-        *lines[i] = &PlainText(inspect, names[i], kTopLeft, {16, -206.0f - 26.0f * static_cast<float>(i)},
-                               {300, 24}, 16, UiFactory::kCream, TextAnchor::MiddleLeft);
+        *lines[i] =
+            &UiFactory::PlainText(inspect, names[i], kTopLeft, {16, -206.0f - 26.0f * static_cast<float>(i)},
+                                  {300, 24}, 16, UiFactory::kCream, TextAnchor::MiddleLeft);
     }
-    inventory.itemValueText = &PlainText(inspect, "InspectValue", kTopLeft, {16, -328}, {300, 26}, 17,
-                                         Color::FromBytes(255, 214, 90), TextAnchor::MiddleLeft);
+    inventory.itemValueText =
+        &UiFactory::PlainText(inspect, "InspectValue", kTopLeft, {16, -328}, {300, 26}, 17,
+                              Color::FromBytes(255, 214, 90), TextAnchor::MiddleLeft);
 
     struct Action {
         const char* name;
@@ -336,7 +324,7 @@ void BuildQuickSwap(SceneObject& panel, InventoryManager& inventory, InventoryRe
         });
         inventory.gameObjectbgImage.emplace_back(entryImage);
         inventory.quickSlotsImageArr.emplace_back(Icon(entry, "Icon", kIcon));
-        inventory.quickSlotsQuantityTextArr.emplace_back(PlainText(
+        inventory.quickSlotsQuantityTextArr.emplace_back(UiFactory::PlainText(
             entry, "Quantity", {1, 0}, {-9, 7}, {74, 22}, 17, UiFactory::kCream, TextAnchor::LowerRight));
     }
 }
@@ -364,7 +352,8 @@ void BuildDragPicture(SceneObject& panel, InventoryManager& inventory) {
     image.sprite = UiFactory::Sprite(kBlank);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    PlainText(picture, "Quantity", {1, 0}, {4, -2}, {60, 22}, 16, UiFactory::kCream, TextAnchor::LowerRight);
+    UiFactory::PlainText(picture, "Quantity", {1, 0}, {4, -2}, {60, 22}, 16, UiFactory::kCream,
+                         TextAnchor::LowerRight);
     picture.AddComponent<DragItemObject>();
     inventory.dragItemGO = &picture;
 }
@@ -406,7 +395,8 @@ SceneObject& BuildInfoTab(SceneObject& canvas) {
     UiFactory::Button(tab, "InfoCloseButton", "Buttons.Close", {0.5f, 0}, {0, 16}, {170, 50}, [self] {
         if (SceneObject* t = self.Get()) t->SetActive(false);
     });
-    PlainText(tab, "InfoText", kCentre, {0, 10}, {660, 230}, 18, UiFactory::kInk, TextAnchor::MiddleCenter);
+    UiFactory::PlainText(tab, "InfoText", kCentre, {0, 10}, {660, 230}, 18, UiFactory::kInk,
+                         TextAnchor::MiddleCenter);
     tab.SetActive(false);
     return tab;
 }

@@ -91,10 +91,6 @@ void BuildItemsSection(PlayerBaseBuilder& builder) {
         inventory->woodPrefab = ItemsPrefabsSO::WorldItemTemplate(*wood);
     if (const ItemDef* stone = inventory->itemsListSO.ReturnItemByCode(6000))
         inventory->stonePrefab = ItemsPrefabsSO::WorldItemTemplate(*stone);
-    inventory->itemLookup = [ref = ObjectRef<InventoryManager>(inventory)](int itemCode) {
-        const InventoryManager* i = ref.Get();
-        return i && i->itemsListSO.Contains(itemCode);
-    };
     inventory->maxStackAmount = InventoryLayout::kMaxStackAmount;
 
     // The tabs: the shared info panel, the inventory panel and the button that opens it.

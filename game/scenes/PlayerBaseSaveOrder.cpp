@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "game/companion/FoxAbilities.h"
-#include "game/core/GameManager.h"
 #include "game/crafting/ProfessionsManager.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/farming/WateringCanManager.h"
@@ -20,6 +19,7 @@
 #include "game/quests/KillingQuestsManager.h"
 #include "game/quests/QuestsManager.h"
 #include "game/residents/ReputationManager.h"
+#include "game/startup/GameManager.h"
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
 

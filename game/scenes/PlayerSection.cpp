@@ -179,49 +179,27 @@ void BuildCamera(Scene& scene, SceneObject& player, Platform platform) {
 
 // ---- Interface ------------------------------------------------------------------------------
 
-Text& AddText(SceneObject& object, int size, TextAnchor alignment, Color colour = UiFactory::kCream) {
-    auto& text = object.AddComponent<Text>();
-    text.fontSize = size;
-    text.alignment = alignment;
-    text.color = colour;
-    text.raycastTarget = false;
-    return text;
-}
-
-UIImage& Icon(SceneObject& parent, const char* name, const char* sprite, Vec2 position, Vec2 size) {
-    auto& image = UiFactory::Rect(parent, name, kCentre, position, size).AddComponent<UIImage>();
-    image.sprite = UiFactory::Sprite(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 /// The health bar under the character's name: a heart, the red fill in its frame, the numbers.
 void BuildHealthBar(SceneObject& canvas) {
     SceneObject& panel = UiFactory::Rect(canvas, "HealthPanel", {0, 1}, {16, -68}, {320, 44});
     UiFactory::SkinImage(panel, "ui/dark_panel").raycastTarget = false;
-    Icon(panel, "HeartIcon", "icon/heart", {-136, 0}, {30, 30});
+    UiFactory::Icon(panel, "HeartIcon", UiFactory::Sprite("icon/heart"), kCentre, {-136, 0}, {30, 30});
     SceneObject& frame = UiFactory::Rect(panel, "HealthBarFrame", kCentre, {20, 0}, {260, 26});
     UiFactory::SkinImage(frame, "ui/bar_frame").raycastTarget = false;
-    SceneObject& fillObject = UiFactory::Rect(frame, HealthBar::kHostName, kCentre, {0, 0}, {248, 16});
-    auto& fill = fillObject.AddComponent<UIImage>();
-    fill.sprite = UiFactory::Sprite("ui/bar_fill_health");
-    fill.type = ImageType::Filled;
-    fill.fillMethod = FillMethod::Horizontal;
-    fill.raycastTarget = false;
-    auto& bar = fillObject.AddComponent<HealthBar>();
+    UIImage& fill = UiFactory::FillBar(frame, HealthBar::kHostName, "ui/bar_fill_health", {248, 16});
+    auto& bar = fill.sceneObject().AddComponent<HealthBar>();
     bar.healthBar = &fill;
     SceneObject& label = UiFactory::Rect(frame, "HPStatsText", kCentre, {0, 1}, {248, 26});
-    Text& text = AddText(label, 18, TextAnchor::MiddleCenter);
+    Text& text = UiFactory::PlainText(label, 18, UiFactory::kCream);
     bar.HPStatsText = &text;
 }
 
 void BuildCoinCounter(Scene& scene, SceneObject& canvas) {
     SceneObject& panel = UiFactory::Rect(canvas, "CoinsPanel", {0, 1}, {16, -120}, {170, 44});
     UiFactory::SkinImage(panel, "ui/dark_panel").raycastTarget = false;
-    Icon(panel, "CoinIcon", "icon/coin", {-56, 0}, {30, 30});
+    UiFactory::Icon(panel, "CoinIcon", UiFactory::Sprite("icon/coin"), kCentre, {-56, 0}, {30, 30});
     SceneObject& label = UiFactory::Rect(panel, "CoinsAmountText", kCentre, {18, 0}, {110, 36});
-    Text& text = AddText(label, 22, TextAnchor::MiddleLeft, Color::FromBytes(255, 214, 92));
+    Text& text = UiFactory::PlainText(label, 22, Color::FromBytes(255, 214, 92), TextAnchor::MiddleLeft);
     text.text = "0";
     if (auto* coins = FindManager<CoinsManager>(scene, CoinsManager::kHostName)) {
         coins->coinsAmountText = &text;
@@ -237,11 +215,11 @@ SceneObject& SkillButton(SceneObject& parent, const std::string& name, Vec2 anch
     auto& button = object.AddComponent<Button>();
     button.targetGraphic = &slot;
     button.onClick.AddListener(std::move(onClick));
-    Icon(object, "Icon", icon, {0, 0}, {size * 0.62f, size * 0.62f});
+    UiFactory::Icon(object, "Icon", UiFactory::Sprite(icon), kCentre, {0, 0}, {size * 0.62f, size * 0.62f});
     if (keyHint) {
         SceneObject& hint = UiFactory::Rect(object, "Key", {1, 0}, {-4, 4}, {size - 8, 22});
         hint.rectTransform()->pivot = {1, 0};
-        AddText(hint, 15, TextAnchor::LowerRight);
+        UiFactory::PlainText(hint, 15, UiFactory::kCream, TextAnchor::LowerRight);
         hint.AddComponent<LocalizedText>().key = keyHint;
     }
     return object;

@@ -8,6 +8,7 @@
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/JsonReader.h"
+#include "game/core/ReadEnum.h"
 #include "game/core/SaveKeys.h"
 
 using namespace engine;
@@ -31,13 +32,6 @@ struct DesignFile {
         : path(filePath), document(JsonFile::ParseFile(filePath)) {}
     Reader Root() const { return Reader(document, path, ""); }
 };
-
-template <typename E>
-E ReadEnum(const Reader& reader, std::string_view key, const char* enumName) {
-    const std::string text = reader.RequiredString(key);
-    if (std::optional<E> value = EnumFromName<E>(text)) return *value;
-    reader.Fail(key, fmt::format("\"{}\" is not a member of {}", text, enumName));
-}
 
 /// A name that becomes a saved key on its own must be unique among all such names, the fixed
 /// keys and the enemy kinds (whose names are the kill counters' keys).

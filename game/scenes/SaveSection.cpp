@@ -15,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/NavigationPanel.h"
 #include "game/companion/FoxAbilities.h"
-#include "game/core/GameManager.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/crafting/ProfessionsManager.h"
 #include "game/farming/FarmToolsManager.h"
@@ -38,6 +37,8 @@
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/scenes/PlayerBaseSaveOrder.h"
 #include "game/scenes/SaveDesignData.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/NewGameConfirmTab.h"
 #include "game/ui/MultiLanguage.h"
 #include "game/ui/UiFactory.h"
 #include "game/upkeep/EnchantManager.h"
@@ -66,11 +67,12 @@ std::vector<ObjectRef<InventorySlot>> MakeSlots(SceneObject& host, int count, In
 
 // ---- The new-game question ----------------------------------------------------------------
 
-/// A dimmed screen with a panel asking whether to start a new game, hidden at start. Its texts
-/// follow the current language.
-SceneObject& BuildNewGameConfirmTab(SceneObject& canvas, SaveBasicInfo& save) {
-    SceneObject& tab = UiFactory::Fill(canvas, "NewGameConfirmTab");
+/// A dimmed screen with a panel asking whether to start a new game, built hidden (the menu's
+/// new-game button opens it). Its texts follow the current language.
+void BuildNewGameConfirmTab(SceneObject& canvas) {
+    SceneObject& tab = UiFactory::Fill(canvas, NewGameConfirmTab::kHostName);
     UiFactory::ColourImage(tab, {0.0f, 0.0f, 0.0f, 0.55f});  // catches clicks meant for what lies below
+    auto& question = tab.AddComponent<NewGameConfirmTab>();
 
     constexpr Vec2 kCentre{0.5f, 0.5f};
     SceneObject& panel = UiFactory::Rect(tab, "NewGameConfirmPanel", kCentre, {0, 0}, {600, 280});
@@ -78,22 +80,20 @@ SceneObject& BuildNewGameConfirmTab(SceneObject& canvas, SaveBasicInfo& save) {
     UiFactory::Label(panel, "NewGameQuestion", "NewSave.Question", kCentre, {0, 40}, {520, 130}, 26,
                      UiFactory::kInk);
 
-    ObjectRef<SaveBasicInfo> ref(save);
+    ObjectRef<NewGameConfirmTab> ref(question);
     UiFactory::Button(panel, "NewGameConfirmButton", "NewSave.Confirm", kCentre, {-120, -82}, {200, 60},
                       [ref] {
-                          if (SaveBasicInfo* s = ref.Get()) s->StartNewSave();
+                          if (NewGameConfirmTab* q = ref.Get()) q->Confirm();
                       });
     Button& cancel =
         UiFactory::Button(panel, "NewGameCancelButton", "NewSave.Cancel", kCentre, {120, -82}, {200, 60}, [ref] {
-            if (SaveBasicInfo* s = ref.Get()) s->CloseNewSaveConfirmTab();
+            if (NewGameConfirmTab* q = ref.Get()) q->Close();
         });
     // Reached with the d-pad and keys too; the safe answer comes first and Cancel says no.
-    auto& navigation = tab.AddComponent<NavigationPanel>();
-    navigation.firstSelected = &cancel.sceneObject();
-    navigation.onCancel.AddListener([ref] {
-        if (SaveBasicInfo* s = ref.Get()) s->CloseNewSaveConfirmTab();
+    UiFactory::Navigable(tab, &cancel.sceneObject(), [ref] {
+        if (NewGameConfirmTab* q = ref.Get()) q->Close();
     });
-    return tab;
+    tab.SetActive(false);
 }
 
 // ---- Design-data names -------------------------------------------------------------------------
@@ -181,7 +181,7 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
 
     auto& save = scene.CreateObject(SaveBasicInfo::kHostName).AddComponent<SaveBasicInfo>();
     save.saveOrder = std::make_unique<PlayerBaseSaveOrder>();
-    save.newGameConfirmTab = &BuildNewGameConfirmTab(builder.canvas, save);
+    BuildNewGameConfirmTab(builder.canvas);
     save.onSaveComplete = builder.context.onSaveComplete;
 }
 

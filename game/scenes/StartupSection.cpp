@@ -1,6 +1,5 @@
 #include "game/scenes/StartupSection.h"
 
-#include "engine/app/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -11,8 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/Enums.h"
-#include "game/core/GameManager.h"
-#include "game/core/IntroPreStart.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/progression/ClassSlot.h"
@@ -20,6 +17,9 @@
 #include "game/progression/PlayerStatsManager.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/IntroPreStart.h"
+#include "game/startup/NewGameConfirmTab.h"
 #include "game/ui/UISpriteAnimation.h"
 #include "game/ui/UiFactory.h"
 
@@ -82,11 +82,7 @@ SceneObject& BuildSavingOverlay(SceneObject& overlay) {
     Text& text = UiFactory::PlainText(label, 24, UiFactory::kCream);
     SceneObject& frame = UiFactory::Rect(panel, "LoadingBarFrame", kCentre, {0, -26}, {440, 32});
     UiFactory::SkinImage(frame, "ui/bar_frame");
-    SceneObject& fillObject = UiFactory::Rect(frame, "LoadingBarFill", kCentre, {0, 0}, {424, 18});
-    auto& fill = fillObject.AddComponent<UIImage>();
-    fill.sprite = UiFactory::Sprite("ui/bar_fill_xp");
-    fill.type = ImageType::Filled;
-    fill.fillMethod = FillMethod::Horizontal;
+    UIImage& fill = UiFactory::FillBar(frame, "LoadingBarFill", "ui/bar_fill_xp", {424, 18});
     fill.fillAmount = 0.0f;
     bar.loadingText = &text;
     bar.loadingFill = &fill;
@@ -201,7 +197,7 @@ SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& sta
 }
 
 /// The save, quit and new-game buttons in the top-right corner, and the character's name.
-void BuildMenuButtons(SceneObject& canvas, GameManager& game, SaveBasicInfo* save,
+void BuildMenuButtons(SceneObject& canvas, GameManager& game, NewGameConfirmTab* newGameQuestion,
                       PlayerStatsManager& stats) {
     ObjectRef<GameManager> gameRef(game);
     UiFactory::Button(canvas, "SaveButton", "Menu.Save", {1, 1}, {-16, -16}, {150, 48}, [gameRef] {
@@ -210,10 +206,10 @@ void BuildMenuButtons(SceneObject& canvas, GameManager& game, SaveBasicInfo* sav
     UiFactory::Button(canvas, "QuitButton", "Menu.Quit", {1, 1}, {-174, -16}, {150, 48}, [gameRef] {
         if (GameManager* g = gameRef.Get()) g->QuitGame();
     });
-    if (save) {
+    if (newGameQuestion) {
         UiFactory::Button(canvas, "NewSaveButton", "Menu.NewGame", {1, 1}, {-332, -16}, {150, 48},
-                          [ref = Ref(save)] {
-                              if (SaveBasicInfo* s = ref.Get()) s->OpenNewSaveConfirmTab();
+                          [ref = Ref(newGameQuestion)] {
+                              if (NewGameConfirmTab* q = ref.Get()) q->Open();
                           });
     }
     SceneObject& nameObject = UiFactory::Rect(canvas, "PlayerNameText", {0, 1}, {16, -16}, {320, 44});
@@ -246,14 +242,13 @@ void BuildStartupSection(PlayerBaseBuilder& builder) {
                              if (SceneObject* tab = ref.Get()) tab->SetActive(false);
                          });
     stats->newSaveItemArr = kStartingItems;
-    BuildMenuButtons(builder.canvas, *game, save, *stats);
+    SceneObject* question = builder.canvas.FindChild(NewGameConfirmTab::kHostName);
+    BuildMenuButtons(builder.canvas, *game, question ? question->GetComponent<NewGameConfirmTab>() : nullptr,
+                     *stats);
     BuildIntro(builder.overlayCanvas, intro);
     SceneObject& saving = BuildSavingOverlay(builder.overlayCanvas);
     game->LoadingParentGO = &saving;
     game->startupNoticeKey = builder.context.startupNoticeKey;
-    game->quitApplication = [] {
-        if (Application::HasCurrent()) Application::Quit();
-    };
     if (save) {
         save->loadingBarGO = &saving;
         if (SceneObject* splash = builder.overlayCanvas.FindChild("SplashImage")) {

@@ -2,9 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/feedback/AnimationsManager.h"
+#include "game/startup/GameManager.h"
 
 using namespace engine;
 

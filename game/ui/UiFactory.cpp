@@ -48,13 +48,36 @@ UIImage& UiFactory::ColourImage(SceneObject& object, Color colour) {
     return image;
 }
 
-Text& UiFactory::PlainText(SceneObject& object, int fontSize, Color colour) {
+Text& UiFactory::PlainText(SceneObject& object, int fontSize, Color colour, TextAnchor alignment) {
     auto& text = object.AddComponent<Text>();
     text.fontSize = fontSize;
     text.color = colour;
-    text.alignment = TextAnchor::MiddleCenter;
+    text.alignment = alignment;
     text.raycastTarget = false;
     return text;
+}
+
+Text& UiFactory::PlainText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                           Vec2 size, int fontSize, Color colour, TextAnchor alignment) {
+    return PlainText(Rect(parent, name, anchor, position, size), fontSize, colour, alignment);
+}
+
+UIImage& UiFactory::Icon(SceneObject& parent, const std::string& name, const engine::Sprite* sprite,
+                         Vec2 anchor, Vec2 position, Vec2 size) {
+    auto& image = Rect(parent, name, anchor, position, size).AddComponent<UIImage>();
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+UIImage& UiFactory::FillBar(SceneObject& parent, const std::string& name, const char* sprite, Vec2 size) {
+    auto& fill = Rect(parent, name, {0.5f, 0.5f}, {0, 0}, size).AddComponent<UIImage>();
+    fill.sprite = Sprite(sprite);
+    fill.type = ImageType::Filled;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    return fill;
 }
 
 LocalizedText& UiFactory::Label(SceneObject& parent, const std::string& name, const std::string& key,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 class Button;
@@ -44,8 +45,22 @@ public:
     static engine::UIImage& SkinImage(engine::SceneObject& object, const char* sprite);
     /// A plain coloured rectangle (dims, backdrops) on `object`.
     static engine::UIImage& ColourImage(engine::SceneObject& object, engine::Color colour);
-    /// A centred text on `object` that never blocks clicks, for texts the game sets itself.
-    static engine::Text& PlainText(engine::SceneObject& object, int fontSize, engine::Color colour);
+    /// A text on `object` that never blocks clicks, for texts the game sets itself.
+    static engine::Text& PlainText(engine::SceneObject& object, int fontSize, engine::Color colour,
+                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    /// The same text on a child rectangle of its own (see Rect).
+    static engine::Text& PlainText(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                                   engine::Vec2 position, engine::Vec2 size, int fontSize,
+                                   engine::Color colour,
+                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    /// A picture on a child rectangle that keeps its sprite's proportions and never blocks clicks.
+    static engine::UIImage& Icon(engine::SceneObject& parent, const std::string& name,
+                                 const engine::Sprite* sprite, engine::Vec2 anchor, engine::Vec2 position,
+                                 engine::Vec2 size);
+    /// A centred bar of `sprite` that fills from the left by its fill amount (health, experience,
+    /// loading); it never blocks clicks.
+    static engine::UIImage& FillBar(engine::SceneObject& parent, const std::string& name, const char* sprite,
+                                    engine::Vec2 size);
     /// A label that shows the translation of `key`; it never blocks clicks.
     static engine::LocalizedText& Label(engine::SceneObject& parent, const std::string& name,
                                         const std::string& key, engine::Vec2 anchor, engine::Vec2 position,

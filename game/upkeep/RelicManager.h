@@ -6,7 +6,8 @@
 namespace game {
 
 /// The one active relic and whether relics are unlocked. At start the active relic is NONE,
-/// then loaded from the store; the game has no relic tab or relic effects yet.
+/// then loaded from the store. The game has no relic tab or relic effects: a new character
+/// sets it back to NONE, nothing else changes it.
 class RelicManager : public SingletonBase<RelicManager> {
 public:
     static constexpr const char* kHostName = "_RelicManager";

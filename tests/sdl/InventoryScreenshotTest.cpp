@@ -25,7 +25,7 @@
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/guide/AssistantGuide.h"
 #include "game/guide/TutorialDialogueManager.h"

@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/NullPlatform.h"
 #include "engine/app/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 using namespace engine;
 
@@ -39,4 +41,25 @@ TEST(NullPlatform, FrameLoopRunsOnItAndStopsWhenClosed) {
     platform.RequestClose();
     app.Run(100);
     EXPECT_EQ(app.FrameCount(), 5);
+}
+
+TEST(NullPlatform, FrameLoopEndsAfterTheFrameThatRequestsQuit) {
+    // A component asks to quit during its third Update; that frame is still drawn, no later one runs.
+    struct QuitOnThirdFrame : Component {
+        int updates = 0;
+        void Update() override {
+            if (++updates == 3) Runtime::Current().RequestQuit();
+        }
+    };
+    NullPlatform platform(640, 360);
+    Runtime runtime;
+    Application app(platform, runtime);
+    app.SetFixedFrameTime(1.0f / 60.0f);
+    Scene& scene = runtime.Scenes().LoadSceneNow("Quit");
+    auto& quitter = scene.CreateObject("Quitter").AddComponent<QuitOnThirdFrame>();
+    EXPECT_FALSE(app.QuitRequested());
+    EXPECT_EQ(app.Run(100), 0);
+    EXPECT_EQ(quitter.updates, 3);
+    EXPECT_TRUE(app.QuitRequested());
+    EXPECT_EQ(platform.Device().PresentCount(), app.FrameCount());
 }

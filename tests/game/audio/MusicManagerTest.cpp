@@ -27,8 +27,7 @@ std::string Stem(const std::string& file) {
 
 TEST(MusicManager, TheGameStartsWithAnIslandTuneFadingInToSevenTenths) {
     MemoryStore store;  // a continued game: the music starts with the game, with no intro first
-    store.SetInt("isPlayerNameExist", 1);
-    store.SetString("PlayerName", "Mira");
+    game::test::StoreCharacter(store);
     GameHarness::Options options;
     options.store = &store;
     GameHarness h(options);

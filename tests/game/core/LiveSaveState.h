@@ -3,7 +3,6 @@
 // Every saved field of every manager, given a value of play, for tests of whole saves.
 
 #include "game/companion/FoxAbilities.h"
-#include "game/core/GameManager.h"
 #include "game/crafting/ProfessionsManager.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/farming/WateringCanManager.h"
@@ -22,6 +21,7 @@
 #include "game/quests/KillingQuestsManager.h"
 #include "game/quests/QuestsManager.h"
 #include "game/residents/ReputationManager.h"
+#include "game/startup/GameManager.h"
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
 

@@ -7,10 +7,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/storage/MemoryStore.h"
-#include "engine/ui/Text.h"
 #include "game/companion/FoxAbilities.h"
-#include "game/core/GameManager.h"
-#include "game/core/LoadingBar.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
 #include "game/crafting/ProfessionsManager.h"
@@ -32,6 +29,7 @@
 #include "game/quests/QuestsManager.h"
 #include "game/residents/ReputationManager.h"
 #include "game/scenes/SaveSection.h"
+#include "game/startup/GameManager.h"
 #include "game/ui/MultiLanguage.h"
 #include "game/upkeep/EnchantManager.h"
 #include "game/upkeep/RelicManager.h"
@@ -190,7 +188,6 @@ TEST(InventoryManager, SavedSlotsWithoutAKnownItemStayEmpty) {
     store.SetInt(SaveKeys::ChestSlotNum(1), 30);
     store.SetInt(SaveKeys::ChestSlotNumQuantity(1), 2);
     GameHarness h(On(store));
-    InventoryManager::instance->itemLookup = [](int code) { return code == 12 || code == 30; };
     h.StepFrames(1);
     for (int i : {0, 1, 2}) EXPECT_TRUE(BagSlot(i).isEmpty) << "slot " << i;
     EXPECT_FALSE(BagSlot(3).isEmpty);
@@ -605,57 +602,6 @@ TEST(SaveBasicInfo, AMissingManagerIsSkippedAndTheRestIsStillSavedAndReset) {
     SaveBasicInfo::instance->ResetAllData();
     EXPECT_EQ(h.Store().GetInt("Coins", -1), 0);
     EXPECT_TRUE(log.Contains("there is no FoxAbilities in the scene")) << "resetting";
-}
-
-// ---- The new-game question ----------------------------------------------------------------
-
-/// A saved game with a character, so that the start goes straight to play (a first start's
-/// intro covers the screen, and the new-game question is asked from a running game).
-void StoreACharacter(MemoryStore& store) {
-    store.SetInt("isPlayerNameExist", 1);
-    store.SetString("PlayerName", "Mira");
-}
-
-TEST(SaveBasicInfo, NewGameQuestionOpensAndCancels) {
-    MemoryStore store;
-    StoreACharacter(store);
-    GameHarness h(On(store));
-    h.StepFrames(1);
-    EXPECT_EQ(h.Find("NewGameConfirmTab"), nullptr) << "hidden at start";
-    SaveBasicInfo::instance->OpenNewSaveConfirmTab();
-    h.Step(0.5f);  // the open animation
-    ASSERT_NE(h.Find("NewGameConfirmTab"), nullptr);
-    auto* question = h.FindComponent<Text>("NewGameQuestion");
-    ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->text, Localize("NewSave.Question"));
-    EXPECT_NE(question->text, "NewSave.Question");
-    ASSERT_TRUE(h.Click("NewGameCancelButton"));
-    h.Step(0.5f);  // the close animation
-    EXPECT_EQ(h.Find("NewGameConfirmTab"), nullptr);
-    EXPECT_EQ(h.Store().GetInt("PlayerLevel", -5), -5) << "cancelling resets nothing";
-}
-
-TEST(SaveBasicInfo, NewGameConfirmButtonStartsTheNewSave) {
-    MemoryStore store;
-    StoreACharacter(store);
-    GameHarness h(On(store));
-    h.StepFrames(1);
-    LoadingBar* bar = LoadingBar::instance.Get();
-    if (!bar) {
-        SceneObject& object = h.Runtime().Scenes().ActiveScene()->CreateObject("LoadingBarForTest");
-        bar = &object.AddComponent<LoadingBar>();
-        bar->loadingText = &object.CreateChild("Text").AddComponent<Text>();
-    }
-    SceneObject& barObject = bar->sceneObject();
-    barObject.SetActive(false);
-    SaveBasicInfo::instance->loadingBarGO = &barObject;
-    SaveBasicInfo::instance->OpenNewSaveConfirmTab();
-    h.Step(0.5f);
-    ASSERT_TRUE(h.Click("NewGameConfirmButton"));
-    EXPECT_TRUE(barObject.ActiveSelf());
-    EXPECT_EQ(bar->loadingText->text, Localize("LoadingBar.DeletingSavedData"));
-    EXPECT_EQ(h.Store().GetInt("PlayerLevel"), 1);
-    EXPECT_EQ(h.Store().GetInt("ToggleSound"), 1);
 }
 
 // ---- Language -----------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/guide/AssistantGuide.h"
 #include "game/guide/TutorialDialogueManager.h"

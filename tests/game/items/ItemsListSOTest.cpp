@@ -81,6 +81,8 @@ TEST(ItemsListSO, ABrokenEntryIsRefusedNamingTheFileTheEntryAndTheFault) {
         {"missing_field.json", {"/meleeWeaponsItemsList/0/attackPower", "missing"}},
         {"unknown_icon.json", {"/materialItemsList/0/icon", "icon/no_such_picture", "TestPlanks"}},
         {"wrong_kind.json", {"/foodItemsList/0/itemType", "Potion", "foodItemsList", "TestPotion"}},
+        {"unknown_rarity.json",
+         {"/meleeWeaponsItemsList/0/itemRarity", "\"Mythic\" is not a member of ItemRarity"}},
     };
     for (const Case& c : cases) {
         const std::string message = LoadError(Fixture(c.file));

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/SaveBasicInfo.h"
+#include "game/startup/NewGameConfirmTab.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
 #include "game/player/PlayerMovement.h"
@@ -108,7 +109,9 @@ TEST(PanelNavigation, ANewCharacterIsMadeWithTheGamepad) {
 TEST(PanelNavigation, TheNewGameQuestionStartsOnItsSafeAnswerAndCancelClosesIt) {
     game::test::PlayedGame game;
     GameHarness& h = *game.h;
-    SaveBasicInfo::instance->OpenNewSaveConfirmTab();
+    NewGameConfirmTab* question = h.FindObjectOfType<NewGameConfirmTab>();
+    ASSERT_NE(question, nullptr);
+    question->Open();
     h.Step(0.5f);
     ASSERT_TRUE(Active(h, "NewGameConfirmTab"));
     PressButton(h, GamepadButton::DpadLeft);

@@ -11,18 +11,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/items/InventoryManager.h"
+#include "game/startup/GameManager.h"
 #include "game/ui/InfoButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiFactory.h"
 #include "harness/GameHarness.h"
-#include "harness/PlayedGame.h"
 #include "harness/LogCapture.h"
+#include "harness/PlayedGame.h"
 
 using namespace engine;
 using namespace game;
@@ -123,7 +123,7 @@ TEST(UIManager, OpeningAnotherTabOverTheInventoryHidesItAtOnceAndAnimatesTheNewO
 
 TEST(UIManager, ClosingAllTabsAlsoHidesThePanelButtonsRow) {
     PlayedGame game;
-    // The row comes with the menus; a stand-in shows what happens to it.
+    // The scene builds no row of panel buttons; a stand-in row shows what closing does to it.
     SceneObject* row = &UiFactory::Fill(*game.h->Find("Canvas"), "PanelButtonsRow");
     GameManager::instance->allButtonsParent = row;
     GameManager::instance->isButtonsMenu = true;

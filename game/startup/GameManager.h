@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -67,15 +66,14 @@ public:
     void StartGame();
     /// Save and continue: the saving overlay, the whole save, 3 s, then "Alerts.SaveGameComplete".
     void SaveGame();
-    /// Save and quit: the saving overlay, the whole save, 3 s, then the application ends.
+    /// Save and quit: the saving overlay, the whole save, 3 s, then the runtime is asked to quit
+    /// (the application's frame loop ends after that frame).
     void QuitGame();
     /// The character panel's warm-up after the splash fade: initialised unseen, then closed.
     void InitPlayerStatsFirstLoad();
     /// A text key shown as a quest alert once the splash has faded (e.g. the saved game was
     /// damaged and restored from its backup); empty for none.
     std::string startupNoticeKey;
-    /// Ends the application; the launcher sets it to the engine's quit (tests record it instead).
-    std::function<void()> quitApplication;
 
     // ---- Regions, panels and options ----------------------------------------------------
     void EnableDesertObjects();

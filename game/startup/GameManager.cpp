@@ -1,18 +1,19 @@
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 
+#include "engine/app/Runtime.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/IntroPreStart.h"
 #include "game/core/LoadingBar.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveBasicInfo.h"
 #include "game/core/SaveKeys.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/startup/IntroPreStart.h"
 
 using namespace engine;
 
@@ -164,7 +165,7 @@ Sequence GameManager::SaveAndQuit() {
         }
     }
     co_await Wait(3.0f);
-    if (quitApplication) quitApplication();
+    if (Runtime::HasCurrent()) Runtime::Current().RequestQuit();
 }
 
 // ---- Regions and panels ------------------------------------------------------------------

@@ -18,20 +18,24 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/GameManager.h"
 #include "game/core/SaveBasicInfo.h"
+#include "game/startup/GameManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PickPlayerTextureManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/startup/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "harness/GameHarness.h"
 #include "tests/engine/storage/TempDir.h"
 #include "tests/game/core/RecordingStore.h"
+#include "harness/PlayedGame.h"
 
 using namespace engine;
 using namespace game;
+using game::test::PlayedGame;
+using game::test::StoreCharacter;
 
 namespace {
 
@@ -48,10 +52,10 @@ bool IsActive(GameHarness& h, const char* name) {
     return object && object->ActiveInHierarchy();
 }
 
-/// A saved game whose character already exists.
-void StoreCharacter(KeyValueStore& store, const std::string& name) {
-    store.SetInt(SaveKeys::kIsPlayerNameExist, 1);
-    store.SetString(SaveKeys::kPlayerName, name);
+GameHarness::Options On(KeyValueStore& store) {
+    GameHarness::Options options;
+    options.store = &store;
+    return options;
 }
 
 }  // namespace
@@ -111,9 +115,7 @@ TEST(Startup, TheIntroIsSkippedByAClickEscapeSpaceOrTheGamepadSouthButton) {
 TEST(Startup, ContinueSkipsTheIntroAndWelcomesBack) {
     MemoryStore store;
     StoreCharacter(store, "Mira");
-    GameHarness::Options options;
-    options.store = &store;
-    GameHarness h(options);
+    GameHarness h(On(store));
     // The warm-up shows the character panel at scale 0, so that it initialises unseen.
     auto warmingUp = [&h] {
         const SceneObject* tab = h.Find("CharacterTab");
@@ -236,9 +238,7 @@ TEST(Startup, TypingANameDoesNotAlsoPlayTheGame) {
 TEST(Startup, ANewCharacterClosedWithoutASaveContinuesNextTime) {
     MemoryStore store;
     {
-        GameHarness::Options options;
-        options.store = &store;
-        GameHarness h(options);
+        GameHarness h(On(store));
         h.Step(12.2f);
         PlayerStatsManager::instance->GetPlayerNameInput("Tavi");
         PlayerStatsManager::instance->CompletePlayerNameEditing();
@@ -249,9 +249,7 @@ TEST(Startup, ANewCharacterClosedWithoutASaveContinuesNextTime) {
     EXPECT_EQ(store.GetInt(SaveKeys::kPlayerClassNum), ToInt(ClassType::BeastMaster));
     EXPECT_FALSE(store.HasKey(SaveKeys::kCoins));  // nothing else was stored
 
-    GameHarness::Options options;
-    options.store = &store;
-    GameHarness again(options);
+    GameHarness again(On(store));
     again.StepFrames(2);
     EXPECT_FALSE(IsActive(again, "IntroPanel"));
     EXPECT_TRUE(Shows(again, Localize("Alerts.WelcomeBack")));
@@ -278,20 +276,17 @@ TEST(Startup, ANewSaveCoversTheScreenWithTheSplash) {
 }
 
 TEST(Startup, SaveButtonSavesShowsTheOverlayThenConfirms) {
-    MemoryStore store;
-    StoreCharacter(store, "Mira");
-    GameHarness::Options options;
-    options.store = &store;
-    GameHarness h(options);
-    h.Step(4.0f);
+    PlayedGame game;
+    GameHarness& h = *game.h;
     ASSERT_TRUE(h.Click("SaveButton"));
     EXPECT_TRUE(IsActive(h, "LoadingParent"));
-    EXPECT_TRUE(store.HasKey(SaveKeys::kCoins));  // the whole game was written
+    EXPECT_TRUE(game.store.HasKey(SaveKeys::kCoins));  // the whole game was written
     h.Step(2.8f);
     EXPECT_TRUE(IsActive(h, "LoadingParent"));
     h.Step(0.3f);
     EXPECT_FALSE(IsActive(h, "LoadingParent"));
     EXPECT_TRUE(Shows(h, Localize("Alerts.SaveGameComplete")));
+    EXPECT_FALSE(h.Runtime().QuitRequested());
 }
 
 // The alert after the save button says what happened to the save: a full disk (a write that
@@ -328,18 +323,14 @@ TEST(Startup, SaveButtonTellsWhetherTheSaveWasKept) {
 }
 
 TEST(Startup, QuitButtonSavesAndEndsTheGameThreeSecondsLater) {
-    MemoryStore store;
-    StoreCharacter(store, "Mira");
-    GameHarness::Options options;
-    options.store = &store;
-    GameHarness h(options);
-    bool quit = false;
-    GameManager::instance->quitApplication = [&] { quit = true; };
-    h.Step(4.0f);
+    PlayedGame game;
+    GameHarness& h = *game.h;
     ASSERT_TRUE(h.Click("QuitButton"));
-    EXPECT_TRUE(store.HasKey(SaveKeys::kCoins));
+    EXPECT_TRUE(IsActive(h, "LoadingParent"));
+    EXPECT_TRUE(Shows(h, Localize("LoadingBar.SavingGameData")));
+    EXPECT_TRUE(game.store.HasKey(SaveKeys::kCoins));  // the whole game was written
     h.Step(2.8f);
-    EXPECT_FALSE(quit);
+    EXPECT_FALSE(h.Runtime().QuitRequested());
     h.Step(0.3f);
-    EXPECT_TRUE(quit);
+    EXPECT_TRUE(h.Runtime().QuitRequested());
 }

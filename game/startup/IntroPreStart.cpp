@@ -1,4 +1,4 @@
-#include "game/core/IntroPreStart.h"
+#include "game/startup/IntroPreStart.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
