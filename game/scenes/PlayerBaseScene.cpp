@@ -3,13 +3,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/scenes/AudioSection.h"
+#include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/FeedbackSection.h"
 #include "game/scenes/ItemsSection.h"
-#include "game/scenes/PlayerSection.h"
-#include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
+#include "game/scenes/PlayerSection.h"
 #include "game/scenes/SaveSection.h"
 #include "game/scenes/StartupSection.h"
+#include "game/scenes/TalentsPanelSection.h"
 
 using namespace engine;
 
@@ -40,6 +41,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildPlayerSection(builder);
     BuildItemsSection(builder);
     BuildCharacterPanelSection(builder);
+    BuildTalentsPanelSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

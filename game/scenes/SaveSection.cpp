@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/Runtime.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/companion/FoxAbilities.h"
@@ -84,7 +88,11 @@ SceneObject& BuildNewGameConfirmTab(SceneObject& canvas, SaveBasicInfo& save) {
 
 void BuildSaveSection(PlayerBaseBuilder& builder) {
     Scene& scene = builder.scene;
-    SaveDesignData design = SaveDesignData::Load(builder.context.dataDir + "/design");
+    SpriteAtlas& atlas = Runtime::Current().System<RenderSystem>().Atlas();
+    const TalentsListSO::Checks talentChecks{
+        [&atlas](std::string_view name) { return atlas.Contains(name); },
+        [](std::string_view key) { return Localization::HasKey(std::string(key)); }};
+    SaveDesignData design = SaveDesignData::Load(builder.context.dataDir + "/design", talentChecks);
 
     // The inventory's slots are built with its panel (the items section), numbered as
     // InventoryLayout says.
@@ -98,10 +106,17 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
     scene.CreateObject("_XPManager").AddComponent<XPManager>();
 
     auto& talents = scene.CreateObject("_TalentsManager").AddComponent<TalentsManager>();
-    talents.sectorsSOArr = std::move(design.talentSectors);
-    talents.rangeTalentsBox = std::move(design.rangeTalentsBox);
-    talents.meleeTalentsBox = std::move(design.meleeTalentsBox);
-    talents.generalTalentsBox = std::move(design.generalTalentsBox);
+    static_cast<TalentsTuning&>(talents) = design.talents.tuning;
+    talents.lockedColor = design.talents.lockedColor;
+    talents.unlockedColor = design.talents.unlockedColor;
+    talents.sectorsSOArr = std::move(design.talents.sectorsSOArr);
+    for (TalentsSectorSO& sector : talents.sectorsSOArr) {
+        for (TalentSO& talent : sector.allSectorTalentsArr)
+            talent.talentIcon = &atlas.Get(talent.talentIconName);
+    }
+    talents.rangeTalentsBox = std::move(design.talents.rangeTalentsBox);
+    talents.meleeTalentsBox = std::move(design.talents.meleeTalentsBox);
+    talents.generalTalentsBox = std::move(design.talents.generalTalentsBox);
 
     SceneObject& questsHost = scene.CreateObject("_QuestsManager");
     auto& quests = questsHost.AddComponent<QuestsManager>();

@@ -33,6 +33,9 @@ expect_error animator "demo_walker.json" 'sed -i "s/\"Greater\"/\"Bigger\"/" "$c
 expect_error quests "quests.json" 'echo "{ \"quests\": [" > "$copy/design/quests.json"' "line" PlayerBase
 expect_error buffs "buffs.json" 'sed -i "0,/GeneralStoreQuestUnlock/s//FishingHutQuestUnlock/" "$copy/design/buffs.json"' "buff 3 must be GeneralStoreQuestUnlock" PlayerBase
 expect_error buff_icon "buffs.json" 'sed -i "s|icon/buff_tavern|icon/no_such_icon|" "$copy/design/buffs.json"' "no_such_icon" PlayerBase
+expect_error talent_icon "talents.json" 'sed -i "s|icon/talent_fire_ball|icon/no_such_talent|" "$copy/design/talents.json"' "/sectors/0/boxes/1/talentIcon" PlayerBase
+expect_error talent_key "talents.json" 'sed -i "s|Talents.DashSpeedDesc|Talents.NoSuchText|" "$copy/design/talents.json"' "Talents.NoSuchText" PlayerBase
+expect_error talent_type "talents.json" 'sed -i "s|UnlockDashSpeed_GeneralTier3|UnlockFlying|" "$copy/design/talents.json"' "/sectors/2/boxes/8/talentBonusType" PlayerBase
 expect_error sounds "catalogue.json" 'echo "[]" > "$copy/sounds/catalogue.json"' "catalogue" PlayerBase
 
 # A damaged saved game is set aside, never deleted, and the game starts on a fresh one.
