@@ -104,6 +104,30 @@ std::vector<AudioClip> ComponentSounds(const nlohmann::json& catalogue, const st
 
 // ---- The character -------------------------------------------------------------------------
 
+/// The burst where a projectile hits, in its own colour; it plays once when the projectile creates it.
+ObjectTemplate ProjectileHitTemplate(Color tint) {
+    ObjectTemplate recipe;
+    recipe.name = "ProjectileHit";
+    recipe.build = [tint](SceneObject& root) {
+        auto& burst = root.AddComponent<ParticleSystem>();
+        burst.playOnAwake = false;
+        burst.looping = false;
+        burst.duration = 0.3f;
+        burst.rateOverTime = 0.0f;
+        burst.bursts = {{0.0f, 8, 1, 0.0f}};
+        burst.shape = ParticleShape::Circle;
+        burst.shapeRadius = 0.1f;
+        burst.startLifetime = {0.2f, 0.4f};
+        burst.startSpeed = {1.0f, 2.5f};
+        burst.radial = true;
+        burst.startSize = {0.06f, 0.12f};
+        burst.startColor = tint;
+        burst.colorOverLifetimeEnd = Color{1.0f, 1.0f, 1.0f, 0.0f};
+        burst.sortingLayer = SortingLayer::Overhead;
+    };
+    return recipe;
+}
+
 ObjectTemplate ProjectileTemplate(const char* name, Color tint) {
     ObjectTemplate recipe;
     recipe.name = name;
@@ -114,7 +138,7 @@ ObjectTemplate ProjectileTemplate(const char* name, Color tint) {
         sprite.color = tint;
         root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
         root.AddComponent<CircleCollider2D>(0.15f).SetTrigger(true);
-        root.AddComponent<Projectile>();
+        root.AddComponent<Projectile>().hitParticles = ProjectileHitTemplate(tint);
     };
     return recipe;
 }
