@@ -32,6 +32,11 @@ void SetActive(const ObjectRef<SceneObject>& ref, bool active) {
     if (SceneObject* object = ref.Get()) object->SetActive(active);
 }
 
+/// A slot's picture as the buttons show it: nothing for a slot without an item.
+const Sprite* Picture(const InventorySlot& slot, const Sprite* empty) {
+    return slot.HoldsItem() && slot.itemSprite ? slot.itemSprite : empty;
+}
+
 /// A stack's count as the buttons show it: empty at 0.
 std::string CountText(int quantity) {
     return quantity > 0 ? std::to_string(quantity) : "";
@@ -240,7 +245,7 @@ void PlayerSkillsManager::UpdateSkillButtonWithItemUI(const InventorySlot& inven
     const bool food = itemType == ItemType::Food;
     for (SkillBarUI* bar : {&mobileBar, &pcBar}) {
         if (UIImage* image = (food ? bar->foodItemImage : bar->potionItemImage).Get()) {
-            image->sprite = inventorySlot.itemSprite;
+            image->sprite = Picture(inventorySlot, transperantSprite);
         }
         if (Text* count = (food ? bar->foodItemQuantityText : bar->potionItemQuantityText).Get()) {
             count->text = CountText(inventorySlot.itemQuantity);
@@ -346,7 +351,7 @@ void PlayerSkillsManager::DisplayItemsToUse(ItemType itemType) {
             const InventorySlot* slot = slots[i].Get();
             if (!slot) continue;
             if (UIImage* image = i < images.size() ? images[i].Get() : nullptr)
-                image->sprite = slot->itemSprite;
+                image->sprite = Picture(*slot, transperantSprite);
             if (Text* count = i < counts.size() ? counts[i].Get() : nullptr)
                 count->text = CountText(slot->itemQuantity);
         }

@@ -141,7 +141,7 @@ void BuildTalentsPanelSection(PlayerBaseBuilder& builder) {
     talents->talentsGO = &tab;
     if (auto* ui = FindManager<UIManager>(scene, UIManager::kHostName)) ui->talentsTab = &tab;
     ObjectRef<TalentsManager> ref(*talents);
-    UiFactory::Button(builder.canvas, "TalentsButton", "Talents.Button", {1, 0}, {-392, 16}, {180, 56},
+    UiFactory::Button(builder.canvas, "TalentsButton", "Talents.Button", {1, 1}, {-16, -76}, {180, 56},
                       [ref] {
                           if (TalentsManager* t = ref.Get()) t->ToggleTab();
                       });

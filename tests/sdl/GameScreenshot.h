@@ -52,6 +52,8 @@ protected:
     virtual void PrepareSave(MemoryStore&) {}
     /// The language of the texts.
     virtual const char* Language() const { return "English"; }
+    /// The control layout: "PC", or "Android" for the touch one.
+    virtual const char* PlatformName() const { return "PC"; }
 
     void SetUp() override {
         const std::string data = ISLEBORN_DATA_DIR;
@@ -82,7 +84,7 @@ protected:
         UISystem& ui = runtime->System<UISystem>();
         app->AddDrawPass([&render](RenderDevice& device) { render.DrawWorld(device); });
         app->AddDrawPass([&ui](RenderDevice& device) { ui.Draw(device); });
-        game::GameContext context{data, "PC", &art};
+        game::GameContext context{data, PlatformName(), &art};
         game::RegisterPlayerBaseScene(runtime->Scenes(), context);
         runtime->Scenes().LoadSceneNow("PlayerBase");
         app->Run(240);
