@@ -54,14 +54,7 @@ bool TalentsManager::IsTalentActive(TalentsSectorType sectorType, TalentBonusTyp
 
 const std::vector<TalentBox>& TalentsManager::ReturnTalentBoxArrBySectorType(
     TalentsSectorType sectorType) const {
-    switch (sectorType) {
-        case TalentsSectorType::Melee:
-            return meleeTalentsBox;
-        case TalentsSectorType::General:
-            return generalTalentsBox;
-        default:
-            return rangeTalentsBox;
-    }
+    return const_cast<TalentsManager*>(this)->ReturnTalentBoxArrBySectorType(sectorType);
 }
 
 std::vector<TalentBox>& TalentsManager::ReturnTalentBoxArrBySectorType(TalentsSectorType sectorType) {
