@@ -154,6 +154,10 @@ public:
     /// Hides (picked) or shows (not picked) the buy buttons of boxes startNum to endNum inclusive.
     void UpdateButtons(std::vector<TalentBox>& talentBoxArr, bool isPicked, int startNum, int endNum);
 
+    /// The talent reset the diamond vendor sells: clears every tier and every box of every tree,
+    /// stores both at once and shows "Alerts.TalentsReseted". The panel shows it when next opened.
+    void ResetAllTalents();
+
     // ---- Saved state ---------------------------------------------------------------------
     /// For each index i of the range tree: range box i, melee box i, general box i, each from
     /// the key of its own tree's member name and i.

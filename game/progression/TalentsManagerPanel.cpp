@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundManager.h"
+#include "game/feedback/AnimationsManager.h"
 #include "game/progression/TalentsManager.h"
 #include "game/progression/XPManager.h"
 #include "game/ui/UIManager.h"
@@ -63,6 +64,23 @@ void TalentsManager::BuyTalent(TalentsSectorType sectorType, int boxNum) {
     UpdateButtons(boxes, true, first, first + kBoxesPerTier - 1);
     UpdateAllTalentsBgs();
     UpdateTalentsStatus();
+}
+
+void TalentsManager::ResetAllTalents() {
+    for (TalentsSectorSO& sector : sectorsSOArr) {
+        sector.isTierOnePicked = sector.isTierTwoPicked = sector.isTierThreePicked = false;
+    }
+    for (std::vector<TalentBox>* boxes : {&rangeTalentsBox, &meleeTalentsBox, &generalTalentsBox}) {
+        for (TalentBox& box : *boxes) box.isUnlocked = false;
+    }
+    SaveTalentsTiersPickedData();
+    SaveAllTalentBoxesData();
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        const Sprite* icon = sectorsSOArr.empty() || sectorsSOArr[0].allSectorTalentsArr.empty()
+                                 ? nullptr
+                                 : sectorsSOArr[0].allSectorTalentsArr[0].talentIcon;
+        animations->ShowBorderUIAlert(icon, Localize("Alerts.TalentsReseted"));
+    }
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------

@@ -128,6 +128,34 @@ TEST(TalentsPanel, BoughtTalentsAreKeptFromTheNextSavePoint) {
     EXPECT_EQ(Tint(talents.generalTalentsBox[7]), talents.unlockedColor);
 }
 
+TEST(TalentsPanel, TheResetClearsAndStoresEveryTreeAndReopensTheTiers) {
+    auto game = GameAtLevel(80);
+    TalentsManager& talents = Talents();
+    talents.BuyTalent(TalentsSectorType::Range, 0);
+    talents.BuyTalent(TalentsSectorType::Melee, 4);
+    talents.BuyTalent(TalentsSectorType::General, 8);
+    SaveBasicInfo::instance->SaveData();
+    ASSERT_EQ(game->store.GetInt("Melee4"), 1);
+
+    talents.ResetAllTalents();
+    EXPECT_EQ(game->store.GetInt("Range0"), 0) << "stored at once";
+    EXPECT_EQ(game->store.GetInt("Melee4"), 0);
+    EXPECT_EQ(game->store.GetInt("Meleetier_2"), 0);
+    EXPECT_EQ(game->store.GetInt("Generaltier_3"), 0);
+    for (TalentsSectorType sector : kSectors) {
+        for (int tier = 1; tier <= 3; ++tier) EXPECT_FALSE(talents.IsTierPicked(sector, tier));
+    }
+    EXPECT_FALSE(
+        talents.IsSpecificTalentActive(TalentsSectorType::Melee, TalentBonusType::UnlockDot_MeleeTier2));
+    talents.OpenTab();
+    for (TalentsSectorType sector : kSectors) {
+        for (const TalentBox& box : talents.ReturnTalentBoxArrBySectorType(sector)) {
+            EXPECT_TRUE(ButtonShown(box));
+            EXPECT_EQ(Tint(box), talents.lockedColor);
+        }
+    }
+}
+
 TEST(TalentsPanel, TheKeyAndTheButtonOpenItAsTheOnlyTab) {
     PlayedGame game;
     game.h->PressKey(Key::I);
