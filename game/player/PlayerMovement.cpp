@@ -210,6 +210,7 @@ void PlayerMovement::FixedUpdate() {
 
     if (isAttacking) {
         countDown(attackCounter, isAttacking, "isAttacking");
+        if (SceneObject* hit = hitBoxGO.Get(); hit && !isAttacking) hit->SetActive(false);
     } else if (isShooting) {
         countDown(rangeAttackCounter, isShooting, "isShooting");
     } else if (isDashing) {
@@ -298,8 +299,19 @@ void PlayerMovement::PlayerAttack() {
     isAttacking = true;
     attackCounter = attackTime;
     SetAnimBool("isAttacking", true);
+    SwingHitBox();
     if (skills) skills->TriggerMeleeAttackCD();
     // The skills tutorial starts here (and after a range attack or a dash) once tutorials can be shown.
+}
+
+void PlayerMovement::SwingHitBox() {
+    SceneObject* hit = hitBoxGO.Get();
+    if (!hit) return;
+    const Vec2 facing{lastMoveX, lastMoveY};
+    const float length = facing.Length();
+    const Vec2 ahead = length > 0.00001f ? facing / length * hitBoxReach : Vec2{0.0f, -hitBoxReach};
+    hit->transform().SetLocalPosition({ahead.x, ahead.y, 0.0f});
+    hit->SetActive(true);
 }
 
 void PlayerMovement::PlayerRangeAttack() {

@@ -34,6 +34,7 @@
 #include "game/player/CameraShake.h"
 #include "game/player/GamepadCursor.h"
 #include "game/player/HealthBar.h"
+#include "game/player/HitBox.h"
 #include "game/player/MoveByTouch.h"
 #include "game/player/OnScreenJoystick.h"
 #include "game/items/InventoryLayout.h"
@@ -191,6 +192,12 @@ void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::st
     movement.stepSandClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepSand");
     movement.stepFloorClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepStone");
     movement.islandMap = &island;
+    SceneObject& hitBox = player.CreateChild("HitBox");
+    hitBox.SetTag("HitBox");
+    hitBox.AddComponent<CircleCollider2D>(0.45f).SetTrigger(true);
+    hitBox.AddComponent<HitBox>();
+    hitBox.SetActive(false);
+    movement.hitBoxGO = &hitBox;
     movement.arrow = ProjectileTemplate("Arrow", Color::White());
     movement.fireBall = ProjectileTemplate("FireBall", Color::FromBytes(255, 140, 60));
     movement.iceShard = ProjectileTemplate("IceShard", Color::FromBytes(140, 220, 255));

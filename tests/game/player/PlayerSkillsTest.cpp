@@ -222,3 +222,20 @@ TEST(PlayerSkills, TheMeleeHitAreaShakesTheCameraOnAnEnemyOnly) {
     game.h->Step(0.3f);
     EXPECT_EQ(camera.transform().LocalPosition().x, rest.x) << "back at rest";
 }
+
+TEST(PlayerSkills, TheHitAreaIsOnInFrontOfTheCharacterOnlyWhileTheSwingLasts) {
+    InventoryTestGame game;
+    PlayerMovement& player = *PlayerMovement::instance;
+    SceneObject* hit = player.hitBoxGO.Get();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Tag(), "HitBox");
+    EXPECT_FALSE(hit->ActiveSelf());
+    player.lastMoveX = -3.0f;
+    player.lastMoveY = 0.0f;
+    player.PlayerAttack();
+    EXPECT_TRUE(hit->ActiveSelf());
+    EXPECT_FLOAT_EQ(hit->transform().LocalPosition().x, -player.hitBoxReach) << "on the facing side";
+    game.h->Step(player.attackTime + 0.05f);
+    EXPECT_FALSE(player.isAttacking);
+    EXPECT_FALSE(hit->ActiveSelf());
+}
