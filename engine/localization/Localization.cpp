@@ -158,6 +158,10 @@ std::string Localization::Localize(const std::string& key) {
     return key;
 }
 
+bool Localization::HasKey(const std::string& key) {
+    return state.fallbackTable && state.fallbackTable->count(key) > 0;
+}
+
 void Localization::Clear() {
     state = LocalizationState{};
 }

@@ -35,6 +35,8 @@ public:
     /// The text of `key` in the current language, else in English, else the key itself. A key found
     /// in no table, or only in English, is logged once per key rather than on every call.
     static std::string Localize(const std::string& key);
+    /// True when the English table has a text for `key` (data files check the keys they name).
+    static bool HasKey(const std::string& key);
 
     /// Forgets every table, the current language and which keys were logged (tests, a restart).
     static void Clear();

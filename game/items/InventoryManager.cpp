@@ -260,9 +260,7 @@ void InventoryManager::UpdateSelectedFoodQuickSlot() {
     PlayerSkillsManager* skills = PlayerSkillsManager::instance.Get();
     if (!skills || skills->selectedFoodItemSlotNum == -1) return;
     const InventorySlot* slot = SlotAt(skills->selectedFoodItemSlotNum);
-    // The quick buttons draw no picture or count yet: a slot that still holds its item needs
-    // no refresh, an emptied one clears the choice.
-    if (slot && slot->HoldsItem()) return;
+    if (slot && slot->HoldsItem()) return skills->UpdateSelectedFoodQuickSlotQty();
     skills->ResetSelectedFoodSlotNum();
 }
 
@@ -270,7 +268,7 @@ void InventoryManager::UpdateSelectedPotionQuickSlot() {
     PlayerSkillsManager* skills = PlayerSkillsManager::instance.Get();
     if (!skills || skills->selectedPotionItemSlotNum == -1) return;
     const InventorySlot* slot = SlotAt(skills->selectedPotionItemSlotNum);
-    if (slot && slot->HoldsItem()) return;
+    if (slot && slot->HoldsItem()) return skills->UpdateSelectedPotionQuickSlotQty();
     skills->ResetSelectedPotionSlotNum();
 }
 

@@ -15,6 +15,7 @@
 #include "game/items/CoinsManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
+#include "game/player/PlayerSkillsManager.h"
 #include "game/progression/TalentsManager.h"
 #include "game/progression/PlayerStatsManager.h"
 
@@ -209,7 +210,13 @@ bool PlaceConsumable(InventoryManager& inventory, const ItemDef& item, const std
     }
     if (stack) {
         AddExistingItem(inventory, *stack, item, source, worldItem);
-        // The quick buttons draw no counts yet, so there is nothing of theirs to refresh.
+        if (PlayerSkillsManager* skills = PlayerSkillsManager::instance.Get()) {
+            if (potion) {
+                skills->UpdateSelectedPotionQuickSlotQty();
+            } else {
+                skills->UpdateSelectedFoodQuickSlotQty();
+            }
+        }
         return true;
     }
     if (AddExistingItemToBag(inventory, item, itemName, source, worldItem)) return true;

@@ -212,6 +212,7 @@ void PlayerMovement::FixedUpdate() {
 
     if (isAttacking) {
         countDown(attackCounter, isAttacking, "isAttacking");
+        if (SceneObject* hit = hitBoxGO.Get(); hit && !isAttacking) hit->SetActive(false);
     } else if (isShooting) {
         countDown(rangeAttackCounter, isShooting, "isShooting");
     } else if (isDashing) {
@@ -300,8 +301,19 @@ void PlayerMovement::PlayerAttack() {
     isAttacking = true;
     attackCounter = attackTime;
     SetAnimBool("isAttacking", true);
+    SwingHitBox();
     if (skills) skills->TriggerMeleeAttackCD();
     TutorialDialogueManager::StartTutorialIfNotCompleted(TutorialType::Skills);
+}
+
+void PlayerMovement::SwingHitBox() {
+    SceneObject* hit = hitBoxGO.Get();
+    if (!hit) return;
+    const Vec2 facing{lastMoveX, lastMoveY};
+    const float length = facing.Length();
+    const Vec2 ahead = length > 0.00001f ? facing / length * hitBoxReach : Vec2{0.0f, -hitBoxReach};
+    hit->transform().SetLocalPosition({ahead.x, ahead.y, 0.0f});
+    hit->SetActive(true);
 }
 
 void PlayerMovement::PlayerRangeAttack() {

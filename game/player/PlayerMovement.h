@@ -100,6 +100,13 @@ public:
     /// True from a fatal hit until the death sequence has brought the character back.
     bool isDying = false;
 
+    // ---- Melee ---------------------------------------------------------------------------
+    /// The weapon's hit area (tag "HitBox"): on while a melee attack swings, in front of the
+    /// character on its facing side.
+    engine::ObjectRef<engine::SceneObject> hitBoxGO;
+    /// How far in front of the character the hit area sits, in world units.
+    float hitBoxReach = 0.55f;
+
     // ---- Projectiles -----------------------------------------------------------------------
     engine::ObjectTemplate arrow, fireBall, iceShard, lightningBolt;
 
@@ -142,6 +149,8 @@ public:
     // ---- Operations ------------------------------------------------------------------------
     /// Starts a melee attack unless its cooldown or any action (dash and crafting included) runs.
     void PlayerAttack();
+    /// Places the hit area on the facing side and switches it on for the swing.
+    void SwingHitBox();
     /// Fires a projectile along the facing vector unless its cooldown or an action other than
     /// crafting runs.
     void PlayerRangeAttack();

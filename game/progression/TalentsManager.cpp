@@ -1,7 +1,12 @@
 #include "game/progression/TalentsManager.h"
 
+#include "engine/app/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
+#include "game/feedback/AnimationsManager.h"
 
 using namespace engine;
 
@@ -14,8 +19,25 @@ void TalentsManager::Awake() {
 }
 
 void TalentsManager::Start() {
-    LoadAllTalentBoxesData();
     LoadTalentsTiersPickedData();
+    LoadAllTalentBoxesData();
+    for (const ObjectRef<SceneObject>* page : {&talentsGO, &rangeGO, &meleeGO, &generalGO}) {
+        if (SceneObject* object = page->Get()) object->SetActive(false);
+    }
+    InitializeTalentsInfo();
+    UpdateTalentsStatus();
+    UpdateAllTalentsBgs();
+}
+
+void TalentsManager::Update() {
+    if (!Input::GetKeyUp(Key::T)) return;
+    // Typing a name must not open the panel, nor may the key act under the start-up splash.
+    if (Runtime::HasCurrent() && Runtime::Current().System<UISystem>().IsTextInputActive()) return;
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        if (SceneObject* splash = animations->splashImageGO.Get(); splash && splash->ActiveInHierarchy())
+            return;
+    }
+    ToggleTab();
 }
 
 bool TalentsManager::IsSpecificTalentActive(TalentsSectorType sectorType, TalentBonusType talentBonus) const {
@@ -30,12 +52,44 @@ bool TalentsManager::IsTalentActive(TalentsSectorType sectorType, TalentBonusTyp
     return talents && talents->IsSpecificTalentActive(sectorType, talentBonus);
 }
 
-const std::vector<TalentBox>& TalentsManager::ReturnTalentBoxArrBySectorType(TalentsSectorType sectorType) const {
+const std::vector<TalentBox>& TalentsManager::ReturnTalentBoxArrBySectorType(
+    TalentsSectorType sectorType) const {
+    return const_cast<TalentsManager*>(this)->ReturnTalentBoxArrBySectorType(sectorType);
+}
+
+std::vector<TalentBox>& TalentsManager::ReturnTalentBoxArrBySectorType(TalentsSectorType sectorType) {
     switch (sectorType) {
-        case TalentsSectorType::Melee: return meleeTalentsBox;
-        case TalentsSectorType::General: return generalTalentsBox;
-        default: return rangeTalentsBox;
+        case TalentsSectorType::Melee:
+            return meleeTalentsBox;
+        case TalentsSectorType::General:
+            return generalTalentsBox;
+        default:
+            return rangeTalentsBox;
     }
+}
+
+TalentsSectorSO* TalentsManager::ReturnSectorSO(TalentsSectorType sectorType) {
+    for (TalentsSectorSO& sector : sectorsSOArr) {
+        if (sector.talentsSectorType == sectorType) return &sector;
+    }
+    return nullptr;
+}
+
+bool TalentsManager::IsTierPicked(TalentsSectorType sectorType, int tier) const {
+    for (const TalentsSectorSO& sector : sectorsSOArr) {
+        if (sector.talentsSectorType != sectorType) continue;
+        switch (tier) {
+            case 1:
+                return sector.isTierOnePicked;
+            case 2:
+                return sector.isTierTwoPicked;
+            case 3:
+                return sector.isTierThreePicked;
+            default:
+                return false;
+        }
+    }
+    return false;
 }
 
 template <typename Visit>

@@ -4,14 +4,15 @@
 #include "engine/ui/Canvas.h"
 #include "game/scenes/AudioSection.h"
 #include "game/scenes/BonusesSection.h"
+#include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/FeedbackSection.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
-#include "game/scenes/PlayerSection.h"
-#include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
+#include "game/scenes/PlayerSection.h"
 #include "game/scenes/SaveSection.h"
 #include "game/scenes/StartupSection.h"
+#include "game/scenes/TalentsPanelSection.h"
 
 using namespace engine;
 
@@ -44,6 +45,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildCharacterPanelSection(builder);
     BuildBonusesSection(builder);
     BuildGuideSection(builder);
+    BuildTalentsPanelSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

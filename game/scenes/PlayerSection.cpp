@@ -34,9 +34,12 @@
 #include "game/player/CameraShake.h"
 #include "game/player/GamepadCursor.h"
 #include "game/player/HealthBar.h"
+#include "game/player/HitBox.h"
 #include "game/player/MoveByTouch.h"
 #include "game/player/OnScreenJoystick.h"
+#include "game/items/InventoryLayout.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerSkillsManager.h"
 #include "game/player/Projectile.h"
 #include "game/progression/PickPlayerTextureManager.h"
 #include "game/scenes/PlayerBaseBuilder.h"
@@ -91,6 +94,30 @@ std::vector<AudioClip> ComponentSounds(const nlohmann::json& catalogue, const st
 
 // ---- The character -------------------------------------------------------------------------
 
+/// The burst where a projectile hits, in its own colour; it plays once when the projectile creates it.
+ObjectTemplate ProjectileHitTemplate(Color tint) {
+    ObjectTemplate recipe;
+    recipe.name = "ProjectileHit";
+    recipe.build = [tint](SceneObject& root) {
+        auto& burst = root.AddComponent<ParticleSystem>();
+        burst.playOnAwake = false;
+        burst.looping = false;
+        burst.duration = 0.3f;
+        burst.rateOverTime = 0.0f;
+        burst.bursts = {{0.0f, 8, 1, 0.0f}};
+        burst.shape = ParticleShape::Circle;
+        burst.shapeRadius = 0.1f;
+        burst.startLifetime = {0.2f, 0.4f};
+        burst.startSpeed = {1.0f, 2.5f};
+        burst.radial = true;
+        burst.startSize = {0.06f, 0.12f};
+        burst.startColor = tint;
+        burst.colorOverLifetimeEnd = Color{1.0f, 1.0f, 1.0f, 0.0f};
+        burst.sortingLayer = SortingLayer::Overhead;
+    };
+    return recipe;
+}
+
 ObjectTemplate ProjectileTemplate(const char* name, Color tint) {
     ObjectTemplate recipe;
     recipe.name = name;
@@ -101,7 +128,7 @@ ObjectTemplate ProjectileTemplate(const char* name, Color tint) {
         sprite.color = tint;
         root.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
         root.AddComponent<CircleCollider2D>(0.15f).SetTrigger(true);
-        root.AddComponent<Projectile>();
+        root.AddComponent<Projectile>().hitParticles = ProjectileHitTemplate(tint);
     };
     return recipe;
 }
@@ -155,6 +182,12 @@ void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::st
     movement.stepSandClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepSand");
     movement.stepFloorClips = ComponentSounds(catalogue, dataDir, cataloguePath, "stepStone");
     movement.islandMap = &island;
+    SceneObject& hitBox = player.CreateChild("HitBox");
+    hitBox.SetTag("HitBox");
+    hitBox.AddComponent<CircleCollider2D>(0.45f).SetTrigger(true);
+    hitBox.AddComponent<HitBox>();
+    hitBox.SetActive(false);
+    movement.hitBoxGO = &hitBox;
     movement.arrow = ProjectileTemplate("Arrow", Color::White());
     movement.fireBall = ProjectileTemplate("FireBall", Color::FromBytes(255, 140, 60));
     movement.iceShard = ProjectileTemplate("IceShard", Color::FromBytes(140, 220, 255));
@@ -240,23 +273,126 @@ struct SkillDef {
     Operation operation;
     ObjectRef<SceneObject> PlayerMovement::*mobileField;
     ObjectRef<SceneObject> PlayerMovement::*pcField;
+    ObjectRef<UIImage> SkillBarUI::*cooldownImage;
+    /// The quick food or potion button shows its chosen item and count here; null for attacks.
+    ObjectRef<UIImage> SkillBarUI::*itemImage;
+    ObjectRef<Text> SkillBarUI::*itemCount;
 };
 
 const SkillDef kSkills[] = {
     {"Melee", "item/melee/cutlass", "Controls.KeyMelee", &PlayerMovement::PlayerAttack, &PlayerMovement::meleeButtonGO,
-     &PlayerMovement::meleeButtonGOPC},
+     &PlayerMovement::meleeButtonGOPC, &SkillBarUI::meleeAttackCdImage, nullptr, nullptr},
     {"Range", "item/range/bow_wood", "Controls.KeyRange", &PlayerMovement::PlayerRangeAttack,
-     &PlayerMovement::rangeButtonGO, &PlayerMovement::rangeButtonGOPC},
+     &PlayerMovement::rangeButtonGO, &PlayerMovement::rangeButtonGOPC, &SkillBarUI::rangeAttackCdImage, nullptr,
+     nullptr},
     {"Dash", "item/material/feather", "Controls.KeyDash", &PlayerMovement::PlayerDash, &PlayerMovement::dashButtonGO,
-     &PlayerMovement::dashButtonGOPC},
-    {"Food", "item/food/pie", "Controls.KeyFood", &PlayerMovement::UseFood, &PlayerMovement::foodButtonGO,
-     &PlayerMovement::foodButtonGOPC},
-    {"Potion", "item/potion/health_small", "Controls.KeyPotion", &PlayerMovement::UsePotion,
-     &PlayerMovement::potionButtonGO, &PlayerMovement::potionButtonGOPC},
+     &PlayerMovement::dashButtonGOPC, &SkillBarUI::dashCdImage, nullptr, nullptr},
+    {"Food", "icon/trans", "Controls.KeyFood", &PlayerMovement::UseFood, &PlayerMovement::foodButtonGO,
+     &PlayerMovement::foodButtonGOPC, &SkillBarUI::foodCdImage, &SkillBarUI::foodItemImage,
+     &SkillBarUI::foodItemQuantityText},
+    {"Potion", "icon/trans", "Controls.KeyPotion", &PlayerMovement::UsePotion, &PlayerMovement::potionButtonGO,
+     &PlayerMovement::potionButtonGOPC, &SkillBarUI::potionCdImage, &SkillBarUI::potionItemImage,
+     &SkillBarUI::potionItemQuantityText},
 };
 
+/// The dark sweep over a skill button while its cooldown runs (hidden until one starts).
+UIImage& CooldownOverlay(SceneObject& button, float size) {
+    SceneObject& object = UiFactory::Rect(button, "CooldownImage", kCentre, {0, 0}, {size - 10, size - 10});
+    auto& image = UiFactory::ColourImage(object, Color{0.08f, 0.05f, 0.1f, 0.6f});
+    image.type = ImageType::Filled;
+    image.fillMethod = FillMethod::Radial360;
+    image.fillAmount = 0.0f;
+    image.raycastTarget = false;
+    object.SetActive(false);
+    return image;
+}
+
+/// Hands the skills manager a skill button's pieces on one bar.
+void WireSkillButton(SceneObject& button, const SkillDef& skill, float size, SkillBarUI& bar) {
+    bar.*(skill.cooldownImage) = &CooldownOverlay(button, size);
+    if (!skill.itemImage) return;
+    if (SceneObject* icon = button.FindChild("Icon")) bar.*(skill.itemImage) = icon->GetComponent<UIImage>();
+    SceneObject& count = UiFactory::Rect(button, "Count", {0, 1}, {6, -4}, {size - 12, 22});
+    bar.*(skill.itemCount) = &UiFactory::PlainText(count, 16, UiFactory::kCream, TextAnchor::UpperLeft);
+}
+
+/// A choice entry: a slot with the item's picture and count that calls `onClick`.
+SceneObject& ChoiceEntry(SceneObject& parent, const std::string& name, Vec2 position, std::function<void()> onClick,
+                         ObjectRef<UIImage>& image, ObjectRef<Text>& count) {
+    SceneObject& object = UiFactory::Rect(parent, name, kCentre, position, {64, 64});
+    UIImage& slot = UiFactory::SkinImage(object, "ui/slot");
+    auto& button = object.AddComponent<Button>();
+    button.targetGraphic = &slot;
+    button.onClick.AddListener(std::move(onClick));
+    image = &UiFactory::Icon(object, "Icon", UiFactory::Sprite("icon/trans"), kCentre, {0, 0}, {44, 44});
+    SceneObject& label = UiFactory::Rect(object, "Count", {1, 0}, {-4, 2}, {56, 20});
+    label.rectTransform()->pivot = {1, 0};
+    count = &UiFactory::PlainText(label, 15, UiFactory::kCream, TextAnchor::LowerRight);
+    return object;
+}
+
+using SkillsCall = void (PlayerSkillsManager::*)();
+
+std::function<void()> Call(PlayerSkillsManager& skills, SkillsCall operation) {
+    return [ref = ObjectRef<PlayerSkillsManager>(skills), operation] {
+        if (PlayerSkillsManager* s = ref.Get()) (s->*operation)();
+    };
+}
+
+/// The choose-item panel of one kind: an entry per slot of that kind, and a close button.
+SceneObject& BuildChooseItemPanel(SceneObject& parent, const std::string& name, Vec2 at, PlayerSkillsManager& skills,
+                                  bool food, SkillBarUI& bar) {
+    SceneObject& panel = UiFactory::Rect(parent, name, kCentre, at, {300, 96});
+    UiFactory::SkinImage(panel, "ui/dark_panel");
+    const int count = food ? InventoryLayout::kFoodSlotCount : InventoryLayout::kPotionSlotCount;
+    auto& images = food ? bar.quickEquipTabsImageFoodArr : bar.quickEquipTabsImagePotionArr;
+    auto& counts = food ? bar.quickEquipTabsQuantityTextFoodArr : bar.quickEquipTabsQuantityTextPotionArr;
+    images.resize(static_cast<size_t>(count));
+    counts.resize(static_cast<size_t>(count));
+    ObjectRef<PlayerSkillsManager> ref(skills);
+    for (int i = 0; i < count; ++i) {
+        ChoiceEntry(panel, "Entry" + std::to_string(i), {-100.0f + 72.0f * i, 0},
+                    [ref, food, i] {
+                        if (PlayerSkillsManager* s = ref.Get()) {
+                            if (food) {
+                                s->ChoseFoodItemToQuickTab(i);
+                            } else {
+                                s->ChosePotionItemToQuickTab(i);
+                            }
+                        }
+                    },
+                    images[static_cast<size_t>(i)], counts[static_cast<size_t>(i)]);
+    }
+    UiFactory::Button(panel, "Close", "Skills.Close", kCentre, {110, 0}, {60, 56},
+                      Call(skills, &PlayerSkillsManager::CloseAllTabs));
+    return panel;
+}
+
+/// The button that opens the quick-item choice, the choose-kind panel and the two choose-item
+/// panels of one bar, above `at` (canvas units from the bar's centre).
+void BuildQuickItemChoice(SceneObject& bar, Vec2 button, Vec2 panels, PlayerSkillsManager& skills,
+                          SkillBarUI& ui, const std::string& suffix) {
+    Button& settings = UiFactory::Button(bar, "QuickItemsButton" + suffix, "Skills.Choose", kCentre, button, {84, 40},
+                                         Call(skills, &PlayerSkillsManager::EnableSwapTypeTab));
+    if (SceneObject* label = settings.sceneObject().FindChild("Label")) label->GetComponent<Text>()->fontSize = 16;
+    ui.settingsConsumablesGO = &settings.sceneObject();
+    SceneObject& kind = UiFactory::Rect(bar, "ChooseSwapType" + suffix, kCentre, panels, {300, 72});
+    UiFactory::SkinImage(kind, "ui/dark_panel");
+    UiFactory::Button(kind, "Food", "Skills.Food", kCentre, {-90, 0}, {110, 48},
+                      Call(skills, &PlayerSkillsManager::DisplayFoodItemsToUse));
+    UiFactory::Button(kind, "Potion", "Skills.Potion", kCentre, {30, 0}, {110, 48},
+                      Call(skills, &PlayerSkillsManager::DisplayPotionItemsToUse));
+    UiFactory::Button(kind, "Close", "Skills.Close", kCentre, {118, 0}, {48, 48},
+                      Call(skills, &PlayerSkillsManager::CloseAllTabs));
+    ui.ChooseSwapTypeGO = &kind;
+    ui.ChooseItemToSwapFoodGO =
+        &BuildChooseItemPanel(bar, "ChooseItemToSwapFood" + suffix, panels, skills, true, ui);
+    ui.ChooseItemToSwapPotionGO =
+        &BuildChooseItemPanel(bar, "ChooseItemToSwapPotion" + suffix, panels, skills, false, ui);
+}
+
 /// The PC skill bar: five slots in a row at the bottom centre, each with its key.
-SceneObject& BuildPCSkills(SceneObject& canvas, PlayerMovement& movement) {
+SceneObject& BuildPCSkills(SceneObject& canvas, PlayerMovement& movement, PlayerSkillsManager* skills) {
     SceneObject& bar = UiFactory::Rect(canvas, "PCSkills", {0.5f, 0}, {0, 14}, {5 * 84 + 24, 100});
     UiFactory::SkinImage(bar, "ui/dark_panel").color = {1, 1, 1, 0.85f};
     for (int i = 0; i < 5; ++i) {
@@ -264,13 +400,15 @@ SceneObject& BuildPCSkills(SceneObject& canvas, PlayerMovement& movement) {
         SceneObject& button = SkillButton(bar, std::string(skill.name) + "ButtonPC", kCentre, {-168.0f + 84.0f * i, 0},
                                           76, skill.icon, skill.key, Call(movement, skill.operation));
         movement.*(skill.pcField) = &button;
+        if (skills) WireSkillButton(button, skill, 76, skills->pcBar);
     }
+    if (skills) BuildQuickItemChoice(bar, {0, 72}, {0, 136}, *skills, skills->pcBar, "PC");
     return bar;
 }
 
 /// The mobile skill bar: a big attack button near the bottom-right corner and the other four
 /// in an arc around it, in thumb's reach. It sits above the row of the inventory button.
-SceneObject& BuildMobileSkills(SceneObject& canvas, PlayerMovement& movement) {
+SceneObject& BuildMobileSkills(SceneObject& canvas, PlayerMovement& movement, PlayerSkillsManager* skills) {
     SceneObject& cluster = UiFactory::Rect(canvas, "MobileSkills", {1, 0}, {-20, 84}, {360, 340});
     cluster.rectTransform()->pivot = {1, 0};
     const Vec2 positions[] = {{110, -100}, {-10, -110}, {120, 20}, {-40, 10}, {40, 110}};
@@ -280,7 +418,9 @@ SceneObject& BuildMobileSkills(SceneObject& canvas, PlayerMovement& movement) {
         SceneObject& button = SkillButton(cluster, std::string(skill.name) + "Button", kCentre, positions[i], sizes[i],
                                           skill.icon, nullptr, Call(movement, skill.operation));
         movement.*(skill.mobileField) = &button;
+        if (skills) WireSkillButton(button, skill, sizes[i], skills->mobileBar);
     }
+    if (skills) BuildQuickItemChoice(cluster, {-45, 175}, {-40, 240}, *skills, skills->mobileBar, "");
     return cluster;
 }
 
@@ -355,8 +495,10 @@ void BuildPlayerSection(PlayerBaseBuilder& builder) {
     if (auto* bar = builder.canvas.GetComponentInChildren<HealthBar>(true)) bar->hitParticles = &hitParticles;
     BuildCoinCounter(scene, builder.canvas);
 
-    movement->pcSkillsGO = &BuildPCSkills(builder.canvas, *movement);
-    movement->mobileSkillsGO = &BuildMobileSkills(builder.canvas, *movement);
+    auto* skills = FindManager<PlayerSkillsManager>(scene, PlayerSkillsManager::kHostName);
+    if (skills) skills->transperantSprite = UiFactory::Sprite("icon/trans");
+    movement->pcSkillsGO = &BuildPCSkills(builder.canvas, *movement, skills);
+    movement->mobileSkillsGO = &BuildMobileSkills(builder.canvas, *movement, skills);
     movement->joystickGO = &BuildJoystick(builder.canvas, *movement);
     movement->fishingButtonGO = &BuildFishingButton(builder.canvas, *movement);
     movement->curPlatformBuild = platform;

@@ -21,8 +21,6 @@ using Json = nlohmann::json;
 using Reader = JsonReader;
 
 constexpr int64_t kMaxCount = 1000;
-constexpr int kBoxesPerTree = 9;
-constexpr int kBoxesPerTier = 3;
 
 struct DesignFile {
     std::string path;
@@ -205,50 +203,6 @@ void LoadResidents(const std::string& dir, SaveDesignData& data) {
     }
 }
 
-void LoadTalents(const std::string& dir, SaveDesignData& data) {
-    DesignFile file(dir + "/talents.json");
-    Reader root = file.Root();
-    root.AllowOnly({"sectors"});
-    std::set<TalentsSectorType> seen;
-    for (const auto& [value, path] : root.Array("sectors", true)) {
-        Reader sector(*value, file.path, path);
-        sector.AllowOnly({"talentsSectorType", "boxes"});
-        TalentsSectorSO record;
-        record.talentsSectorType =
-            ReadEnum<TalentsSectorType>(sector, "talentsSectorType", "TalentsSectorType");
-        if (!seen.insert(record.talentsSectorType).second) {
-            sector.Fail("talentsSectorType",
-                        fmt::format("a second {} tree", EnumName(record.talentsSectorType)));
-        }
-        std::vector<TalentBox>& boxes =
-            record.talentsSectorType == TalentsSectorType::Range   ? data.rangeTalentsBox
-            : record.talentsSectorType == TalentsSectorType::Melee ? data.meleeTalentsBox
-                                                                   : data.generalTalentsBox;
-        const auto entries = sector.Array("boxes", true);
-        if (entries.size() != kBoxesPerTree) {
-            sector.Fail("boxes", fmt::format("has {} boxes; a tree has {}", entries.size(), kBoxesPerTree));
-        }
-        for (size_t i = 0; i < entries.size(); ++i) {
-            Reader box(*entries[i].first, file.path, entries[i].second);
-            box.AllowOnly({"talentTier", "talentBonusType", "LevelReqToUnlock"});
-            TalentBox talent;
-            talent.talentSectorType = record.talentsSectorType;
-            talent.talentTier = ReadEnum<TalentTier>(box, "talentTier", "TalentTier");
-            const auto tier = static_cast<TalentTier>(static_cast<int>(i) / kBoxesPerTier);
-            if (talent.talentTier != tier) {
-                box.Fail("talentTier", fmt::format("box {} belongs to the tier {}", i, EnumName(tier)));
-            }
-            talent.bonusType = ReadEnum<TalentBonusType>(box, "talentBonusType", "TalentBonusType");
-            talent.LevelReqToUnlock = static_cast<int>(box.RequiredInteger("LevelReqToUnlock", 1, kMaxCount));
-            boxes.push_back(talent);
-        }
-        data.talentSectors.push_back(record);
-    }
-    for (const auto& [type, name] : EnumTraits<TalentsSectorType>::members) {
-        if (!seen.count(type)) root.Fail("sectors", fmt::format("there is no {} tree", name));
-    }
-}
-
 void LoadCrops(const std::string& dir, SaveDesignData& data) {
     DesignFile file(dir + "/crops.json");
     Reader root = file.Root();
@@ -280,7 +234,7 @@ SaveDesignData SaveDesignData::Load(const std::string& designDir, const NameChec
     LoadFish(designDir, data, names);
     LoadTutorials(designDir, data, names, checks);
     LoadResidents(designDir, data);
-    LoadTalents(designDir, data);
+    data.talents = TalentsListSO::Load(designDir + "/talents.json", {checks.spriteExists, checks.textKeyExists});
     LoadCrops(designDir, data);
     return data;
 }

@@ -8,7 +8,7 @@
 #include "game/farming/FarmToolsManager.h"
 #include "game/fishing/FishingManager.h"
 #include "game/guide/TutorialDialogueManager.h"
-#include "game/progression/TalentsManager.h"
+#include "game/progression/TalentsListSO.h"
 #include "game/quests/QuestsManager.h"
 #include "game/residents/ReputationManager.h"
 
@@ -29,17 +29,14 @@ struct SaveDesignData {
     std::vector<FishSO> fish;
     std::vector<TutorialSO> tutorials;
     std::vector<ReputationNPCSO> residents;
-    std::vector<TalentsSectorSO> talentSectors;
-    std::vector<TalentBox> rangeTalentsBox;
-    std::vector<TalentBox> meleeTalentsBox;
-    std::vector<TalentBox> generalTalentsBox;
+    TalentsListSO talents;
     std::vector<CropPlotRecord> cropPlots;
 
     /// Reads quests.json, fish.json, tutorials.json, residents.json, talents.json and crops.json
     /// from `designDir`. Strict: a missing or unknown field, a wrong type, a name that is not
     /// unique as a saved key, a tutorial kind missing, a resident out of place or a talent tree
     /// that is not nine boxes in three tiers throws a DataError naming the file and JSON path; so
-    /// does a tutorial whose icon or text key `checks` does not know.
+    /// does a tutorial or talent whose icon or text key `checks` does not know.
     static SaveDesignData Load(const std::string& designDir, const NameChecks& checks = {});
 };
 

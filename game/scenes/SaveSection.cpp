@@ -142,10 +142,17 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
     scene.CreateObject("_XPManager").AddComponent<XPManager>();
 
     auto& talents = scene.CreateObject("_TalentsManager").AddComponent<TalentsManager>();
-    talents.sectorsSOArr = std::move(design.talentSectors);
-    talents.rangeTalentsBox = std::move(design.rangeTalentsBox);
-    talents.meleeTalentsBox = std::move(design.meleeTalentsBox);
-    talents.generalTalentsBox = std::move(design.generalTalentsBox);
+    static_cast<TalentsTuning&>(talents) = design.talents.tuning;
+    talents.lockedColor = design.talents.lockedColor;
+    talents.unlockedColor = design.talents.unlockedColor;
+    talents.sectorsSOArr = std::move(design.talents.sectorsSOArr);
+    for (TalentsSectorSO& sector : talents.sectorsSOArr) {
+        for (TalentSO& talent : sector.allSectorTalentsArr)
+            talent.talentIcon = UiFactory::Sprite(talent.talentIconName.c_str());
+    }
+    talents.rangeTalentsBox = std::move(design.talents.rangeTalentsBox);
+    talents.meleeTalentsBox = std::move(design.talents.meleeTalentsBox);
+    talents.generalTalentsBox = std::move(design.talents.generalTalentsBox);
 
     SceneObject& questsHost = scene.CreateObject("_QuestsManager");
     auto& quests = questsHost.AddComponent<QuestsManager>();

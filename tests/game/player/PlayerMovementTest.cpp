@@ -61,7 +61,7 @@ TEST(PlayerMovement, HeldAttackKeyRepeatsAsSoonAsTheCooldownAllows) {
     }
     ASSERT_GE(starts.size(), 3u);
     // The cooldown (longer than the swing) decides the rhythm; the key is never released.
-    const float gap = std::max(skills.meleeAttackCD, game.player().attackTime);
+    const float gap = std::max(skills.meleeCD, game.player().attackTime);
     for (size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], gap, 2.5f * kFrame);
 }
 

@@ -69,8 +69,10 @@ TEST(Talents, CooldownTalentsShortenTheirSkillsOnly) {
         {TalentsSectorType::General, TalentBonusType::UnlockImpConsumablesCD_GeneralTier2, Skill::Food,
          talents.TimeToReduceFromConsumablesCd},
     };
-    const float base[] = {skills.meleeAttackCD, skills.rangeAttackCD, skills.dashCD, skills.foodCD,
-                          skills.potionCD};
+    // Without talents: the base values less what the character's attack-speed stats take off.
+    float base[static_cast<int>(Skill::Count)] = {};
+    for (int i = 0; i < static_cast<int>(Skill::Count); ++i)
+        base[i] = skills.ReturnEffectiveCD(static_cast<Skill>(i));
     for (const Case& c : cases) {
         ASSERT_GT(c.by, 0.0f);
         Own(c.sector, c.bonus);
@@ -87,6 +89,7 @@ TEST(Talents, CooldownTalentsShortenTheirSkillsOnly) {
     skills.TriggerDashCD();
     EXPECT_FLOAT_EQ(skills.RemainingCD(Skill::Dash),
                     skills.dashCD - static_cast<float>(talents.timeToReduceFromDashCD));
+    EXPECT_TRUE(skills.isDash);
 }
 
 TEST(Talents, TheHealingTalentsAddTheirBonusToFoodAndPotions) {

@@ -25,13 +25,14 @@ std::string RealDesignDir() {
 TEST(SaveDesignData, RealDataHasEveryTutorialAndThreeFullTrees) {
     SaveDesignData data = SaveDesignData::Load(RealDesignDir());
     EXPECT_EQ(data.tutorials.size(), static_cast<size_t>(EnumCount<TutorialType>()));
-    ASSERT_EQ(data.talentSectors.size(), 3u);
-    for (const auto* boxes : {&data.rangeTalentsBox, &data.meleeTalentsBox, &data.generalTalentsBox}) {
+    ASSERT_EQ(data.talents.sectorsSOArr.size(), 3u);
+    for (const auto* boxes :
+         {&data.talents.rangeTalentsBox, &data.talents.meleeTalentsBox, &data.talents.generalTalentsBox}) {
         ASSERT_EQ(boxes->size(), 9u);
         EXPECT_EQ(boxes->at(0).talentTier, TalentTier::Level15);
         EXPECT_EQ(boxes->at(8).talentTier, TalentTier::Level75);
     }
-    EXPECT_EQ(data.meleeTalentsBox.at(0).talentSectorType, TalentsSectorType::Melee);
+    EXPECT_EQ(data.talents.meleeTalentsBox.at(0).talentSectorType, TalentsSectorType::Melee);
     EXPECT_FALSE(data.quests.empty());
     EXPECT_FALSE(data.destinations.empty());
     EXPECT_FALSE(data.fish.empty());
@@ -97,6 +98,14 @@ TEST_F(BrokenDesign, EachMistakeNamesItsFileAndPath) {
          "/sectors/1/boxes/4/talentTier"},
         {"talents.json", [](Json& j) { j["sectors"][2]["talentsSectorType"] = "Range"; },
          "/sectors/2/talentsSectorType"},
+        {"talents.json", [](Json& j) { j["sectors"][2]["boxes"][4]["talentBonusType"] = "UnlockFlying"; },
+         "/sectors/2/boxes/4/talentBonusType"},
+        {"talents.json", [](Json& j) { j["tuning"].erase("projSpeed"); }, "/tuning/projSpeed"},
+        {"talents.json",
+         [](Json& j) {
+             j["unlockedColor"] = Json::array({1, 2, 300, 4});
+         },
+         "/unlockedColor/2"},
         {"crops.json", [](Json& j) { j["plots"][0]["stageStartedCount"] = "five"; },
          "/plots/0/stageStartedCount"},
         {"crops.json",
@@ -125,10 +134,15 @@ TEST_F(BrokenDesign, SyntaxErrorAndMissingFileAreReported) {
 }
 
 TEST_F(BrokenDesign, ATutorialNamingAnUnknownIconOrTextKeyStopsTheLoad) {
-    // Only names that start with "Tutorials." or "icon/tutorial_" are known here.
+    // Only the tutorials' and the talents' own names are known here (the talents are checked
+    // with the same names).
     SaveDesignData::NameChecks checks;
-    checks.textKeyExists = [](std::string_view key) { return key.starts_with("Tutorials."); };
-    checks.spriteExists = [](std::string_view name) { return name.starts_with("icon/tutorial_"); };
+    checks.textKeyExists = [](std::string_view key) {
+        return key.starts_with("Tutorials.") || key.starts_with("Talents.");
+    };
+    checks.spriteExists = [](std::string_view name) {
+        return name.starts_with("icon/tutorial_") || name.starts_with("icon/talent_");
+    };
     EXPECT_EQ(LoadError(checks), "") << "the real tutorials name only known icons and keys";
 
     struct Case {
