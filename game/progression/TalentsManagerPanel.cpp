@@ -6,6 +6,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/audio/SoundManager.h"
 #include "game/feedback/AnimationsManager.h"
+#include "game/guide/TutorialDialogueManager.h"
 #include "game/progression/TalentsManager.h"
 #include "game/progression/XPManager.h"
 #include "game/ui/UIManager.h"
@@ -172,6 +173,7 @@ void TalentsManager::OpenTab() {
     } else if (SceneObject* panel = talentsGO.Get()) {
         panel->SetActive(true);
     }
+    TutorialDialogueManager::StartTutorialIfNotCompleted(TutorialType::Talentstab);
 }
 
 void TalentsManager::CloseTab() {
