@@ -402,7 +402,7 @@ SceneObject& BuildPCSkills(SceneObject& canvas, PlayerMovement& movement, Player
         movement.*(skill.pcField) = &button;
         if (skills) WireSkillButton(button, skill, 76, skills->pcBar);
     }
-    if (skills) BuildQuickItemChoice(bar, {0, 72}, {0, 136}, *skills, skills->pcBar, "PC");
+    if (skills) BuildQuickItemChoice(bar, {-266, 0}, {0, 136}, *skills, skills->pcBar, "PC");
     return bar;
 }
 
