@@ -218,6 +218,10 @@ void BuildCharacterPanelSection(PlayerBaseBuilder& builder) {
     stats->playerStatsGO = &tab;
     if (auto* ui = FindManager<UIManager>(scene, UIManager::kHostName)) ui->playerStatsTab = &tab;
     ObjectRef<PlayerStatsManager> ref(*stats);
+    // Reached with the d-pad and keys too; Cancel closes it like its button.
+    UiFactory::Navigable(tab, nullptr, [ref] {
+        if (PlayerStatsManager* s = ref.Get()) s->CloseTab();
+    });
     UiFactory::Button(builder.canvas, "CharacterButton", "ChrTab.Button", {1, 0}, {-204, 16}, {180, 56},
                       [ref] {
                           if (PlayerStatsManager* s = ref.Get()) s->ToggleTab();

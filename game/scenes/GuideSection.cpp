@@ -80,6 +80,8 @@ void BuildTutorialPanel(SceneObject& canvas, TutorialDialogueManager& tutorials)
                            })
              .sceneObject();
     tutorials.tutorialPanelGO = &tab;
+    // No step navigation here: the tutorial opens by itself during play, and the keys that walk
+    // must keep walking. The gamepad's cursor reaches its button.
     tab.SetActive(false);
 }
 
@@ -90,9 +92,11 @@ SceneObject& BuildTutorialsQuestion(SceneObject& canvas, TutorialDialogueManager
     UiFactory::Label(panel, "TutorialsQuestion", "Tutorials.KeepQuestion", kCentre, {0, 40}, {540, 110}, 24,
                      UiFactory::kInk);
     ObjectRef<TutorialDialogueManager> ref(tutorials);
-    UiFactory::Button(panel, "KeepTutorialsButton", "Tutorials.Keep", kCentre, {-130, -74}, {220, 56}, [ref] {
-        if (auto* t = ref.Get()) t->AnswerTutorialsQuestion(true);
-    });
+    Button& keep =
+        UiFactory::Button(panel, "KeepTutorialsButton", "Tutorials.Keep", kCentre, {-130, -74}, {220, 56}, [ref] {
+            if (auto* t = ref.Get()) t->AnswerTutorialsQuestion(true);
+        });
+    UiFactory::Navigable(tab, &keep.sceneObject(), nullptr);
     UiFactory::Button(panel, "TurnOffTutorialsButton", "Tutorials.TurnOff", kCentre, {130, -74}, {220, 56},
                       [ref] {
                           if (auto* t = ref.Get()) t->AnswerTutorialsQuestion(false);
@@ -127,6 +131,9 @@ void BuildAssistantGuide(PlayerBaseBuilder& builder, GameManager* game) {
     }
     ObjectRef<AssistantGuide> ref(guide);
     UiFactory::Button(panel, "AssistantGuideClose", "Guide.Close", {0.5f, 0}, {0, 18}, {200, 56}, [ref] {
+        if (auto* g = ref.Get()) g->CloseAssitantTab();
+    });
+    UiFactory::Navigable(tab, nullptr, [ref] {
         if (auto* g = ref.Get()) g->CloseAssitantTab();
     });
     guide.assitantGuideGO = &tab;

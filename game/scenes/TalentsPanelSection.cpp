@@ -141,6 +141,10 @@ void BuildTalentsPanelSection(PlayerBaseBuilder& builder) {
     talents->talentsGO = &tab;
     if (auto* ui = FindManager<UIManager>(scene, UIManager::kHostName)) ui->talentsTab = &tab;
     ObjectRef<TalentsManager> ref(*talents);
+    // Reached with the d-pad and keys too; Cancel closes it like its button.
+    UiFactory::Navigable(tab, nullptr, [ref] {
+        if (TalentsManager* t = ref.Get()) t->CloseTab();
+    });
     UiFactory::Button(builder.canvas, "TalentsButton", "Talents.Button", {1, 1}, {-16, -128}, {150, 48},
                       [ref] {
                           if (TalentsManager* t = ref.Get()) t->ToggleTab();

@@ -123,3 +123,26 @@ TEST(PanelNavigation, TheNewGameQuestionStartsOnItsSafeAnswerAndCancelClosesIt) 
     EXPECT_FALSE(Active(h, "NewGameConfirmTab"));
     EXPECT_EQ(h.Store().GetString("PlayerName"), "Mira") << "nothing was reset";
 }
+
+TEST(PanelNavigation, TheCharacterAndTalentsPanelsAreSteppedThroughAndClosedWithTheGamepad) {
+    struct Case {
+        Key key;
+        const char* tab;
+    };
+    for (const Case c : {Case{Key::C, "CharacterTab"}, Case{Key::T, "TalentsTab"}}) {
+        game::test::PlayedGame game;
+        GameHarness& h = *game.h;
+        h.PressKey(c.key);
+        h.Step(0.5f);
+        ASSERT_TRUE(Active(h, c.tab)) << c.tab;
+        PressButton(h, GamepadButton::DpadDown);  // the first step brings the focus into the panel
+        SceneObject* selected = h.Runtime().System<UISystem>().CurrentSelected();
+        ASSERT_NE(selected, nullptr) << c.tab;
+        bool inside = false;
+        for (SceneObject* up = selected; up && !inside; up = up->Parent()) inside = up->Name() == c.tab;
+        EXPECT_TRUE(inside) << selected->Name() << " is not on " << c.tab;
+        PressButton(h, GamepadButton::East);
+        h.Step(0.5f);
+        EXPECT_FALSE(Active(h, c.tab)) << c.tab;
+    }
+}
