@@ -1,10 +1,18 @@
 #include "game/farming/DungeonCd.h"
 
 #include "engine/localization/Localization.h"
+#include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
 #include "game/farming/CountdownText.h"
 
 namespace game {
+
+engine::ObjectRef<DungeonCd> DungeonCd::instance;
+
+void DungeonCd::Awake() {
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one DungeonCd script exists in the scene");
+}
 
 void DungeonCd::TriggerDungeonCd() {
     Restart();

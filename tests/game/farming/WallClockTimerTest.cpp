@@ -94,6 +94,11 @@ TEST_F(WallClockTimerTest, RunsForItsWholeWaitAndIsReadyOnTheFrameAfter) {
     EXPECT_TRUE(tree.ClickButton->interactable);
     EXPECT_EQ(tree.Time->text, "Ready!");
     EXPECT_TRUE(Tween::IsTweening(tree.ClickButton->sceneObject()));  // the ready button bobs
+
+    tree.ClickInteractiveResource();
+    Frame();
+    EXPECT_FALSE(Tween::IsTweening(tree.ClickButton->sceneObject()));  // and stops once running
+    EXPECT_EQ(tree.Time->text, "0h 01m 00s");
 }
 
 TEST_F(WallClockTimerTest, KeepsCountingWhileTheGameIsClosed) {
