@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/storage/SqliteStore.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "game/farming/Timer.h"
 #include "harness/GameHarness.h"
 #include "harness/LogCapture.h"
+#include "tests/engine/storage/TempDir.h"
 
 using namespace engine;
 
@@ -119,6 +121,30 @@ TEST_F(WallClockTimerTest, KeepsCountingWhileTheGameIsClosed) {
     Frame();
     EXPECT_TRUE(rock.ClickButton->interactable);
     EXPECT_EQ(rock.Time->text, "Ready!");
+}
+
+TEST_F(WallClockTimerTest, AStartWrittenToTheSavedGameFileIsReadBackAfterReopening) {
+    engine::testing::TempDir dir;
+    std::unique_ptr<SqliteStore> file = SqliteStore::Open(dir.File("isleborn.db"));
+    ASSERT_TRUE(file);
+    Storage::Use(file.get());
+    MakeTimer<Timer>("Tree_9", 60 * 60 * 1000.0f).ClickInteractiveResource();
+    const uint64_t started = clock.Ticks();
+    Frame();
+    runtime.reset();
+    file.reset();  // the game is closed
+
+    clock.AdvanceMilliseconds(20 * 60 * 1000);
+    file = SqliteStore::Open(dir.File("isleborn.db"));
+    ASSERT_TRUE(file);
+    Storage::Use(file.get());
+    Session();
+    Timer& tree = MakeTimer<Timer>("Tree_9", 60 * 60 * 1000.0f);
+    Frame();
+    EXPECT_EQ(tree.lastTimeClicked, started);
+    EXPECT_EQ(tree.Time->text, "0h 40m 00s");
+    runtime.reset();
+    Storage::Use(&store);
 }
 
 TEST_F(WallClockTimerTest, AStoredMomentLaterThanNowOrLongPastIsReadyAtOnce) {
