@@ -1,11 +1,12 @@
 // PlayerMovement's death sequence: the alert, sound and splash, the way home, and 3 s later the
-// island music, worn equipment and a quarter of the health back.
+// island music, worn equipment, the dungeon cooldown and a quarter of the health back.
 
 #include "engine/localization/Localization.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/farming/DungeonCd.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PlayerStatsManager.h"
@@ -54,6 +55,8 @@ Sequence PlayerMovement::DeathSequence() {
     }
     if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get())
         stats->ReduceDurability(kDurabilityLossOnDeath);
+    // Every death, in a dungeon or not, starts the wall-clock wait before the next dungeon visit.
+    if (DungeonCd* cooldown = DungeonCd::instance.Get()) cooldown->TriggerDungeonCd();
     playerHealth = 25.0f;
     RefreshHealthBar();
     if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->SaveDurabilityAmount();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/SaveKeys.h"
+#include "game/farming/DungeonCd.h"
 #include "game/player/CameraController.h"
 #include "game/player/CameraShake.h"
 #include "game/player/HealthBar.h"
@@ -102,7 +103,8 @@ TEST(PlayerMovement, DeathBringsTheCharacterHomeAndResetsHealthAndDurability) {
         game.h->Step(1.0f);
         EXPECT_TRUE(game.h->Find("SplashImage")->ActiveInHierarchy()) << "the splash covers the screen";
         game.h->Step(0.2f);
-        EXPECT_NEAR((body.Position() - player.playerStartingPosition).Length(), 0.0f, 0.05f) << "home after 1.1 s";
+        EXPECT_NEAR((body.Position() - player.playerStartingPosition).Length(), 0.0f, 0.05f)
+            << "home after 1.1 s";
         EXPECT_FLOAT_EQ(player.playerHealth, 0.0f);
         game.h->Step(3.0f);
         EXPECT_FLOAT_EQ(player.playerHealth, 25.0f);
@@ -113,6 +115,23 @@ TEST(PlayerMovement, DeathBringsTheCharacterHomeAndResetsHealthAndDurability) {
         EXPECT_FALSE(player.isDying);
         EXPECT_EQ(game.h->FindComponent<Text>("HPStatsText")->text, "25 / 100");
     }
+}
+
+TEST(PlayerMovement, DeathStartsTheDungeonCooldownWhenTheGameHasOne) {
+    Played game(20.0f, 50);
+    DungeonCd& cooldown =
+        game.h->Runtime().Scenes().ActiveScene()->CreateObject("DungeonCdForTest").AddComponent<DungeonCd>();
+    cooldown.msToWait = 30 * 60 * 1000.0f;
+    game.h->StepFrames(1);
+    ASSERT_EQ(DungeonCd::instance.Get(), &cooldown);
+    EXPECT_FALSE(game.store.HasKey(SaveKeys::kLastTimeClicked));
+
+    game.bar().ReduceHP(20);
+    game.h->Step(1.2f);
+    EXPECT_FALSE(game.store.HasKey(SaveKeys::kLastTimeClicked)) << "not before the character is home";
+    game.h->Step(3.0f);
+    EXPECT_EQ(game.store.GetString(SaveKeys::kLastTimeClicked), std::to_string(game.h->Clock().Ticks()));
+    EXPECT_FALSE(cooldown.Ready());
 }
 
 TEST(CameraController, FollowsSmoothlyAndJumpsOnATeleport) {

@@ -1,0 +1,9 @@
+#include "game/farming/PlantTimer.h"
+
+namespace game {
+
+void PlantTimer::ClickInteractiveButton() {
+    Restart();
+}
+
+}  // namespace game
