@@ -257,7 +257,7 @@ for y in range(H):
                      flat=True)
 
 # ---- Loot chests -----------------------------------------------------------------------------
-# Two chests that throw loot when the character first walks into them: one behind the shops west
+# Two chests that throw loot when the character first walks into them: one on the grass west
 # of the house, one on the eastern grass. Placed after all the random scenery, on the nearest
 # free grass tile to each wish, so the rest of the island stays as it was.
 def place_loot_chest(name, wish):
@@ -273,7 +273,7 @@ def place_loot_chest(name, wish):
     raise SystemExit(f"no free tile for {name} near {wish}")
 
 
-place_loot_chest("LootChestWest", (HOUSE_FOOT[0] - 7, HOUSE_FOOT[1] - 1))
+place_loot_chest("LootChestWest", (HOUSE_FOOT[0] - 8, HOUSE_FOOT[1] + 1))
 place_loot_chest("LootChestEast", (CX + 16, CY + 6))
 
 
