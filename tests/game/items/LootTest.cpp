@@ -27,6 +27,7 @@
 #include "game/items/LootManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progression/XPManager.h"
+#include "harness/LogCapture.h"
 #include "harness/PlayedGame.h"
 
 using namespace engine;
@@ -371,4 +372,16 @@ TEST(LootChest, TheHomeIslandsChestsThrowTheirWholePoolInOrderOnce) {
     PutPlayer(h, At(chest.sceneObject()));
     h.Step(pool.size() * delay + 1.0f);
     EXPECT_TRUE(Thrown(h).empty());
+}
+
+TEST(LootManager, ASecondManagerIsRemovedWithItsMessage) {
+    PlayedGame game;
+    LootManager* first = LootManager::instance.Get();
+    ASSERT_NE(first, nullptr);
+    test_support::LogCapture log;
+    game.h->Runtime().Scenes().ActiveScene()->CreateObject("SecondLootManager").AddComponent<LootManager>();
+    game.h->StepFrames(1);
+    EXPECT_EQ(LootManager::instance.Get(), first);
+    EXPECT_EQ(game.h->Find("SecondLootManager"), nullptr);
+    EXPECT_EQ(log.CountContaining("More than one LootManager script exists in the sccene!"), 1);
 }
