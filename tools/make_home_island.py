@@ -256,6 +256,27 @@ for y in range(H):
             place_px("LilyPad", random.choice(["world/lily_pad", "world/lily_pad_flower"]), x * 16 + 8, y * 16 + 8,
                      flat=True)
 
+# ---- Loot chests -----------------------------------------------------------------------------
+# Two chests that throw loot when the character first walks into them: one on the grass west
+# of the house, one on the eastern grass. Placed after all the random scenery, on the nearest
+# free grass tile to each wish, so the rest of the island stays as it was.
+def place_loot_chest(name, wish):
+    for reach in range(0, 8):
+        for dy in range(-reach, reach + 1):
+            for dx in range(-reach, reach + 1):
+                x, y = wish[0] + dx, wish[1] + dy
+                if ground[y][x] == GRASS and free(x, y, 0) and ground[y - 1][x] != WATER:
+                    place(name, None, x, y, None, "lootChest")
+                    objects[-1]["properties"] = [{"name": "spawnItemsDelay", "type": "float", "value": 0.3}]
+                    reserved.update({(x + i, y + j) for i in (-1, 0, 1) for j in (-1, 0, 1)})
+                    return
+    raise SystemExit(f"no free tile for {name} near {wish}")
+
+
+place_loot_chest("LootChestWest", (HOUSE_FOOT[0] - 8, HOUSE_FOOT[1] + 1))
+place_loot_chest("LootChestEast", (CX + 16, CY + 6))
+
+
 # ---- Shore overlays and collision -----------------------------------------------------------
 shore = shore_layer(land, GID)
 

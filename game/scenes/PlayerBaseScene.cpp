@@ -8,6 +8,7 @@
 #include "game/scenes/FeedbackSection.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
+#include "game/scenes/LootSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/scenes/PlayerSection.h"
 #include "game/scenes/SaveSection.h"
@@ -42,6 +43,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildSaveSection(builder);
     BuildPlayerSection(builder);
     BuildItemsSection(builder);
+    BuildLootSection(builder);
     BuildCharacterPanelSection(builder);
     BuildBonusesSection(builder);
     BuildGuideSection(builder);
