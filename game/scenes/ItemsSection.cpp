@@ -27,7 +27,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-/// Items lying near the spawn until loot and vendors exist: code and offset from the player
+/// Items lying near the spawn for a new player to find and try: code and offset from the player
 /// (world units).
 struct WorldItemPlacement {
     int itemCode;
