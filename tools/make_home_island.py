@@ -262,7 +262,7 @@ for y in range(H):
 # the free tile nearest its spot. Chosen without the random source, so the scenery above stays
 # as it was.
 ENEMY_SPOTS = [("Slime", CX + 21, CY + 9), ("Bat", CX + 24, CY - 3), ("Lizard", CX + 15, CY + 15),
-               ("Imp", CX - 22, CY - 5), ("Skeleton", CX - 18, CY + 11), ("Beast", CX - 5, CY - 18)]
+               ("Imp", CX - 22, CY - 5), ("Skeleton", CX - 18, CY + 11), ("Beast", CX - 12, CY - 17)]
 
 
 def enemy_tile(tx, ty):
