@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/EnemyController.h"
@@ -14,6 +15,7 @@ namespace game {
 void EnemyMovement::Start() {
     if (!myAnim) myAnim = GetComponent<Animator>();
     if (!enemyControllerRef) enemyControllerRef = GetComponent<EnemyController>();
+    sprite_ = GetComponent<SpriteRenderer>();
     if (!target) {
         if (PlayerMovement* player = PlayerMovement::instance.Get()) target = &player->sceneObject();
     }
@@ -32,6 +34,18 @@ void EnemyMovement::Update() {
         InteractingWithPlayer();
     }
     SetMove("lastMoveX", "lastMoveY", toPlayer);
+    FaceClipDirection();
+}
+
+void EnemyMovement::FaceClipDirection() {
+    // The side clips face right: mirror them for the left, by the direction the running clip
+    // follows (the walk follows moveX, standing and attacking follow lastMoveX).
+    Animator* animator = myAnim.Get();
+    SpriteRenderer* sprite = sprite_.Get();
+    if (!animator || !sprite) return;
+    const float x =
+        animator->GetBool("isMoving") ? animator->GetFloat("moveX") : animator->GetFloat("lastMoveX");
+    if (x != 0.0f) sprite->flipX = x < 0.0f;
 }
 
 void EnemyMovement::SetMove(const char* x, const char* y, Vec3 toward) {

@@ -8,6 +8,7 @@
 namespace engine {
 class Animator;
 class SceneObject;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace game {
@@ -57,7 +58,9 @@ private:
     engine::Sequence Boost();
     void StepTowards(engine::Vec3 goal);
     void SetMove(const char* x, const char* y, engine::Vec3 toward);
+    void FaceClipDirection();
 
+    engine::ObjectRef<engine::SpriteRenderer> sprite_;
     engine::SequenceHandle attackSequence_{};
     engine::SequenceHandle boostSequence_{};
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Key.h"
 #include "game/upkeep/ConsBonusesManager.h"
 #include "tests/game/combat/EnemyTestGame.h"
 
@@ -225,4 +226,29 @@ TEST(EnemyController, BlowsReachThePlayerThroughArmourNeverBelowZero) {
         enemy.EnemyDamagePlayer();
         EXPECT_EQ(50.0f - game.PlayerHealth(), c.damage) << "power " << c.power << ", armour " << c.armour;
     }
+}
+
+TEST(EnemyController, TheSwordSwungAtAnIslandEnemyHurtsItAndAKillGivesExperience) {
+    EnemyTestGame game;
+    game.Equip(30, 1, 0);
+    XPManager::instance->targetXP = 100000;
+    SceneObject& slime = *game.h->Find("Slime");
+    EnemyController& enemy = *slime.GetComponent<EnemyController>();
+    enemy.GetComponent<EnemyMovement>()->chaseMaxRange = 0.0f;  // it holds still in front of the sword
+    // The character faces down at the start: the enemy stands just below.
+    slime.transform().SetPosition(game.player.transform().Position() + Vec3{0.0f, -0.6f, 0.0f});
+    const float full = enemy.curHealth;
+    const int xpBefore = XPManager::instance->currentXP;
+    game.h->PressKey(Key::E);
+    game.h->Step(0.2f);
+    ASSERT_LT(enemy.curHealth, full) << "the hit box met the enemy through the physics";
+    EXPECT_TRUE(enemy.ReturnIsLastHitMelee());
+    while (!enemy.IsDying()) {
+        game.h->Step(1.0f);
+        slime.transform().SetPosition(game.player.transform().Position() + Vec3{0.0f, -0.6f, 0.0f});
+        game.h->PressKey(Key::E);
+        game.h->Step(0.2f);
+        ASSERT_LT(XPManager::instance->currentXP - xpBefore, 1) << "no experience before the kill";
+    }
+    EXPECT_EQ(XPManager::instance->currentXP - xpBefore, enemy.CalculateScaleXpToGive());
 }
