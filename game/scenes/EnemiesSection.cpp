@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
@@ -69,6 +70,27 @@ void BuildHealthBar(SceneObject& enemy, EnemyController& controller) {
     controller.overheadRenderers = {&back, &fill};
 }
 
+/// A splash of the enemy's colour where it is hit.
+ParticleSystem& BuildHitParticles(SceneObject& enemy) {
+    auto& hits = enemy.CreateChild("HitParticles").AddComponent<ParticleSystem>();
+    hits.playOnAwake = false;
+    hits.looping = false;
+    hits.duration = 0.3f;
+    hits.rateOverTime = 0.0f;
+    hits.bursts = {{0.0f, 8, 1, 0.0f}};
+    hits.shape = ParticleShape::Circle;
+    hits.shapeRadius = 0.2f;
+    hits.shapeOffset = {0.0f, 0.5f};
+    hits.startLifetime = {0.2f, 0.4f};
+    hits.startSpeed = {1.5f, 3.0f};
+    hits.radial = true;
+    hits.startSize = {0.06f, 0.12f};
+    hits.startColor = Color::FromBytes(255, 236, 200);
+    hits.colorOverLifetimeEnd = Color{1.0f, 1.0f, 1.0f, 0.0f};
+    hits.sortingLayer = SortingLayer::Overhead;
+    return hits;
+}
+
 void BuildEnemy(SceneObject& root, const EnemySO& tuning, Vec2 at,
                 const std::shared_ptr<const AnimatorController>& animations) {
     const std::string kind(EnumName(tuning.enemyName));
@@ -97,6 +119,7 @@ void BuildEnemy(SceneObject& root, const EnemySO& tuning, Vec2 at,
     movement.homePos = &home;
     controller.enemyMovementRef = &movement;
     BuildHealthBar(enemy, controller);
+    controller.hitParticles = &BuildHitParticles(enemy);
 }
 
 }  // namespace
