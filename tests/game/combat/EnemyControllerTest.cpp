@@ -252,3 +252,37 @@ TEST(EnemyController, TheSwordSwungAtAnIslandEnemyHurtsItAndAKillGivesExperience
     }
     EXPECT_EQ(XPManager::instance->currentXP - xpBefore, enemy.CalculateScaleXpToGive());
 }
+
+TEST(EnemyController, TheLootRollDropsInNineMinusTheThresholdOfNine) {
+    struct Case {
+        bool canDrop;
+        int threshold;
+        bool meleeWithTalent;
+        int drops;  // in 9
+    };
+    const Case cases[] = {
+        {true, 6, false, 3},
+        {true, 9, false, 0},  // never, however long it rolls
+        {true, 9, true, 1},   // a melee kill with the extra-loot talent: 1 in 9
+        {false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        EnemyTestGame game;
+        EnemyTestGame::OwnOnly(TalentsSectorType::Melee,
+                               c.meleeWithTalent ? TalentBonusType::UnlockExtraLootChanceEnemy_MeleeTier3
+                                                 : TalentBonusType::UnlockAS_MeleeTier1);
+        EnemySO tuning = StandingEnemy();
+        tuning.isChanceToDropLoot = c.canDrop;
+        tuning.chancesToNoLoot = c.threshold;
+        EnemyController& enemy = game.Spawn(tuning);
+        if (c.meleeWithTalent) enemy.UpdateLastHitMelee();
+        int drops = 0;
+        const int rolls = 900;
+        for (int i = 0; i < rolls; ++i) drops += enemy.IsLootRollWon() ? 1 : 0;
+        if (c.drops == 0) {
+            EXPECT_EQ(drops, 0) << c.threshold;
+        } else {
+            EXPECT_NEAR(drops, rolls * c.drops / 9, rolls / 18) << c.threshold;
+        }
+    }
+}
