@@ -12,7 +12,8 @@ planks), "Collision" (hidden: water except under the dock) and the object layer 
 Every object is a point at the foot of what it places, with the properties the game reads:
 "sprite" (the atlas name drawn with its pivot on the point) and, for solid things, a box
 "colliderW" x "colliderH" (world units) whose centre sits "colliderY" units above the point.
-"PlayerStart" marks where the character begins. Deterministic (fixed seed).
+"PlayerStart" marks where the character begins; points of type "enemy" place an enemy of the
+kind their "enemyName" names, its home point where it stands. Deterministic (fixed seed).
 """
 import math
 import os
@@ -276,6 +277,32 @@ def place_loot_chest(name, wish):
 place_loot_chest("LootChestWest", (HOUSE_FOOT[0] - 8, HOUSE_FOOT[1] + 1))
 place_loot_chest("LootChestEast", (CX + 16, CY + 6))
 
+
+# ---- Enemies -------------------------------------------------------------------------------
+# The wild edge of the island: each enemy kind waits on open grass well away from the town, at
+# the free tile nearest its spot. Chosen without the random source, so the scenery above stays
+# as it was.
+ENEMY_SPOTS = [("Slime", CX + 21, CY + 9), ("Bat", CX + 24, CY - 3), ("Lizard", CX + 15, CY + 15),
+               ("Imp", CX - 22, CY - 5), ("Skeleton", CX - 18, CY + 11), ("Beast", CX - 12, CY - 17)]
+
+
+def enemy_tile(tx, ty):
+    for reach in range(0, 12):
+        for j in range(-reach, reach + 1):
+            for i in range(-reach, reach + 1):
+                x, y = tx + i, ty + j
+                if max(abs(i), abs(j)) == reach and 0 < x < W - 1 and 0 < y < H - 1 and \
+                        ground[y][x] == GRASS and free(x, y, 0):
+                    return x, y
+    raise SystemExit(f"no free grass near {tx},{ty} for an enemy")
+
+
+for kind, tx, ty in ENEMY_SPOTS:
+    x, y = enemy_tile(tx, ty)
+    objects.append({"id": len(objects) + 1, "name": kind, "type": "enemy", "x": x * 16 + 8, "y": y * 16 + 16,
+                    "width": 0, "height": 0, "point": True, "rotation": 0, "visible": True,
+                    "properties": [{"name": "enemyName", "type": "string", "value": kind}]})
+    reserved.update({(x + i, y + j) for i in (-1, 0, 1) for j in (-1, 0, 1)})
 
 # ---- Shore overlays and collision -----------------------------------------------------------
 shore = shore_layer(land, GID)

@@ -5,6 +5,7 @@
 #include "game/scenes/AudioSection.h"
 #include "game/scenes/BonusesSection.h"
 #include "game/scenes/CharacterPanelSection.h"
+#include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FeedbackSection.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
@@ -42,6 +43,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildFeedbackSection(builder);
     BuildSaveSection(builder);
     BuildPlayerSection(builder);
+    BuildEnemiesSection(builder);
     BuildItemsSection(builder);
     BuildLootSection(builder);
     BuildCharacterPanelSection(builder);

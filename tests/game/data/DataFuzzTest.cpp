@@ -14,6 +14,7 @@
 #include "engine/audio/Score.h"
 #include "engine/audio/SynthParams.h"
 #include "engine/core/DataError.h"
+#include "game/combat/EnemiesListSO.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Tilemap.h"
@@ -114,6 +115,8 @@ const FuzzTarget kTargets[] = {
      [](const std::string&, const std::string& file) { SynthParams::Load(file); }},
     {"music", "Desert_ambience_0.json",
      [](const std::string&, const std::string& file) { Score::Load(file); }},
+    {"design", "enemies.json",
+     [](const std::string&, const std::string& file) { EnemiesListSO::Load(file); }},
     {"maps", "home_island.tmj", [](const std::string&, const std::string& file) { Tilemap::LoadFile(file); }},
 };
 
