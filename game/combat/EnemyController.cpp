@@ -22,6 +22,7 @@
 #include "game/progression/PlayerStatsManager.h"
 #include "game/progression/TalentsManager.h"
 #include "game/progression/XPManager.h"
+#include "game/quests/KillingQuestsManager.h"
 #include "game/upkeep/ConsBonusesManager.h"
 
 using namespace engine;
@@ -277,6 +278,7 @@ void EnemyController::StartDieProcess() {
     if (auto* sounds = SoundManager::instance.Get())
         sounds->PlayEnemySound(EnemySoundType::Death, deathSoundNum);
     if (EnemyMovement* movement = enemyMovementRef.Get()) movement->UpdateEnemyDied();
+    if (KillingQuestsManager* kills = KillingQuestsManager::instance.Get()) kills->AddEnemyKillCount(enemyName);
     if (Animator* animator = anim.Get()) animator->SetTrigger("die");
     FadeOutEnemy();
     if (LootManager* loot = LootManager::instance.Get()) {

@@ -25,6 +25,16 @@ void KillingQuestsManager::LoadKillingQuestsInfoData() {
         kills = Storage::Current().GetInt(SaveKeys::EnemyKills(enemy));
 }
 
+void KillingQuestsManager::AddEnemyKillCount(EnemyName enemyName) {
+    if (auto it = enemyKillsTrackerDic.find(enemyName); it != enemyKillsTrackerDic.end()) ++it->second;
+    SaveKillingQuestTrackerInfo();
+}
+
+int KillingQuestsManager::ReturnEnemyKillCount(EnemyName enemyName) const {
+    auto it = enemyKillsTrackerDic.find(enemyName);
+    return it == enemyKillsTrackerDic.end() ? -1 : it->second;
+}
+
 // ---- Saved state -------------------------------------------------------------------------
 
 void KillingQuestsManager::SaveKillingQuestTrackerInfo() {

@@ -26,6 +26,12 @@ public:
     /// Fills the dictionary with every enemy kind and loads each count (key: the member name).
     void LoadKillingQuestsInfoData();
 
+    /// An enemy's death: one more kill of its kind (a kind not in the dictionary adds nothing),
+    /// then every count is stored at once, so a crash right after keeps the kill.
+    void AddEnemyKillCount(EnemyName enemyName);
+    /// The kills of one kind, or -1 for a kind not in the dictionary.
+    int ReturnEnemyKillCount(EnemyName enemyName) const;
+
     // ---- Saved state ---------------------------------------------------------------------
     /// Writes one count per entry of the dictionary (every counted kill).
     void SaveKillingQuestTrackerInfo();

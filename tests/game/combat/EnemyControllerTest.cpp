@@ -6,8 +6,10 @@
 
 #include "engine/input/Key.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/SaveKeys.h"
 #include "game/items/Loot.h"
 #include "game/items/LootManager.h"
+#include "game/quests/KillingQuestsManager.h"
 #include "game/upkeep/ConsBonusesManager.h"
 #include "tests/game/combat/EnemyTestGame.h"
 
@@ -190,6 +192,24 @@ TEST(EnemyController, ADeathThatWinsTheLootRollThrowsOneEntryOfTheMonsterPoolOnc
     enemy.OnTriggerEnter2D(game.Attacker("Projectile", {at.x - 0.5f, at.y, 0.0f}));
     game.h->StepFrames(1);
     EXPECT_EQ(thrown(), 1u) << "two killing hits in one frame throw one entry";
+}
+
+TEST(EnemyController, AKillCountsForItsKindOnlyAndIsStoredAtOnce) {
+    EnemyTestGame game;
+    game.SetLevel(8);
+    game.Equip(50, 50, 0);
+    KillingQuestsManager& kills = *KillingQuestsManager::instance;
+    const int batsBefore = kills.ReturnEnemyKillCount(EnemyName::Bat);
+    EnemySO tuning = StandingEnemy(5.0f);
+    tuning.enemyName = EnemyName::Lizard;
+    EnemyController& enemy = game.Spawn(tuning);
+    game.h->Step(1.6f);
+    const Vec3 at = enemy.transform().Position();
+    enemy.OnTriggerEnter2D(game.Attacker("HitBox", {at.x - 0.5f, at.y, 0.0f}));
+    enemy.OnTriggerEnter2D(game.Attacker("Projectile", {at.x - 0.5f, at.y, 0.0f}));
+    EXPECT_EQ(kills.ReturnEnemyKillCount(EnemyName::Lizard), 1) << "two hits in one frame, one kill";
+    EXPECT_EQ(kills.ReturnEnemyKillCount(EnemyName::Bat), batsBefore);
+    EXPECT_EQ(game.h->Store().GetInt(SaveKeys::EnemyKills(EnemyName::Lizard)), 1);
 }
 
 TEST(EnemyController, TheBonusExperienceTalentSometimesAddsItsBonus) {
