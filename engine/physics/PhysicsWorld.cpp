@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/BoxGrid.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -19,6 +20,8 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Box2D clamps a body's travel per step to 2 units; longer MovePosition calls teleport.
 constexpr float kMaxMoveDistance = 1.5f;
+// Box2D counts shapes closer than about 1e-6 as overlapping; boxes grow this much to keep them.
+constexpr float kTouchMargin = 0.001f;
 
 ColliderState* StateOf(b2Fixture* fixture) {
     return reinterpret_cast<ColliderState*>(fixture->GetUserData().pointer);
@@ -173,6 +176,10 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerPair> pairs;  // sorted by key
     std::vector<TriggerPair> foundPairs;
     std::vector<TriggerEvent> events;
+    // This step's overlap search: the colliders in the world, their boxes and a grid over them.
+    std::vector<ColliderState*> gridColliders;
+    std::vector<GridBox> gridBoxes;
+    BoxGrid grid;
 
     Impl() {
         world.SetContactFilter(&contactFilter);
@@ -426,51 +433,63 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    class TriggerQuery : public b2QueryCallback {
-    public:
-        TriggerQuery(ColliderState& self, std::vector<TriggerPair>& out) : self_(self), out_(out) {}
-        bool ReportFixture(b2Fixture* fixture) override {
-            ColliderState* other = StateOf(fixture);
-            if (other == &self_ || fixture->GetBody() == self_.body) return true;
-            if (!IsMoving(self_) && !IsMoving(*other)) return true;
-            if (!self_.component->IsTrigger() && !other->component->IsTrigger()) return true;
-            if (!LayersMeet(*self_.component, *other->component)) return true;
-            if (!b2TestOverlap(self_.fixture->GetShape(), 0, fixture->GetShape(), 0,
-                               self_.body->GetTransform(), fixture->GetBody()->GetTransform())) {
-                return true;
-            }
-            ColliderState* low = self_.id < other->id ? &self_ : other;
-            ColliderState* high = low == &self_ ? other : &self_;
-            out_.push_back({PairKey(low->id, high->id), low, high, false});
-            return true;
+    /// Records the pair if the two overlap and the pair counts as a trigger overlap.
+    void ConsiderPair(ColliderState& self, ColliderState& other) {
+        if (&other == &self || other.body == self.body) return;
+        if (!IsMoving(self) && !IsMoving(other)) return;
+        if (!self.component->IsTrigger() && !other.component->IsTrigger()) return;
+        if (!LayersMeet(*self.component, *other.component)) return;
+        if (!b2TestOverlap(self.fixture->GetShape(), 0, other.fixture->GetShape(), 0,
+                           self.body->GetTransform(), other.body->GetTransform())) {
+            return;
         }
+        ColliderState* low = self.id < other.id ? &self : &other;
+        ColliderState* high = low == &self ? &other : &self;
+        foundPairs.push_back({PairKey(low->id, high->id), low, high, false});
+    }
 
-    private:
-        ColliderState& self_;
-        std::vector<TriggerPair>& out_;
-    };
+    /// The collider's box as Box2D last placed it, a little larger: shapes that touch count as
+    /// overlapping.
+    static GridBox BoxOf(const ColliderState& c) {
+        const b2AABB& box = c.fixture->GetAABB(0);
+        return {{box.lowerBound.x - kTouchMargin, box.lowerBound.y - kTouchMargin},
+                {box.upperBound.x + kTouchMargin, box.upperBound.y + kTouchMargin}};
+    }
 
-    void FindTriggerPairs() {
-        foundPairs.clear();
-        auto inWorld = [](const ColliderState& c) { return c.fixture && c.body->IsEnabled(); };
+    /// Lists the colliders taking part in this step's overlap search with their boxes and
+    /// rebuilds the grid over them. Returns whether to ask around the moving colliders.
+    bool BuildTriggerGrid() {
+        gridColliders.clear();
+        gridBoxes.clear();
         size_t triggers = 0;
         size_t moving = 0;
         for (auto& c : colliders) {
-            if (!inWorld(*c)) continue;
+            if (!c->fixture || !c->body->IsEnabled()) continue;
             if (c->component->IsTrigger()) ++triggers;
             if (IsMoving(*c)) ++moving;
+            gridColliders.push_back(c.get());
+            gridBoxes.push_back(BoxOf(*c));
         }
+        grid.Build(gridBoxes);
         // Every pair holds a trigger and a moving collider, so asking around either kind finds
         // them all: ask around the fewer (the few moving bodies among many zones, say).
-        const bool aroundMoving = moving < triggers;
-        for (auto& c : colliders) {
-            if (!inWorld(*c) || !(aroundMoving ? IsMoving(*c) : c->component->IsTrigger())) continue;
-            TriggerQuery query(*c, foundPairs);
-            world.QueryAABB(&query, c->fixture->GetAABB(0));
+        return moving < triggers;
+    }
+
+    void FindTriggerPairs() {
+        foundPairs.clear();
+        const bool aroundMoving = BuildTriggerGrid();
+        for (uint32_t i = 0; i < gridColliders.size(); ++i) {
+            ColliderState& self = *gridColliders[i];
+            if (!(aroundMoving ? IsMoving(self) : self.component->IsTrigger())) continue;
+            const GridBox& box = gridBoxes[i];
+            grid.ForEachCandidate(box, [&](uint32_t j) {
+                if (j != i && box.Overlaps(gridBoxes[j])) ConsiderPair(self, *gridColliders[j]);
+            });
         }
         auto byKey = [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; };
         std::sort(foundPairs.begin(), foundPairs.end(), byKey);
-        // Two colliders that are both asked around find each other twice.
+        // A pair shows up twice when both colliders are asked around.
         foundPairs.erase(
             std::unique(foundPairs.begin(), foundPairs.end(),
                         [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),

@@ -14,6 +14,7 @@ SequenceHandle SequenceScheduler::Start(SequenceOwner& owner, Sequence sequence)
     uint64_t id = nextId_++;
     // Registered before the first step, so that the sequence can stop itself from its first step.
     entries_.push_back({id, &owner, owner.LifeId(), root});
+    ++entriesPerOwner_[&owner];
     ++stepping_;
     bool finished = Sequence::RunFirstStep(root);
     --stepping_;
@@ -32,6 +33,7 @@ void SequenceScheduler::Stop(SequenceHandle handle) {
 }
 
 void SequenceScheduler::StopAllOwnedBy(const SequenceOwner& owner) {
+    if (!entriesPerOwner_.contains(&owner)) return;
     for (Entry& entry : entries_) {
         if (entry.owner == &owner) entry.stopped = true;
     }
@@ -67,7 +69,11 @@ void SequenceScheduler::DestroyStopped() {
     auto firstStopped =
         std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
     std::vector<Sequence::Handle> doomed;
-    for (auto it = firstStopped; it != entries_.end(); ++it) doomed.push_back(it->root);
+    for (auto it = firstStopped; it != entries_.end(); ++it) {
+        doomed.push_back(it->root);
+        auto owned = entriesPerOwner_.find(it->owner);
+        if (--owned->second == 0) entriesPerOwner_.erase(owned);
+    }
     entries_.erase(firstStopped, entries_.end());
     // Destroying a frame may run destructors that stop other sequences; the list is already consistent.
     for (Sequence::Handle h : doomed) Sequence::DestroyTree(h);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
@@ -58,6 +59,9 @@ private:
     void DestroyStopped();
 
     std::vector<Entry> entries_;
+    /// How many entries (stopped or not) each owner has, so that stopping the sequences of an
+    /// owner without any, the usual case when many objects are destroyed at once, costs nothing.
+    std::unordered_map<const SequenceOwner*, size_t> entriesPerOwner_;
     uint64_t nextId_ = 1;
     int stepping_ = 0;
 };

@@ -110,6 +110,24 @@ TEST_F(SequenceTest, StopsWhenItsOwnerIsDestroyed) {
     EXPECT_EQ(runtime.Sequences().RunningCount(), 0u);
 }
 
+// The scheduler remembers which owners have sequences; an owner whose earlier sequences ended
+// and were cleared away must still have its later ones stopped.
+TEST_F(SequenceTest, StopsALaterSequenceOfAnOwnerWhoseEarlierOnesEnded) {
+    runner->StartSequence(runner->Inner());
+    SequenceHandle stopped = runner->StartSequence(runner->Forever());
+    runner->StopSequence(stopped);
+    runtime.StepSeconds(1.5f, 0.1f);
+    ASSERT_EQ(Count("inner"), 1);
+    ASSERT_EQ(runtime.Sequences().RunningCount(), 0u);
+    runner->StartSequence(runner->Forever());
+    runtime.StepSeconds(0.55f, 0.1f);
+    runner->sceneObject().SetActive(false);
+    runner->sceneObject().SetActive(true);
+    runtime.StepSeconds(2.0f, 0.1f);
+    EXPECT_EQ(Count("tick"), 1);
+    EXPECT_EQ(runtime.Sequences().RunningCount(), 0u);
+}
+
 TEST_F(SequenceTest, StopByHandleLeavesTheOthersRunning) {
     SequenceHandle first = runner->StartSequence(runner->Forever());
     runner->StartSequence(runner->Intro());
