@@ -155,7 +155,6 @@ void BuildBuffs(SceneObject& tab, PlayerStatsManager& stats) {
                      UiFactory::kInk)
         .GetComponent<Text>()
         ->alignment = TextAnchor::MiddleLeft;
-    ObjectRef<PlayerStatsManager> ref(stats);
     const int count = static_cast<int>(stats.buffsArrSO.size());
     for (int i = 0; i < count; ++i) {
         SceneObject& slot = UiFactory::Rect(area, "BuffIcon" + std::to_string(i), kTopLeft,
@@ -164,8 +163,8 @@ void BuildBuffs(SceneObject& tab, PlayerStatsManager& stats) {
         UIImage& background = UiFactory::SkinImage(slot, "ui/slot");
         auto& button = slot.AddComponent<Button>();
         button.targetGraphic = &background;
-        button.onClick.AddListener([ref, i] {
-            if (PlayerStatsManager* s = ref.Get()) s->InitBuffDesc(i);
+        button.onClick.AddListener([i] {
+            if (PlayerStatsManager* s = PlayerStatsManager::instance.Get()) s->InitBuffDesc(i);
         });
         constexpr float kIcon = kBuffIconSize - 14;
         stats.buffImgArr.emplace_back(
@@ -183,9 +182,8 @@ SceneObject& BuildCharacterTab(SceneObject& canvas, PlayerStatsManager& stats, X
     SceneObject& tab = UiFactory::Rect(canvas, "CharacterTab", kCentre, {0, 10}, {900, 560});
     UiFactory::SkinImage(tab, "ui/panel");
     UiFactory::Label(tab, "CharacterTitle", "ChrTab.Title", kTop, {0, -18}, {600, 44}, 30, UiFactory::kInk);
-    ObjectRef<PlayerStatsManager> ref(stats);
-    UiFactory::Button(tab, "CharacterTabClose", "Buttons.Close", {1, 1}, {-20, -18}, {150, 48}, [ref] {
-        if (PlayerStatsManager* s = ref.Get()) s->CloseTab();
+    UiFactory::Button(tab, "CharacterTabClose", "Buttons.Close", {1, 1}, {-20, -18}, {150, 48}, [] {
+        if (PlayerStatsManager* s = PlayerStatsManager::instance.Get()) s->CloseTab();
     });
     BuildCharacterColumn(tab, stats, xp);
     BuildStatGroups(tab, stats);
@@ -217,15 +215,13 @@ void BuildCharacterPanelSection(PlayerBaseBuilder& builder) {
     SceneObject& tab = BuildCharacterTab(builder.canvas, *stats, *xp);
     stats->playerStatsGO = &tab;
     if (auto* ui = FindManager<UIManager>(scene, UIManager::kHostName)) ui->playerStatsTab = &tab;
-    ObjectRef<PlayerStatsManager> ref(*stats);
     // Reached with the d-pad and keys too; Cancel closes it like its button.
-    UiFactory::Navigable(tab, nullptr, [ref] {
-        if (PlayerStatsManager* s = ref.Get()) s->CloseTab();
+    UiFactory::Navigable(tab, nullptr, [] {
+        if (PlayerStatsManager* s = PlayerStatsManager::instance.Get()) s->CloseTab();
     });
-    UiFactory::Button(builder.canvas, "CharacterButton", "ChrTab.Button", {1, 0}, {-204, 16}, {180, 56},
-                      [ref] {
-                          if (PlayerStatsManager* s = ref.Get()) s->ToggleTab();
-                      });
+    UiFactory::Button(builder.canvas, "CharacterButton", "ChrTab.Button", {1, 0}, {-204, 16}, {180, 56}, [] {
+        if (PlayerStatsManager* s = PlayerStatsManager::instance.Get()) s->ToggleTab();
+    });
 }
 
 }  // namespace game

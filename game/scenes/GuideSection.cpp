@@ -9,11 +9,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/startup/GameManager.h"
 #include "game/guide/AssistantGuide.h"
 #include "game/guide/TutorialDialogueManager.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
+#include "game/startup/GameManager.h"
 #include "game/ui/UiFactory.h"
 
 using namespace engine;
@@ -66,17 +66,16 @@ void BuildTutorialPanel(SceneObject& canvas, TutorialDialogueManager& tutorials)
     body.alignment = TextAnchor::MiddleLeft;
     tutorials.tutorialText = &body;
 
-    ObjectRef<TutorialDialogueManager> ref(tutorials);
     tutorials.closeButton =
         &UiFactory::Button(panel, "TutorialCloseButton", "Tutorials.Close", {0.5f, 0}, {0, 18}, {220, 56},
-                           [ref] {
-                               if (auto* t = ref.Get()) t->CloseTabButton();
+                           [] {
+                               if (auto* t = TutorialDialogueManager::instance.Get()) t->CloseTabButton();
                            })
              .sceneObject();
     tutorials.doneButton =
         &UiFactory::Button(panel, "TutorialDoneButton", "Tutorials.Completed", {0.5f, 0}, {0, 18}, {220, 56},
-                           [ref] {
-                               if (auto* t = ref.Get()) t->TutorialCompleted();
+                           [] {
+                               if (auto* t = TutorialDialogueManager::instance.Get()) t->TutorialCompleted();
                            })
              .sceneObject();
     tutorials.tutorialPanelGO = &tab;
@@ -91,15 +90,16 @@ SceneObject& BuildTutorialsQuestion(SceneObject& canvas, TutorialDialogueManager
     SceneObject& panel = *tab.FindChild("TutorialsQuestionPanel");
     UiFactory::Label(panel, "TutorialsQuestion", "Tutorials.KeepQuestion", kCentre, {0, 40}, {540, 110}, 24,
                      UiFactory::kInk);
-    ObjectRef<TutorialDialogueManager> ref(tutorials);
-    Button& keep =
-        UiFactory::Button(panel, "KeepTutorialsButton", "Tutorials.Keep", kCentre, {-130, -74}, {220, 56}, [ref] {
-            if (auto* t = ref.Get()) t->AnswerTutorialsQuestion(true);
-        });
+    Button& keep = UiFactory::Button(panel, "KeepTutorialsButton", "Tutorials.Keep", kCentre, {-130, -74},
+                                     {220, 56}, [] {
+                                         if (auto* t = TutorialDialogueManager::instance.Get())
+                                             t->AnswerTutorialsQuestion(true);
+                                     });
     UiFactory::Navigable(tab, &keep.sceneObject(), nullptr);
     UiFactory::Button(panel, "TurnOffTutorialsButton", "Tutorials.TurnOff", kCentre, {130, -74}, {220, 56},
-                      [ref] {
-                          if (auto* t = ref.Get()) t->AnswerTutorialsQuestion(false);
+                      [] {
+                          if (auto* t = TutorialDialogueManager::instance.Get())
+                              t->AnswerTutorialsQuestion(false);
                       });
     tutorials.tutorialsQuestionTabGO = &tab;
     tab.SetActive(false);
@@ -129,22 +129,21 @@ void BuildAssistantGuide(PlayerBaseBuilder& builder, GameManager* game) {
                          UiFactory::kInk);
         (std::string(name) == "GuideTabOne" ? guide.guideTabOne : guide.guideTabTwo) = &page;
     }
-    ObjectRef<AssistantGuide> ref(guide);
-    UiFactory::Button(panel, "AssistantGuideClose", "Guide.Close", {0.5f, 0}, {0, 18}, {200, 56}, [ref] {
-        if (auto* g = ref.Get()) g->CloseAssitantTab();
+    UiFactory::Button(panel, "AssistantGuideClose", "Guide.Close", {0.5f, 0}, {0, 18}, {200, 56}, [] {
+        if (auto* g = AssistantGuide::Instance.Get()) g->CloseAssitantTab();
     });
-    UiFactory::Navigable(tab, nullptr, [ref] {
-        if (auto* g = ref.Get()) g->CloseAssitantTab();
+    UiFactory::Navigable(tab, nullptr, [] {
+        if (auto* g = AssistantGuide::Instance.Get()) g->CloseAssitantTab();
     });
     guide.assitantGuideGO = &tab;
     tab.SetActive(false);
 
     // The guide button shows while the guide option is on (the game manager shows and hides it).
     // Below the save button, clear of the skill bar and the touch controls.
-    Button& button = UiFactory::Button(builder.canvas, "GuideButton", "Guide.Button", {1, 1}, {-16, -72},
-                                       {150, 48}, [ref] {
-                                           if (auto* g = ref.Get()) g->OpenAssitantTab();
-                                       });
+    Button& button =
+        UiFactory::Button(builder.canvas, "GuideButton", "Guide.Button", {1, 1}, {-16, -72}, {150, 48}, [] {
+            if (auto* g = AssistantGuide::Instance.Get()) g->OpenAssitantTab();
+        });
     if (game) game->guideButtonGO = &button.sceneObject();
 }
 

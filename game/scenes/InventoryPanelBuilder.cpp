@@ -13,8 +13,8 @@
 #include "game/items/DragItemObject.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
-#include "game/player/PlayerMovement.h"
 #include "game/items/InventorySlot.h"
+#include "game/player/PlayerMovement.h"
 #include "game/ui/BagQuantityLabel.h"
 #include "game/ui/InfoButton.h"
 #include "game/ui/UiFactory.h"
@@ -46,8 +46,6 @@ constexpr const char* kBlank = "icon/trans";
 constexpr int kStoneItemCode = 6000;
 constexpr int kWoodItemCode = 6001;
 
-using InventoryRef = ObjectRef<InventoryManager>;
-
 /// A slot's picture: blank until an item is shown in it.
 UIImage& Icon(SceneObject& parent, const std::string& name, float size) {
     return UiFactory::Icon(parent, name, UiFactory::Sprite(kBlank), kCentre, {0, 0}, {size, size});
@@ -55,9 +53,9 @@ UIImage& Icon(SceneObject& parent, const std::string& name, float size) {
 
 /// A skinned button that calls an inventory operation.
 Button& ActionButton(SceneObject& parent, const std::string& name, const std::string& key, Vec2 anchor,
-                     Vec2 position, Vec2 size, InventoryRef inventory, void (*action)(InventoryManager&)) {
-    Button& button = UiFactory::Button(parent, name, key, anchor, position, size, [inventory, action] {
-        if (InventoryManager* i = inventory.Get()) action(*i);
+                     Vec2 position, Vec2 size, void (*action)(InventoryManager&)) {
+    Button& button = UiFactory::Button(parent, name, key, anchor, position, size, [action] {
+        if (InventoryManager* i = InventoryManager::instance.Get()) action(*i);
     });
     if (auto* label = button.sceneObject().FindChild("Label")) {
         if (Text* text = label->GetComponent<Text>()) text->fontSize = 18;
@@ -112,11 +110,11 @@ InventorySlot& Slot(SceneObject& parent, const std::string& name, Vec2 anchor, V
 
 // ---- Blocks of the panel --------------------------------------------------------------------
 
-void BuildHeader(SceneObject& panel, InventoryManager& inventory, SceneObject& infoTab, InventoryRef ref) {
+void BuildHeader(SceneObject& panel, InventoryManager& inventory, SceneObject& infoTab) {
     Text& title = UiFactory::PlainText(panel, "InventoryTitle", {0.5f, 1}, {0, -14}, {640, 40}, 28,
                                        UiFactory::kInk, TextAnchor::MiddleCenter);
     inventory.tabText = &title;
-    ActionButton(panel, "InventoryCloseButton", "Buttons.Close", {1, 1}, {-16, -12}, {130, 44}, ref,
+    ActionButton(panel, "InventoryCloseButton", "Buttons.Close", {1, 1}, {-16, -12}, {130, 44},
                  [](InventoryManager& i) { i.CloseInventory(); });
 
     Button& info =
@@ -177,7 +175,7 @@ void BuildWornColumn(SceneObject& panel, InventoryManager& inventory) {
     }
 }
 
-void BuildBag(SceneObject& panel, InventoryManager& inventory, InventoryRef ref) {
+void BuildBag(SceneObject& panel, InventoryManager& inventory) {
     using namespace InventoryLayout;
     // Unpicked page buttons a little dimmer than the picked one, their labels still readable.
     inventory.emptyColor = Color::FromBytes(196, 188, 178);
@@ -189,8 +187,8 @@ void BuildBag(SceneObject& panel, InventoryManager& inventory, InventoryRef ref)
         UIImage& image = UiFactory::SkinImage(tint, "ui/button_normal");
         auto& click = button.AddComponent<Button>();
         click.targetGraphic = &image;
-        click.onClick.AddListener([ref, page] {
-            if (InventoryManager* i = ref.Get()) i->EnableSpecificInventoryTab(page);
+        click.onClick.AddListener([page] {
+            if (InventoryManager* i = InventoryManager::instance.Get()) i->EnableSpecificInventoryTab(page);
         });
         LocalizedText& label = UiFactory::Label(button, "Label", "Inventory.Tab", kCentre, {0, 0}, {120, 42},
                                                 18, UiFactory::kInk);
@@ -244,7 +242,7 @@ void BuildBag(SceneObject& panel, InventoryManager& inventory, InventoryRef ref)
                      UiFactory::kInk);
 }
 
-void BuildInspect(SceneObject& panel, InventoryManager& inventory, InventoryRef ref) {
+void BuildInspect(SceneObject& panel, InventoryManager& inventory) {
     SceneObject& inspect = UiFactory::Rect(panel, "InspectPanel", kTopLeft, {kInspectX, -62}, {330, 380});
     UiFactory::SkinImage(inspect, "ui/dark_panel");
     SceneObject& frame = UiFactory::Rect(inspect, "InspectIconFrame", kTopLeft, {16, -16}, {80, 80});
@@ -296,12 +294,11 @@ void BuildInspect(SceneObject& panel, InventoryManager& inventory, InventoryRef 
     for (int i = 0; i < 6; ++i) {
         const float x = kInspectX + 112.0f * static_cast<float>(i % 3);
         const float y = i < 3 ? -454.0f : -506.0f;
-        ActionButton(panel, actions[i].name, actions[i].key, kTopLeft, {x, y}, {106, 46}, ref,
-                     actions[i].run);
+        ActionButton(panel, actions[i].name, actions[i].key, kTopLeft, {x, y}, {106, 46}, actions[i].run);
     }
 }
 
-void BuildQuickSwap(SceneObject& panel, InventoryManager& inventory, InventoryRef ref) {
+void BuildQuickSwap(SceneObject& panel, InventoryManager& inventory) {
     SceneObject& holder = UiFactory::Fill(panel, "QuickSwapTab");
     inventory.QuickSwapTabGO = &holder;
     SceneObject& background =
@@ -310,7 +307,7 @@ void BuildQuickSwap(SceneObject& panel, InventoryManager& inventory, InventoryRe
     inventory.quickSwapBgImage = &backgroundImage;
     UiFactory::Label(background, "QuickSwapTitle", "Inventory.ChooseSlot", {0.5f, 1}, {0, -14}, {420, 50}, 18,
                      UiFactory::kCream);
-    ActionButton(background, "QuickSwapCancel", "Inventory.Cancel", {0.5f, 0}, {0, 14}, {150, 42}, ref,
+    ActionButton(background, "QuickSwapCancel", "Inventory.Cancel", {0.5f, 0}, {0, 14}, {150, 42},
                  [](InventoryManager& i) { i.DeactivateQuickSwapImages(); });
     for (int i = 0; i < 3; ++i) {
         SceneObject& entry =
@@ -319,8 +316,8 @@ void BuildQuickSwap(SceneObject& panel, InventoryManager& inventory, InventoryRe
         UIImage& entryImage = UiFactory::SkinImage(entry, "ui/slot");
         auto& button = entry.AddComponent<Button>();
         button.targetGraphic = &entryImage;
-        button.onClick.AddListener([ref, i] {
-            if (InventoryManager* inv = ref.Get()) inv->EquipItem(i);
+        button.onClick.AddListener([i] {
+            if (InventoryManager* inv = InventoryManager::instance.Get()) inv->EquipItem(i);
         });
         inventory.gameObjectbgImage.emplace_back(entryImage);
         inventory.quickSlotsImageArr.emplace_back(Icon(entry, "Icon", kIcon));
@@ -329,16 +326,16 @@ void BuildQuickSwap(SceneObject& panel, InventoryManager& inventory, InventoryRe
     }
 }
 
-void BuildDestroyQuestion(SceneObject& panel, InventoryManager& inventory, InventoryRef ref) {
+void BuildDestroyQuestion(SceneObject& panel, InventoryManager& inventory) {
     SceneObject& tab = UiFactory::Fill(panel, "DestroyItemTab");
     UiFactory::ColourImage(tab, {0.0f, 0.0f, 0.0f, 0.45f});  // catches clicks meant for the panel
     SceneObject& box = UiFactory::Rect(tab, "DestroyItemPanel", kCentre, {0, 0}, {480, 210});
     UiFactory::SkinImage(box, "ui/panel");
     UiFactory::Label(box, "DestroyQuestion", "Inventory.DestroyQuestion", {0.5f, 1}, {0, -22}, {430, 90}, 22,
                      UiFactory::kInk);
-    ActionButton(box, "DestroyConfirmButton", "Inventory.Destroy", {0.5f, 0}, {-100, 20}, {170, 50}, ref,
+    ActionButton(box, "DestroyConfirmButton", "Inventory.Destroy", {0.5f, 0}, {-100, 20}, {170, 50},
                  [](InventoryManager& i) { i.DestrotItem(); });
-    ActionButton(box, "DestroyCancelButton", "Inventory.Cancel", {0.5f, 0}, {100, 20}, {170, 50}, ref,
+    ActionButton(box, "DestroyCancelButton", "Inventory.Cancel", {0.5f, 0}, {100, 20}, {170, 50},
                  [](InventoryManager& i) { i.CloseDestroyItemTab(); });
     inventory.destoryItemUITab = &tab;
 }
@@ -361,7 +358,6 @@ void BuildDragPicture(SceneObject& panel, InventoryManager& inventory) {
 }  // namespace
 
 SceneObject& BuildInventoryPanel(SceneObject& canvas, InventoryManager& inventory, SceneObject& infoTab) {
-    InventoryRef ref(inventory);
     inventory.allInventorySlots.assign(InventoryLayout::kSlotCount, {});
     inventory.blankSprite = UiFactory::Sprite(kBlank);
 
@@ -369,19 +365,19 @@ SceneObject& BuildInventoryPanel(SceneObject& canvas, InventoryManager& inventor
     UiFactory::SkinImage(panel, "ui/panel");  // also keeps clicks off the world below
     inventory.inventoryParentGO = &panel;
 
-    BuildHeader(panel, inventory, infoTab, ref);
+    BuildHeader(panel, inventory, infoTab);
     BuildWornColumn(panel, inventory);
-    BuildBag(panel, inventory, ref);
-    BuildInspect(panel, inventory, ref);
-    BuildQuickSwap(panel, inventory, ref);
-    BuildDestroyQuestion(panel, inventory, ref);
+    BuildBag(panel, inventory);
+    BuildInspect(panel, inventory);
+    BuildQuickSwap(panel, inventory);
+    BuildDestroyQuestion(panel, inventory);
     BuildDragPicture(panel, inventory);
     InventorySlot* firstBagSlot = inventory.bagSlots.empty() ? nullptr : inventory.bagSlots.front().Get();
     // Cancel closes the panel as Escape does, and like Escape it does nothing under the splash.
-    UiFactory::Navigable(panel, firstBagSlot ? &firstBagSlot->sceneObject() : nullptr, [ref] {
+    UiFactory::Navigable(panel, firstBagSlot ? &firstBagSlot->sceneObject() : nullptr, [] {
         const PlayerMovement* player = PlayerMovement::instance.Get();
         if (player && player->IsSplashShowing()) return;
-        if (InventoryManager* i = ref.Get()) i->CloseInventory();
+        if (InventoryManager* i = InventoryManager::instance.Get()) i->CloseInventory();
     });
     return panel;
 }

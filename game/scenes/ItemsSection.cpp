@@ -12,12 +12,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/scenes/ManagerLookup.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemsListSO.h"
 #include "game/player/PlayerMovement.h"
 #include "game/scenes/InventoryPanelBuilder.h"
+#include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiFactory.h"
@@ -36,18 +36,17 @@ struct WorldItemPlacement {
 constexpr WorldItemPlacement kWorldItems[] = {
     // Far enough from the spawn that the coin magnet does not take them at once: the player
     // walks over to them.
-    {10, {4.5f, -3.0f}},    // a small health potion
-    {30, {-4.5f, -3.0f}},   // an apple
-    {31, {-5.5f, -1.0f}},   // bread
-    {100, {5.5f, -1.0f}},   // a wooden sword
-    {150, {5.0f, 1.5f}},    // a wooden bow
-    {200, {-5.0f, 1.5f}},   // a leather cap
-    {6001, {1.0f, -4.5f}},  // wood
-    {6000, {-1.0f, -4.5f}}, // stone
-    {1, {3.5f, -4.0f}},     // coins
+    {10, {4.5f, -3.0f}},     // a small health potion
+    {30, {-4.5f, -3.0f}},    // an apple
+    {31, {-5.5f, -1.0f}},    // bread
+    {100, {5.5f, -1.0f}},    // a wooden sword
+    {150, {5.0f, 1.5f}},     // a wooden bow
+    {200, {-5.0f, 1.5f}},    // a leather cap
+    {6001, {1.0f, -4.5f}},   // wood
+    {6000, {-1.0f, -4.5f}},  // stone
+    {1, {3.5f, -4.0f}},      // coins
     {2, {-3.5f, -4.0f}},
 };
-
 
 /// The names of every sprite the art provides: the project's own sprites and the packaged
 /// textures of sprites/textures.json (their names, whether or not their files load here).
@@ -69,10 +68,11 @@ ItemsListSO::SpriteExists ArtNames(const PlayerBaseBuilder& builder) {
 void PlaceWorldItems(PlayerBaseBuilder& builder, const InventoryManager& inventory) {
     SceneObject& holder = builder.world.CreateChild("WorldItems");
     Vec3 spawn{};
-    if (SceneObject* player = builder.world.FindChild(PlayerMovement::kHostName)) spawn = player->transform().Position();
+    if (SceneObject* player = builder.world.FindChild(PlayerMovement::kHostName))
+        spawn = player->transform().Position();
     for (const WorldItemPlacement& placement : kWorldItems) {
-        inventory.itemsPrefabsSO.SpawnWorldItem(placement.itemCode, &holder,
-                                                {spawn.x + placement.offset.x, spawn.y + placement.offset.y, 0.0f});
+        inventory.itemsPrefabsSO.SpawnWorldItem(
+            placement.itemCode, &holder, {spawn.x + placement.offset.x, spawn.y + placement.offset.y, 0.0f});
     }
 }
 
@@ -84,7 +84,8 @@ void BuildItemsSection(PlayerBaseBuilder& builder) {
     if (!inventory) return;
 
     // The catalogue, checked against the art, and its world templates.
-    inventory->itemsListSO = ItemsListSO::Load(builder.context.dataDir + "/design/items.json", ArtNames(builder));
+    inventory->itemsListSO =
+        ItemsListSO::Load(builder.context.dataDir + "/design/items.json", ArtNames(builder));
     inventory->itemsListSO.ResolveSprites(Runtime::Current().System<RenderSystem>().Atlas());
     inventory->itemsPrefabsSO = ItemsPrefabsSO::FromCatalogue(inventory->itemsListSO);
     if (const ItemDef* wood = inventory->itemsListSO.ReturnItemByCode(6001))
@@ -100,8 +101,9 @@ void BuildItemsSection(PlayerBaseBuilder& builder) {
     infoTab.SetAsLastSibling();  // over the panels it explains
     ui.inventoryTab = &panel;
     Button& open = UiFactory::Button(builder.canvas, "InventoryButton", "Inventory.Button", {1, 0}, {-16, 16},
-                                     {180, 56}, [ref = ObjectRef<InventoryManager>(inventory)] {
-                                         if (InventoryManager* i = ref.Get()) i->ToggleInventory();
+                                     {180, 56}, [] {
+                                         if (InventoryManager* i = InventoryManager::instance.Get())
+                                             i->ToggleInventory();
                                      });
     inventory->inventoryButtonGO = &open.sceneObject();
 

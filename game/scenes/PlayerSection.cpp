@@ -22,13 +22,13 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/LocalizedText.h"
 #include "game/audio/SoundClipCache.h"
-#include "game/scenes/ManagerLookup.h"
 #include "game/core/SaveKeys.h"
 #include "game/items/CoinsManager.h"
+#include "game/items/InventoryLayout.h"
 #include "game/items/MagnetAttractor.h"
 #include "game/player/CameraController.h"
 #include "game/player/CameraShake.h"
@@ -37,11 +37,11 @@
 #include "game/player/HitBox.h"
 #include "game/player/MoveByTouch.h"
 #include "game/player/OnScreenJoystick.h"
-#include "game/items/InventoryLayout.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
 #include "game/player/Projectile.h"
 #include "game/progression/PickPlayerTextureManager.h"
+#include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UiFactory.h"
 #include "game/world/IslandMap.h"
@@ -85,7 +85,8 @@ std::vector<AudioClip> ComponentSounds(const nlohmann::json& catalogue, const st
     for (const auto& entry : catalogue["components"]) {
         if (entry.value("name", "") != name) continue;
         for (const auto& file : entry.value("files", nlohmann::json::array())) {
-            clips.push_back(SoundClipCache::Shared().Get(dataDir + "/" + file.get<std::string>(), SoundFileType::Effect));
+            clips.push_back(
+                SoundClipCache::Shared().Get(dataDir + "/" + file.get<std::string>(), SoundFileType::Effect));
         }
         return clips;
     }
@@ -153,7 +154,8 @@ ParticleSystem& BuildHitParticles(SceneObject& player) {
     return hits;
 }
 
-void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::string& dataDir, IslandMap& island) {
+void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::string& dataDir,
+                    IslandMap& island) {
     const int classNum = Storage::Current().GetInt(SaveKeys::kPlayerClassNum);
     auto& sprite = player.AddComponent<SpriteRenderer>();
     sprite.SetSprite(std::string("player/") + PickPlayerTextureManager::ClassSpriteFolder(classNum) +
@@ -173,7 +175,8 @@ void BuildCharacter(SceneObject& player, PlayerMovement& movement, const std::st
 
     movement.controls = PlayerControlls::Load(dataDir);
     movement.playerStartingPosition = island.PlayerStart();
-    player.transform().SetPosition({movement.playerStartingPosition.x, movement.playerStartingPosition.y, 0.0f});
+    player.transform().SetPosition(
+        {movement.playerStartingPosition.x, movement.playerStartingPosition.y, 0.0f});
     movement.stepOnGrassSound = &steps;
     movement.stepOnFloorSound = &steps;
     const std::string cataloguePath = dataDir + "/sounds/catalogue.json";
@@ -260,9 +263,11 @@ SceneObject& SkillButton(SceneObject& parent, const std::string& name, Vec2 anch
 
 using Operation = void (PlayerMovement::*)();
 
-std::function<void()> Call(PlayerMovement& movement, Operation operation) {
-    return [ref = ObjectRef<PlayerMovement>(movement), operation] {
-        if (PlayerMovement* m = ref.Get()) (m->*operation)();
+/// A button's action: `operation` on the live manager T (its instance) when pressed.
+template <typename T>
+std::function<void()> Call(void (T::*operation)()) {
+    return [operation] {
+        if (T* manager = T::instance.Get()) (manager->*operation)();
     };
 }
 
@@ -280,19 +285,21 @@ struct SkillDef {
 };
 
 const SkillDef kSkills[] = {
-    {"Melee", "item/melee/cutlass", "Controls.KeyMelee", &PlayerMovement::PlayerAttack, &PlayerMovement::meleeButtonGO,
-     &PlayerMovement::meleeButtonGOPC, &SkillBarUI::meleeAttackCdImage, nullptr, nullptr},
+    {"Melee", "item/melee/cutlass", "Controls.KeyMelee", &PlayerMovement::PlayerAttack,
+     &PlayerMovement::meleeButtonGO, &PlayerMovement::meleeButtonGOPC, &SkillBarUI::meleeAttackCdImage,
+     nullptr, nullptr},
     {"Range", "item/range/bow_wood", "Controls.KeyRange", &PlayerMovement::PlayerRangeAttack,
-     &PlayerMovement::rangeButtonGO, &PlayerMovement::rangeButtonGOPC, &SkillBarUI::rangeAttackCdImage, nullptr,
+     &PlayerMovement::rangeButtonGO, &PlayerMovement::rangeButtonGOPC, &SkillBarUI::rangeAttackCdImage,
+     nullptr, nullptr},
+    {"Dash", "item/material/feather", "Controls.KeyDash", &PlayerMovement::PlayerDash,
+     &PlayerMovement::dashButtonGO, &PlayerMovement::dashButtonGOPC, &SkillBarUI::dashCdImage, nullptr,
      nullptr},
-    {"Dash", "item/material/feather", "Controls.KeyDash", &PlayerMovement::PlayerDash, &PlayerMovement::dashButtonGO,
-     &PlayerMovement::dashButtonGOPC, &SkillBarUI::dashCdImage, nullptr, nullptr},
     {"Food", "icon/trans", "Controls.KeyFood", &PlayerMovement::UseFood, &PlayerMovement::foodButtonGO,
      &PlayerMovement::foodButtonGOPC, &SkillBarUI::foodCdImage, &SkillBarUI::foodItemImage,
      &SkillBarUI::foodItemQuantityText},
-    {"Potion", "icon/trans", "Controls.KeyPotion", &PlayerMovement::UsePotion, &PlayerMovement::potionButtonGO,
-     &PlayerMovement::potionButtonGOPC, &SkillBarUI::potionCdImage, &SkillBarUI::potionItemImage,
-     &SkillBarUI::potionItemQuantityText},
+    {"Potion", "icon/trans", "Controls.KeyPotion", &PlayerMovement::UsePotion,
+     &PlayerMovement::potionButtonGO, &PlayerMovement::potionButtonGOPC, &SkillBarUI::potionCdImage,
+     &SkillBarUI::potionItemImage, &SkillBarUI::potionItemQuantityText},
 };
 
 /// The dark sweep over a skill button while its cooldown runs (hidden until one starts).
@@ -317,8 +324,8 @@ void WireSkillButton(SceneObject& button, const SkillDef& skill, float size, Ski
 }
 
 /// A choice entry: a slot with the item's picture and count that calls `onClick`.
-SceneObject& ChoiceEntry(SceneObject& parent, const std::string& name, Vec2 position, std::function<void()> onClick,
-                         ObjectRef<UIImage>& image, ObjectRef<Text>& count) {
+SceneObject& ChoiceEntry(SceneObject& parent, const std::string& name, Vec2 position,
+                         std::function<void()> onClick, ObjectRef<UIImage>& image, ObjectRef<Text>& count) {
     SceneObject& object = UiFactory::Rect(parent, name, kCentre, position, {64, 64});
     UIImage& slot = UiFactory::SkinImage(object, "ui/slot");
     auto& button = object.AddComponent<Button>();
@@ -331,17 +338,9 @@ SceneObject& ChoiceEntry(SceneObject& parent, const std::string& name, Vec2 posi
     return object;
 }
 
-using SkillsCall = void (PlayerSkillsManager::*)();
-
-std::function<void()> Call(PlayerSkillsManager& skills, SkillsCall operation) {
-    return [ref = ObjectRef<PlayerSkillsManager>(skills), operation] {
-        if (PlayerSkillsManager* s = ref.Get()) (s->*operation)();
-    };
-}
-
 /// The choose-item panel of one kind: an entry per slot of that kind, and a close button.
-SceneObject& BuildChooseItemPanel(SceneObject& parent, const std::string& name, Vec2 at, PlayerSkillsManager& skills,
-                                  bool food, SkillBarUI& bar) {
+SceneObject& BuildChooseItemPanel(SceneObject& parent, const std::string& name, Vec2 at, bool food,
+                                  SkillBarUI& bar) {
     SceneObject& panel = UiFactory::Rect(parent, name, kCentre, at, {300, 96});
     UiFactory::SkinImage(panel, "ui/dark_panel");
     const int count = food ? InventoryLayout::kFoodSlotCount : InventoryLayout::kPotionSlotCount;
@@ -349,22 +348,22 @@ SceneObject& BuildChooseItemPanel(SceneObject& parent, const std::string& name, 
     auto& counts = food ? bar.quickEquipTabsQuantityTextFoodArr : bar.quickEquipTabsQuantityTextPotionArr;
     images.resize(static_cast<size_t>(count));
     counts.resize(static_cast<size_t>(count));
-    ObjectRef<PlayerSkillsManager> ref(skills);
     for (int i = 0; i < count; ++i) {
-        ChoiceEntry(panel, "Entry" + std::to_string(i), {-100.0f + 72.0f * i, 0},
-                    [ref, food, i] {
-                        if (PlayerSkillsManager* s = ref.Get()) {
-                            if (food) {
-                                s->ChoseFoodItemToQuickTab(i);
-                            } else {
-                                s->ChosePotionItemToQuickTab(i);
-                            }
-                        }
-                    },
-                    images[static_cast<size_t>(i)], counts[static_cast<size_t>(i)]);
+        ChoiceEntry(
+            panel, "Entry" + std::to_string(i), {-100.0f + 72.0f * i, 0},
+            [food, i] {
+                if (PlayerSkillsManager* s = PlayerSkillsManager::instance.Get()) {
+                    if (food) {
+                        s->ChoseFoodItemToQuickTab(i);
+                    } else {
+                        s->ChosePotionItemToQuickTab(i);
+                    }
+                }
+            },
+            images[static_cast<size_t>(i)], counts[static_cast<size_t>(i)]);
     }
     UiFactory::Button(panel, "Close", "Skills.Close", kCentre, {110, 0}, {60, 56},
-                      Call(skills, &PlayerSkillsManager::CloseAllTabs));
+                      Call(&PlayerSkillsManager::CloseAllTabs));
     return panel;
 }
 
@@ -372,23 +371,23 @@ SceneObject& BuildChooseItemPanel(SceneObject& parent, const std::string& name, 
 /// panels of one bar, above `at` (canvas units from the bar's centre).
 void BuildQuickItemChoice(SceneObject& bar, Vec2 button, Vec2 panels, PlayerSkillsManager& skills,
                           SkillBarUI& ui, const std::string& suffix) {
-    Button& settings = UiFactory::Button(bar, "QuickItemsButton" + suffix, "Skills.Choose", kCentre, button, {84, 40},
-                                         Call(skills, &PlayerSkillsManager::EnableSwapTypeTab));
-    if (SceneObject* label = settings.sceneObject().FindChild("Label")) label->GetComponent<Text>()->fontSize = 16;
+    Button& settings = UiFactory::Button(bar, "QuickItemsButton" + suffix, "Skills.Choose", kCentre, button,
+                                         {84, 40}, Call(&PlayerSkillsManager::EnableSwapTypeTab));
+    if (SceneObject* label = settings.sceneObject().FindChild("Label"))
+        label->GetComponent<Text>()->fontSize = 16;
     ui.settingsConsumablesGO = &settings.sceneObject();
     SceneObject& kind = UiFactory::Rect(bar, "ChooseSwapType" + suffix, kCentre, panels, {300, 72});
     UiFactory::SkinImage(kind, "ui/dark_panel");
     UiFactory::Button(kind, "Food", "Skills.Food", kCentre, {-90, 0}, {110, 48},
-                      Call(skills, &PlayerSkillsManager::DisplayFoodItemsToUse));
+                      Call(&PlayerSkillsManager::DisplayFoodItemsToUse));
     UiFactory::Button(kind, "Potion", "Skills.Potion", kCentre, {30, 0}, {110, 48},
-                      Call(skills, &PlayerSkillsManager::DisplayPotionItemsToUse));
+                      Call(&PlayerSkillsManager::DisplayPotionItemsToUse));
     UiFactory::Button(kind, "Close", "Skills.Close", kCentre, {118, 0}, {48, 48},
-                      Call(skills, &PlayerSkillsManager::CloseAllTabs));
+                      Call(&PlayerSkillsManager::CloseAllTabs));
     ui.ChooseSwapTypeGO = &kind;
-    ui.ChooseItemToSwapFoodGO =
-        &BuildChooseItemPanel(bar, "ChooseItemToSwapFood" + suffix, panels, skills, true, ui);
+    ui.ChooseItemToSwapFoodGO = &BuildChooseItemPanel(bar, "ChooseItemToSwapFood" + suffix, panels, true, ui);
     ui.ChooseItemToSwapPotionGO =
-        &BuildChooseItemPanel(bar, "ChooseItemToSwapPotion" + suffix, panels, skills, false, ui);
+        &BuildChooseItemPanel(bar, "ChooseItemToSwapPotion" + suffix, panels, false, ui);
 }
 
 /// The PC skill bar: five slots in a row at the bottom centre, each with its key.
@@ -397,8 +396,9 @@ SceneObject& BuildPCSkills(SceneObject& canvas, PlayerMovement& movement, Player
     UiFactory::SkinImage(bar, "ui/dark_panel").color = {1, 1, 1, 0.85f};
     for (int i = 0; i < 5; ++i) {
         const SkillDef& skill = kSkills[i];
-        SceneObject& button = SkillButton(bar, std::string(skill.name) + "ButtonPC", kCentre, {-168.0f + 84.0f * i, 0},
-                                          76, skill.icon, skill.key, Call(movement, skill.operation));
+        SceneObject& button =
+            SkillButton(bar, std::string(skill.name) + "ButtonPC", kCentre, {-168.0f + 84.0f * i, 0}, 76,
+                        skill.icon, skill.key, Call(skill.operation));
         movement.*(skill.pcField) = &button;
         if (skills) WireSkillButton(button, skill, 76, skills->pcBar);
     }
@@ -415,8 +415,8 @@ SceneObject& BuildMobileSkills(SceneObject& canvas, PlayerMovement& movement, Pl
     const float sizes[] = {130, 96, 96, 84, 84};
     for (int i = 0; i < 5; ++i) {
         const SkillDef& skill = kSkills[i];
-        SceneObject& button = SkillButton(cluster, std::string(skill.name) + "Button", kCentre, positions[i], sizes[i],
-                                          skill.icon, nullptr, Call(movement, skill.operation));
+        SceneObject& button = SkillButton(cluster, std::string(skill.name) + "Button", kCentre, positions[i],
+                                          sizes[i], skill.icon, nullptr, Call(skill.operation));
         movement.*(skill.mobileField) = &button;
         if (skills) WireSkillButton(button, skill, sizes[i], skills->mobileBar);
     }
@@ -441,10 +441,10 @@ SceneObject& BuildJoystick(SceneObject& canvas, PlayerMovement& movement) {
     return base;
 }
 
-SceneObject& BuildFishingButton(SceneObject& canvas, PlayerMovement& movement) {
+SceneObject& BuildFishingButton(SceneObject& canvas) {
     // Left of the mobile skill bar and above the PC one, clear of both.
-    SceneObject& button = SkillButton(canvas, "FishingButton", {1, 0}, {-440, 200}, 96, "icon/fishing", nullptr,
-                                      Call(movement, &PlayerMovement::FishingButton));
+    SceneObject& button = SkillButton(canvas, "FishingButton", {1, 0}, {-440, 200}, 96, "icon/fishing",
+                                      nullptr, Call(&PlayerMovement::FishingButton));
     button.rectTransform()->pivot = kCentre;
     return button;
 }
@@ -478,7 +478,8 @@ void BuildPlayerSection(PlayerBaseBuilder& builder) {
     const std::string& dataDir = builder.context.dataDir;
     const Platform platform = EnumFromName<Platform>(builder.context.platform).value_or(Platform::PC);
 
-    IslandMap& island = IslandMap::Build(builder.world, "HomeIsland", IslandMap::Load(dataDir + "/maps/home_island.tmj"));
+    IslandMap& island =
+        IslandMap::Build(builder.world, "HomeIsland", IslandMap::Load(dataDir + "/maps/home_island.tmj"));
 
     SceneObject* player = builder.world.FindChild(PlayerMovement::kHostName);
     if (!player) {
@@ -500,7 +501,7 @@ void BuildPlayerSection(PlayerBaseBuilder& builder) {
     movement->pcSkillsGO = &BuildPCSkills(builder.canvas, *movement, skills);
     movement->mobileSkillsGO = &BuildMobileSkills(builder.canvas, *movement, skills);
     movement->joystickGO = &BuildJoystick(builder.canvas, *movement);
-    movement->fishingButtonGO = &BuildFishingButton(builder.canvas, *movement);
+    movement->fishingButtonGO = &BuildFishingButton(builder.canvas);
     movement->curPlatformBuild = platform;
     movement->CheckForMobileOrPcInput(platform);
     if (platform != Platform::PC) scene.CreateObject("TouchPoint").AddComponent<MoveByTouch>();

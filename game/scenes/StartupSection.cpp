@@ -174,8 +174,8 @@ SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& sta
                                                   kCentre, {0, 0}, {390, 42}, 22, {1, 1, 1, 0.55f});
     input.textComponent = &typedText;
     input.placeholder = placeholder.GetComponent<Text>();
-    input.onValueChanged.AddListener([ref = Ref(&stats)](const std::string& name) {
-        if (PlayerStatsManager* s = ref.Get()) s->GetPlayerNameInput(name);
+    input.onValueChanged.AddListener([](const std::string& name) {
+        if (PlayerStatsManager* s = PlayerStatsManager::instance.Get()) s->GetPlayerNameInput(name);
     });
     stats.playerPlaceholderText = placeholder.GetComponent<Text>();
 
@@ -188,23 +188,20 @@ SceneObject& BuildNewCharacterPanel(SceneObject& canvas, PlayerStatsManager& sta
         SceneObject& name = UiFactory::Rect(panel, "ClassName", kTop, {0, -228}, {600, 28});
         classes->classNameText = &UiFactory::PlainText(name, 22, UiFactory::kInk);
     }
-    UiFactory::Button(panel, "DoneButton", "Buttons.Done", {0.5f, 0}, {0, 10}, {200, 50},
-                      [ref = Ref(&stats)] {
-                          if (PlayerStatsManager* s = ref.Get()) s->CompletePlayerNameEditing();
-                      });
+    UiFactory::Button(panel, "DoneButton", "Buttons.Done", {0.5f, 0}, {0, 10}, {200, 50}, [] {
+        if (PlayerStatsManager* s = PlayerStatsManager::instance.Get()) s->CompletePlayerNameEditing();
+    });
     panel.SetActive(false);
     return panel;
 }
 
 /// The save, quit and new-game buttons in the top-right corner, and the character's name.
-void BuildMenuButtons(SceneObject& canvas, GameManager& game, NewGameConfirmTab* newGameQuestion,
-                      PlayerStatsManager& stats) {
-    ObjectRef<GameManager> gameRef(game);
-    UiFactory::Button(canvas, "SaveButton", "Menu.Save", {1, 1}, {-16, -16}, {150, 48}, [gameRef] {
-        if (GameManager* g = gameRef.Get()) g->SaveGame();
+void BuildMenuButtons(SceneObject& canvas, NewGameConfirmTab* newGameQuestion, PlayerStatsManager& stats) {
+    UiFactory::Button(canvas, "SaveButton", "Menu.Save", {1, 1}, {-16, -16}, {150, 48}, [] {
+        if (GameManager* g = GameManager::instance.Get()) g->SaveGame();
     });
-    UiFactory::Button(canvas, "QuitButton", "Menu.Quit", {1, 1}, {-174, -16}, {150, 48}, [gameRef] {
-        if (GameManager* g = gameRef.Get()) g->QuitGame();
+    UiFactory::Button(canvas, "QuitButton", "Menu.Quit", {1, 1}, {-174, -16}, {150, 48}, [] {
+        if (GameManager* g = GameManager::instance.Get()) g->QuitGame();
     });
     if (newGameQuestion) {
         UiFactory::Button(canvas, "NewSaveButton", "Menu.NewGame", {1, 1}, {-332, -16}, {150, 48},
@@ -243,7 +240,7 @@ void BuildStartupSection(PlayerBaseBuilder& builder) {
                          });
     stats->newSaveItemArr = kStartingItems;
     SceneObject* question = builder.canvas.FindChild(NewGameConfirmTab::kHostName);
-    BuildMenuButtons(builder.canvas, *game, question ? question->GetComponent<NewGameConfirmTab>() : nullptr,
+    BuildMenuButtons(builder.canvas, question ? question->GetComponent<NewGameConfirmTab>() : nullptr,
                      *stats);
     BuildIntro(builder.overlayCanvas, intro);
     SceneObject& saving = BuildSavingOverlay(builder.overlayCanvas);

@@ -58,11 +58,10 @@ void BuildBox(SceneObject& row, TalentsManager& talents, TalentsSectorType secto
         &AddText(object, "Name", kTopLeft, {76, -8}, {216, 26}, 18, TextAnchor::MiddleLeft, UiFactory::kInk);
     box.talentDescription = &AddText(object, "Description", kTopLeft, {76, -34}, {216, 78}, 13,
                                      TextAnchor::UpperLeft, UiFactory::kInk);
-    ObjectRef<TalentsManager> ref(talents);
-    Button& learn = UiFactory::Button(object, "LearnButton", "Talents.Learn", {0, 0}, {4, 4}, {76, 44},
-                                      [ref, sector, boxNum] {
-                                          if (TalentsManager* t = ref.Get()) t->BuyTalent(sector, boxNum);
-                                      });
+    Button& learn =
+        UiFactory::Button(object, "LearnButton", "Talents.Learn", {0, 0}, {4, 4}, {76, 44}, [sector, boxNum] {
+            if (TalentsManager* t = TalentsManager::instance.Get()) t->BuyTalent(sector, boxNum);
+        });
     if (SceneObject* label = learn.sceneObject().FindChild("Label"))
         label->GetComponent<Text>()->fontSize = 16;
     box.talentButtonGO = &learn.sceneObject();
@@ -95,9 +94,8 @@ SceneObject& BuildTalentsTab(SceneObject& canvas, TalentsManager& talents) {
     Text& title = AddText(tab, "TalentsTitle", kTop, {0, -18}, {600, 44}, 30, TextAnchor::MiddleCenter,
                           UiFactory::kInk);
     talents.talentsMainTitleText = &title;
-    ObjectRef<TalentsManager> ref(talents);
-    UiFactory::Button(tab, "TalentsTabClose", "Buttons.Close", {1, 1}, {-20, -18}, {150, 48}, [ref] {
-        if (TalentsManager* t = ref.Get()) t->CloseTab();
+    UiFactory::Button(tab, "TalentsTabClose", "Buttons.Close", {1, 1}, {-20, -18}, {150, 48}, [] {
+        if (TalentsManager* t = TalentsManager::instance.Get()) t->CloseTab();
     });
     using Pick = void (TalentsManager::*)();
     const struct {
@@ -112,8 +110,8 @@ SceneObject& BuildTalentsTab(SceneObject& canvas, TalentsManager& talents) {
     for (int i = 0; i < 3; ++i) {
         const Pick pick = sectors[i].pick;
         UiFactory::Button(tab, sectors[i].name, sectors[i].key, kTop, {-190.0f + 190.0f * i, -70}, {170, 48},
-                          [ref, pick] {
-                              if (TalentsManager* t = ref.Get()) (t->*pick)();
+                          [pick] {
+                              if (TalentsManager* t = TalentsManager::instance.Get()) (t->*pick)();
                           });
     }
     talents.rangeGO = &BuildSectorPage(tab, talents, TalentsSectorType::Range);
@@ -140,15 +138,13 @@ void BuildTalentsPanelSection(PlayerBaseBuilder& builder) {
     SceneObject& tab = BuildTalentsTab(builder.canvas, *talents);
     talents->talentsGO = &tab;
     if (auto* ui = FindManager<UIManager>(scene, UIManager::kHostName)) ui->talentsTab = &tab;
-    ObjectRef<TalentsManager> ref(*talents);
     // Reached with the d-pad and keys too; Cancel closes it like its button.
-    UiFactory::Navigable(tab, nullptr, [ref] {
-        if (TalentsManager* t = ref.Get()) t->CloseTab();
+    UiFactory::Navigable(tab, nullptr, [] {
+        if (TalentsManager* t = TalentsManager::instance.Get()) t->CloseTab();
     });
-    UiFactory::Button(builder.canvas, "TalentsButton", "Talents.Button", {1, 1}, {-16, -128}, {150, 48},
-                      [ref] {
-                          if (TalentsManager* t = ref.Get()) t->ToggleTab();
-                      });
+    UiFactory::Button(builder.canvas, "TalentsButton", "Talents.Button", {1, 1}, {-16, -128}, {150, 48}, [] {
+        if (TalentsManager* t = TalentsManager::instance.Get()) t->ToggleTab();
+    });
 }
 
 }  // namespace game
