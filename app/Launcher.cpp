@@ -169,6 +169,8 @@ int Launcher::RunLoaded() {
                      Localization::CurrentLanguage());
     }
 
+    // Given the backup path, the store makes a checked copy of every complete save point off the
+    // frame, so a damaged file can be replaced by the last complete save.
     std::unique_ptr<SqliteStore> store =
         SqliteStore::Open(saveDir + "/" + kSaveFile, saveDir + "/" + kBackupFile);
     const std::string noticeKey = StartNoticeKey(store->Start());
@@ -189,9 +191,6 @@ int Launcher::RunLoaded() {
     DemoSceneSettings demo{options_.dataDir, options_.platform, &art, noticeKey};
     RegisterDemoScene(runtime.Scenes(), app, demo);
     game::GameContext context{options_.dataDir, options_.platform, &art};
-    // After every complete save a checked copy becomes the backup, made off the frame, so a damaged
-    // file can be replaced by the last complete save point.
-    context.onSaveComplete = [&store] { store->RequestBackup(); };
     context.startupNoticeKey = noticeKey;
     if (Localization::HasLanguage(options_.language)) context.language = options_.language;
     game::RegisterPlayerBaseScene(runtime.Scenes(), context);

@@ -54,6 +54,10 @@ public:
     /// False when what is written lasts only as long as this process, although the store stands for
     /// a file (the saved game could not be opened). A store for tests counts as lasting.
     virtual bool IsPersistent() const { return true; }
+    /// A complete save point has just committed: called after an outermost Batch that holds a whole
+    /// save committed to a store that lasts, never inside a Batch. A store that keeps a backup of
+    /// its last complete save point makes it here; by default nothing happens.
+    virtual void SavePointCommitted() {}
 
 protected:
     /// The value under `key`, or nothing when it is absent.

@@ -57,6 +57,9 @@ public:
     /// Asks for a backup to the path given at open, made on a background thread so the save that
     /// asks does not wait for it; requests made while one runs are served by one more copy.
     void RequestBackup();
+    /// Requests a backup (RequestBackup) of the save point that just committed; nothing happens
+    /// without a backup path, for a store that lives in memory, or inside a Batch.
+    void SavePointCommitted() override { RequestBackup(); }
     /// Waits until every requested backup is done; true when the last one succeeded (or none ran).
     bool FinishBackups();
 

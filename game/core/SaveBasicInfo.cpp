@@ -40,8 +40,8 @@ bool SaveBasicInfo::SaveData() {
         Log::Warning("The game was saved for this session only: the saved game cannot be written");
         return false;
     }
-    // Inside an outer batch nothing is durable yet, so there is nothing complete to back up.
-    if (onSaveComplete && !store.InBatch()) onSaveComplete();
+    // Inside an outer batch nothing is durable yet, so there is no complete save point to back up.
+    if (!store.InBatch()) store.SavePointCommitted();
     return true;
 }
 

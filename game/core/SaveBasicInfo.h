@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -32,17 +31,13 @@ public:
     /// SaveData and ResetAllData write nothing.
     std::unique_ptr<SaveOrder> saveOrder;
 
-    /// The launcher's callback, passed on by the scene builder; may be empty. Runs after every
-    /// SaveData whose transaction committed (the launcher backs up the file here); never after a
-    /// failed one, nor for a store that is not kept, nor when SaveData ran inside someone else's
-    /// batch.
-    std::function<void()> onSaveComplete;
-
     void Awake() override;
 
     /// Writes the whole saved game from live state, in one transaction, in the scene's save
     /// order. Engine thread; finishes within the calling frame. True when the save is kept: its
     /// transaction committed to a store that lasts; false leaves the previous save as it was.
+    /// After every kept save that ran outside someone else's batch it tells the store that a
+    /// save point committed (the file store backs itself up then); never after a failed save.
     bool SaveData();
     /// Writes a new game's value of every key it covers, in one transaction. Leaves the
     /// language, every "LastTimeClicked..." and every "...isItemGiven" key as they are.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,8 +14,6 @@ struct GameContext {
     std::string dataDir;
     std::string platform = "PC";  // "PC", "Android" or "iOS"
     const engine::PixelArtLibrary* art = nullptr;
-    /// Runs after every complete whole-game save (the launcher keeps a backup of the file).
-    std::function<void()> onSaveComplete{};
     /// A text key the game shows once play begins (the saved game had to be restored or reset).
     std::string startupNoticeKey{};
     /// The language the player asked for when starting the game (empty: the stored choice).

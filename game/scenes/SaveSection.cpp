@@ -189,7 +189,6 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
     auto& save = scene.CreateObject(SaveBasicInfo::kHostName).AddComponent<SaveBasicInfo>();
     save.saveOrder = std::make_unique<PlayerBaseSaveOrder>();
     BuildNewGameConfirmTab(builder.canvas);
-    save.onSaveComplete = builder.context.onSaveComplete;
 }
 
 }  // namespace game

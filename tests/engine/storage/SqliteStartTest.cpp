@@ -258,6 +258,38 @@ TEST_F(SqliteBackupTest, BackgroundBackupsEndAsACheckedCopyOfTheLastSave) {
     EXPECT_EQ(copy->GetInt("Coins"), 20);
 }
 
+TEST_F(SqliteBackupTest, ACommittedSavePointBecomesACheckedBackup) {
+    auto store = SqliteStore::Open(path_, backup_);
+    ASSERT_TRUE(store->Batch([&] {
+        store->SetInt("Coins", 7);
+        store->SetString("Name", "Ada");
+    }));
+    store->SavePointCommitted();
+    EXPECT_TRUE(store->FinishBackups());
+    EXPECT_NE(ReadBytes(backup_), backupBytes_);
+    auto copy = SqliteStore::Open(backup_);
+    EXPECT_EQ(copy->Start(), SaveStart::Normal) << copy->OpenNotice();
+    EXPECT_EQ(copy->GetInt("Coins"), 7);
+    EXPECT_EQ(copy->GetString("Name"), "Ada");
+}
+
+TEST_F(SqliteBackupTest, ASavePointInsideABatchOrWithoutABackupPathWritesNoBackup) {
+    {
+        auto store = SqliteStore::Open(path_, backup_);
+        ASSERT_TRUE(store->Batch([&] {
+            store->SetInt("Coins", 5);
+            store->SavePointCommitted();  // nothing is durable yet
+        }));
+        EXPECT_TRUE(store->FinishBackups());
+        EXPECT_EQ(ReadBytes(backup_), backupBytes_);
+    }
+    auto store = SqliteStore::Open(path_);
+    store->SetInt("Coins", 6);
+    store->SavePointCommitted();
+    EXPECT_TRUE(store->FinishBackups());
+    EXPECT_EQ(ReadBytes(backup_), backupBytes_);
+}
+
 TEST_F(SqliteBackupTest, AnUnsavedSessionNeverTouchesTheBackup) {
     fs::remove(path_);
     fs::create_directories(path_);
@@ -266,6 +298,7 @@ TEST_F(SqliteBackupTest, AnUnsavedSessionNeverTouchesTheBackup) {
     store->SetInt("Coins", 1);
     EXPECT_FALSE(store->BackupTo(backup_));
     store->RequestBackup();
+    store->SavePointCommitted();
     store->FinishBackups();
     EXPECT_EQ(ReadBytes(backup_), backupBytes_);
 }

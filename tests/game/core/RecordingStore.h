@@ -10,14 +10,18 @@ namespace game::test {
 
 /// A memory key-value store that records the key of every write in order, and can be told to
 /// fail the write of one key (to see a batch undone). Batches roll back like the real stores.
+/// It counts the complete save points it is told of.
 class RecordingStore final : public engine::KeyValueStore {
 public:
+    /// How many times SavePointCommitted was called.
+    int savePoints = 0;
     /// Keys written, in order, including writes later rolled back.
     std::vector<std::string> writes;
     /// A write of this key fails (as a full disk would); empty: none fails.
     std::string failOnKey;
 
     size_t Size() const { return values_.size(); }
+    void SavePointCommitted() override { ++savePoints; }
 
 protected:
     std::optional<Value> Read(const std::string& key) const override {

@@ -546,11 +546,11 @@ TEST(SaveBasicInfo, SaveThenReloadRestoresEveryGroup) {
     EXPECT_EQ(RelicManager::Get()->CurrentActiveRelicType, RelicType::Wood_Produce);
 }
 
-TEST(SaveBasicInfo, CompleteSaveRunsTheBackupHookOnce) {
-    GameHarness h;
+TEST(SaveBasicInfo, CompleteSaveTellsTheStoreOfOneSavePoint) {
+    RecordingStore store;
+    GameHarness h(On(store));
     h.StepFrames(1);
-    int backups = 0;
-    SaveBasicInfo::instance->onSaveComplete = [&] { ++backups; };
+    const int& backups = store.savePoints;
     SaveBasicInfo::instance->SaveData();
     EXPECT_EQ(backups, 1);
     SaveBasicInfo::instance->SaveData();
@@ -560,12 +560,11 @@ TEST(SaveBasicInfo, CompleteSaveRunsTheBackupHookOnce) {
     EXPECT_EQ(backups, 2);
 }
 
-TEST(SaveBasicInfo, FailedSaveKeepsThePreviousSaveWholeAndSkipsTheHook) {
+TEST(SaveBasicInfo, FailedSaveKeepsThePreviousSaveWholeAndTellsOfNoSavePoint) {
     RecordingStore store;
     GameHarness h(On(store));
     h.StepFrames(1);
-    int backups = 0;
-    SaveBasicInfo::instance->onSaveComplete = [&] { ++backups; };
+    const int& backups = store.savePoints;
     PutItem(BagSlot(0), 12, 3);
     CoinsManager::instance->coinsAmount = 10;
     SaveBasicInfo::instance->SaveData();

@@ -45,18 +45,21 @@ void SetGeneration(int generation) {
 }
 
 /// The child: saves the game over and over on the file store, each save one generation
-/// further, backing the file up after each complete save, and reports every finished save with
-/// a byte on `reportFd`. It only ends when killed (or after a long while). The game was built
-/// and started by the parent before the fork; the child plays it on from there.
+/// further, the store backing the file up on its background thread after each complete save,
+/// and reports every finished save with a byte on `reportFd`. It only ends when killed (or after
+/// a long while). The game was built and started by the parent before the fork; the child plays
+/// it on from there.
 [[noreturn]] void SaveForever(const std::string& path, const std::string& backup, int reportFd) {
     Log::SetQuiet(true);
-    std::unique_ptr<SqliteStore> store = SqliteStore::Open(path);
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(path, backup);
     Storage::Use(store.get());
-    SaveBasicInfo::instance->onSaveComplete = [&] { store->BackupTo(backup); };
     int generation = store->GetInt(SaveKeys::kCoins);
     for (int n = 0; n < 100000; ++n) {
         SetGeneration(++generation);
         SaveBasicInfo::instance->SaveData();
+        // The first save's backup is waited for, so a backup exists from the first run on; later
+        // ones run while the next saves do, and the kill may land inside one.
+        if (n == 0 && !fs::exists(backup)) store->FinishBackups();
         const char done = 1;
         if (write(reportFd, &done, 1) != 1) break;
     }
