@@ -178,7 +178,8 @@ void CheckListFlags(const Reader& reader, const ItemDef& item, const ListSpec& l
 
 }  // namespace
 
-ItemsListSO ItemsListSO::Load(const std::string& path, const SpriteExists& spriteExists) {
+ItemsListSO ItemsListSO::Load(const std::string& path, const DesignNameChecks& checks) {
+    const auto& spriteExists = checks.spriteExists;
     const Json document = JsonFile::ParseFile(path);
     Reader root(document, path, "");
     root.AllowOnly({"potionsItemsList", "foodItemsList", "meleeWeaponsItemsList", "rangeWeaponsItemsList",

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/DesignNameChecks.h"
 #include "game/items/ItemDef.h"
 
 namespace engine {
@@ -32,15 +33,12 @@ struct ItemsListSO {
     /// Coin pick-ups; they are in allItems only.
     std::vector<ItemDef> coinsItemsList;
 
-    /// Answers whether an atlas sprite of this name exists (the icon check of Load).
-    using SpriteExists = std::function<bool(std::string_view name)>;
-
     /// Reads the catalogue file (data/design/items.json): one array per category list, each
     /// entry an item. Strict: a missing, unknown or mistyped field, a field that does not
     /// apply to the item's kind, an item of the wrong kind for its list, a duplicate code, a
-    /// reference to a code that is not in the catalogue, or an icon `spriteExists` does not
+    /// reference to a code that is not in the catalogue, or an icon `checks.spriteExists` does not
     /// know throws engine::DataError naming the file, the JSON path of the entry and the item.
-    static ItemsListSO Load(const std::string& path, const SpriteExists& spriteExists);
+    static ItemsListSO Load(const std::string& path, const DesignNameChecks& checks);
 
     /// Sets every item's `itemSprite` from its icon; names the atlas lacks get its missing
     /// sprite (the null backends have no packaged textures). The atlas must outlive the items.

@@ -13,10 +13,8 @@ namespace game {
 namespace {
 
 std::string RequiredSprite(const JsonReader& reader, std::string_view key,
-                           const BuffsListSO::SpriteExists& exists) {
-    std::string name = reader.RequiredString(key);
-    if (exists && !exists(name)) reader.Fail(key, fmt::format("there is no sprite \"{}\"", name));
-    return name;
+                           const DesignNameChecks& checks) {
+    return CheckedName(reader, key, checks.spriteExists, "sprite");
 }
 
 std::string RequiredText(const JsonReader& reader, std::string_view key) {
@@ -25,7 +23,7 @@ std::string RequiredText(const JsonReader& reader, std::string_view key) {
     return text;
 }
 
-BuffSO ReadBuff(const JsonReader& reader, size_t position, const BuffsListSO::SpriteExists& exists) {
+BuffSO ReadBuff(const JsonReader& reader, size_t position, const DesignNameChecks& checks) {
     reader.AllowOnly({"passiveBuffType", "buffName", "buffDescription", "buffIcon", "buffLocked",
                       "unlockAtName", "unlockAtNameKey", "descKey"});
     BuffSO buff;
@@ -39,8 +37,8 @@ BuffSO ReadBuff(const JsonReader& reader, size_t position, const BuffsListSO::Sp
     buff.passiveBuffType = parsed;
     buff.buffName = RequiredText(reader, "buffName");
     buff.buffDescription = RequiredText(reader, "buffDescription");
-    buff.buffIconName = RequiredSprite(reader, "buffIcon", exists);
-    buff.buffLockedName = RequiredSprite(reader, "buffLocked", exists);
+    buff.buffIconName = RequiredSprite(reader, "buffIcon", checks);
+    buff.buffLockedName = RequiredSprite(reader, "buffLocked", checks);
     buff.unlockAtName = RequiredText(reader, "unlockAtName");
     buff.unlockAtNameKey = RequiredText(reader, "unlockAtNameKey");
     buff.descKey = RequiredText(reader, "descKey");
@@ -49,7 +47,7 @@ BuffSO ReadBuff(const JsonReader& reader, size_t position, const BuffsListSO::Sp
 
 }  // namespace
 
-BuffsListSO BuffsListSO::Load(const std::string& path, const SpriteExists& spriteExists) {
+BuffsListSO BuffsListSO::Load(const std::string& path, const DesignNameChecks& checks) {
     const nlohmann::json document = JsonFile::ParseFile(path);
     const JsonReader root(document, path, "");
     root.AllowOnly({"buffs"});
@@ -61,7 +59,7 @@ BuffsListSO BuffsListSO::Load(const std::string& path, const SpriteExists& sprit
     BuffsListSO list;
     for (size_t i = 0; i < entries.size(); ++i) {
         list.buffs.push_back(
-            ReadBuff(JsonReader(*entries[i].first, path, entries[i].second), i, spriteExists));
+            ReadBuff(JsonReader(*entries[i].first, path, entries[i].second), i, checks));
     }
     return list;
 }

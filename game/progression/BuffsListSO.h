@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/DesignNameChecks.h"
 #include "game/core/Enums.h"
 #include "game/progression/BuffSO.h"
 
@@ -20,8 +21,6 @@ namespace game {
 /// fishing book), so the file must list them in that order.
 class BuffsListSO {
 public:
-    using SpriteExists = std::function<bool(std::string_view name)>;
-
     /// The buff type each position must carry.
     static constexpr std::array<PassiveBuffType, 10> kBuffOrder{
         PassiveBuffType::ArmoryQuestUnlock,     PassiveBuffType::PotionQuestUnlock,
@@ -34,8 +33,8 @@ public:
     std::vector<BuffSO> buffs;
 
     /// Strict: a missing or unknown field, a wrong type, a buff out of its place, a count other
-    /// than ten or an icon the art does not have throws a DataError naming the file and JSON path.
-    static BuffsListSO Load(const std::string& path, const SpriteExists& spriteExists);
+    /// than ten or an icon `checks.spriteExists` does not know throws a DataError naming the file and JSON path.
+    static BuffsListSO Load(const std::string& path, const DesignNameChecks& checks);
     /// Points every buff at its two icons in the atlas.
     void ResolveSprites(engine::SpriteAtlas& atlas);
 };

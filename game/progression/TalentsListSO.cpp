@@ -23,20 +23,17 @@ E ReadEnum(const JsonReader& reader, std::string_view key, const char* enumName)
     reader.Fail(key, fmt::format("\"{}\" is not a member of {}", text, enumName));
 }
 
-std::string RequiredKey(const JsonReader& reader, std::string_view key, const TalentsListSO::Checks& checks) {
+std::string RequiredKey(const JsonReader& reader, std::string_view key, const DesignNameChecks& checks) {
     std::string text = reader.RequiredString(key);
     if (text.empty()) reader.Fail(key, "must not be empty");
-    if (checks.keyExists && !checks.keyExists(text))
+    if (checks.textKeyExists && !checks.textKeyExists(text))
         reader.Fail(key, fmt::format("there is no text for the key \"{}\"", text));
     return text;
 }
 
 std::string RequiredSprite(const JsonReader& reader, std::string_view key,
-                           const TalentsListSO::Checks& checks) {
-    std::string name = reader.RequiredString(key);
-    if (checks.spriteExists && !checks.spriteExists(name))
-        reader.Fail(key, fmt::format("there is no sprite \"{}\"", name));
-    return name;
+                           const DesignNameChecks& checks) {
+    return CheckedName(reader, key, checks.spriteExists, "sprite");
 }
 
 /// An [r, g, b, a] list of bytes.
@@ -83,7 +80,7 @@ TalentsTuning ReadTuning(const JsonReader& reader) {
 
 /// One box of a tree at position `index`: its place, its level, and the talent it shows.
 void ReadBox(const JsonReader& box, size_t index, TalentsSectorSO& sector, std::vector<TalentBox>& boxes,
-             const TalentsListSO::Checks& checks) {
+             const DesignNameChecks& checks) {
     box.AllowOnly(
         {"talentTier", "talentBonusType", "LevelReqToUnlock", "nameKey", "descriptionKey", "talentIcon"});
     TalentBox talent;
@@ -106,7 +103,7 @@ void ReadBox(const JsonReader& box, size_t index, TalentsSectorSO& sector, std::
 
 }  // namespace
 
-TalentsListSO TalentsListSO::Load(const std::string& path, const Checks& checks) {
+TalentsListSO TalentsListSO::Load(const std::string& path, const DesignNameChecks& checks) {
     const nlohmann::json document = JsonFile::ParseFile(path);
     const JsonReader root(document, path, "");
     root.AllowOnly({"lockedColor", "unlockedColor", "tuning", "sectors"});

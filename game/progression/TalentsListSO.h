@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/core/DesignNameChecks.h"
 #include "game/progression/TalentsManager.h"
 
 namespace game {
@@ -14,12 +15,6 @@ namespace game {
 /// talents with their texts and icons), its nine boxes in three tiers, and the colours and
 /// tuning values of the talent panel and effects.
 struct TalentsListSO {
-    /// What the loader may check against the rest of the game; an empty check accepts all.
-    struct Checks {
-        std::function<bool(std::string_view sprite)> spriteExists;
-        std::function<bool(std::string_view key)> keyExists;
-    };
-
     std::vector<TalentsSectorSO> sectorsSOArr;
     std::vector<TalentBox> rangeTalentsBox;
     std::vector<TalentBox> meleeTalentsBox;
@@ -31,7 +26,7 @@ struct TalentsListSO {
     /// Strict: a missing or unknown field, a wrong type, a tree that is not nine boxes in three
     /// tiers, a second tree of one kind, an unknown bonus type, or an icon or text key that the
     /// checks do not know throws a DataError naming the file and the JSON path of the entry.
-    static TalentsListSO Load(const std::string& path, const Checks& checks = {});
+    static TalentsListSO Load(const std::string& path, const DesignNameChecks& checks = {});
 };
 
 }  // namespace game

@@ -64,8 +64,7 @@ ConsBonusSlotUI& BuildSlot(SceneObject& row, int slotNum, const Sprite* trans) {
 void BuildBonusesSection(PlayerBaseBuilder& builder) {
     SpriteAtlas& atlas = Runtime::Current().System<RenderSystem>().Atlas();
     const ConsBonusesListSO list =
-        ConsBonusesListSO::Load(builder.context.dataDir + "/design/bonuses.json",
-                                [&atlas](std::string_view name) { return atlas.Contains(name); });
+        ConsBonusesListSO::Load(builder.context.dataDir + "/design/bonuses.json", builder.nameChecks);
 
     auto& manager =
         builder.scene.CreateObject(ConsBonusesManager::kHostName).AddComponent<ConsBonusesManager>();

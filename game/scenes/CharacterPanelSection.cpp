@@ -196,8 +196,7 @@ SceneObject& BuildCharacterTab(SceneObject& canvas, PlayerStatsManager& stats, X
 
 void LoadBuffs(PlayerBaseBuilder& builder, PlayerStatsManager& stats) {
     SpriteAtlas& atlas = Runtime::Current().System<RenderSystem>().Atlas();
-    BuffsListSO list = BuffsListSO::Load(builder.context.dataDir + "/design/buffs.json",
-                                         [&atlas](std::string_view name) { return atlas.Contains(name); });
+    BuffsListSO list = BuffsListSO::Load(builder.context.dataDir + "/design/buffs.json", builder.nameChecks);
     list.ResolveSprites(atlas);
     stats.buffsArrSO = std::move(list.buffs);
 }

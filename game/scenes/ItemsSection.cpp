@@ -48,9 +48,10 @@ constexpr WorldItemPlacement kWorldItems[] = {
     {2, {-3.5f, -4.0f}},
 };
 
-/// The names of every sprite the art provides: the project's own sprites and the packaged
-/// textures of sprites/textures.json (their names, whether or not their files load here).
-ItemsListSO::SpriteExists ArtNames(const PlayerBaseBuilder& builder) {
+/// The builder's checks, with every sprite the art provides besides the atlas: the project's own
+/// sprites and the packaged textures of sprites/textures.json (their names, whether or not their
+/// files load here).
+DesignNameChecks ArtNames(const PlayerBaseBuilder& builder) {
     auto names = std::make_shared<std::set<std::string, std::less<>>>();
     if (const PixelArtLibrary* art = builder.context.art) {
         for (const PixelArtSprite& sprite : art->Sprites()) names->insert(sprite.name);
@@ -61,8 +62,12 @@ ItemsListSO::SpriteExists ArtNames(const PlayerBaseBuilder& builder) {
         const PixelArtTextureManifest textures = PixelArtTextureManifest::Load(manifest);
         for (const PixelArtTexture& texture : textures.Entries()) names->insert(texture.name);
     }
+    DesignNameChecks checks = builder.nameChecks;
     SpriteAtlas* atlas = &Runtime::Current().System<RenderSystem>().Atlas();
-    return [names, atlas](std::string_view name) { return names->count(name) > 0 || atlas->Contains(name); };
+    checks.spriteExists = [names, atlas](std::string_view name) {
+        return names->count(name) > 0 || atlas->Contains(name);
+    };
+    return checks;
 }
 
 void PlaceWorldItems(PlayerBaseBuilder& builder, const InventoryManager& inventory) {

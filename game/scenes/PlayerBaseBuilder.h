@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/DesignNameChecks.h"
 #include "game/scenes/GameContext.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ struct PlayerBaseBuilder {
     engine::SceneObject& canvas;
     /// Drawn over `canvas`: alerts, floating texts, the loading bar and the full-screen splash.
     engine::SceneObject& overlayCanvas;
+    /// The sprite and text-key checks every section's design data is loaded with, made once.
+    DesignNameChecks nameChecks;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/scenes/PlayerBaseScene.h"
 
+#include "game/scenes/GameNameChecks.h"
+
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/scenes/AudioSection.h"
@@ -35,7 +37,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     SceneObject& world = scene.CreateObject("World");
     SceneObject& canvas = MakeCanvas(scene, "Canvas", 0);
     SceneObject& overlay = MakeCanvas(scene, "OverlayCanvas", 10);
-    PlayerBaseBuilder builder{scene, context, world, canvas, overlay};
+    PlayerBaseBuilder builder{scene, context, world, canvas, overlay, GameNameChecks(context.dataDir)};
     // Each subsystem adds its managers, objects and panels. The order is the drawing order of
     // their interface pieces within each canvas, and the order in which their managers start:
     // sound and feedback first, so that the game's start can already play and show alerts.

@@ -137,15 +137,8 @@ void LoadFish(const std::string& dir, SaveDesignData& data, KeyNames& names) {
     }
 }
 
-std::string CheckedName(const Reader& reader, std::string_view key, const std::function<bool(std::string_view)>& exists,
-                        const char* what) {
-    std::string name = reader.RequiredString(key);
-    if (exists && !exists(name)) reader.Fail(key, fmt::format("there is no {} \"{}\"", what, name));
-    return name;
-}
-
 void LoadTutorials(const std::string& dir, SaveDesignData& data, KeyNames& names,
-                   const SaveDesignData::NameChecks& checks) {
+                   const DesignNameChecks& checks) {
     DesignFile file(dir + "/tutorials.json");
     Reader root = file.Root();
     root.AllowOnly({"tutorials"});
@@ -227,14 +220,14 @@ void LoadCrops(const std::string& dir, SaveDesignData& data) {
 
 }  // namespace
 
-SaveDesignData SaveDesignData::Load(const std::string& designDir, const NameChecks& checks) {
+SaveDesignData SaveDesignData::Load(const std::string& designDir, const DesignNameChecks& checks) {
     SaveDesignData data;
     KeyNames names;
     LoadQuests(designDir, data, names);
     LoadFish(designDir, data, names);
     LoadTutorials(designDir, data, names, checks);
     LoadResidents(designDir, data);
-    data.talents = TalentsListSO::Load(designDir + "/talents.json", {checks.spriteExists, checks.textKeyExists});
+    data.talents = TalentsListSO::Load(designDir + "/talents.json", checks);
     LoadCrops(designDir, data);
     return data;
 }

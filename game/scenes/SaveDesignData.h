@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/DesignNameChecks.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/fishing/FishingManager.h"
 #include "game/guide/TutorialDialogueManager.h"
@@ -17,13 +18,6 @@ namespace game {
 /// The design-data lists whose names become saved-game keys: quests and destinations, fish,
 /// tutorials, residents, talent trees and crop plots, read from data/design/.
 struct SaveDesignData {
-    /// What the loader checks names against when it is given them: a sprite the art has, a
-    /// text key the English table has. An empty check lets every name through.
-    struct NameChecks {
-        std::function<bool(std::string_view)> spriteExists;
-        std::function<bool(std::string_view)> textKeyExists;
-    };
-
     std::vector<QuestRecord> quests;
     std::vector<QuestDestinationRecord> destinations;
     std::vector<FishSO> fish;
@@ -37,7 +31,7 @@ struct SaveDesignData {
     /// unique as a saved key, a tutorial kind missing, a resident out of place or a talent tree
     /// that is not nine boxes in three tiers throws a DataError naming the file and JSON path; so
     /// does a tutorial or talent whose icon or text key `checks` does not know.
-    static SaveDesignData Load(const std::string& designDir, const NameChecks& checks = {});
+    static SaveDesignData Load(const std::string& designDir, const DesignNameChecks& checks = {});
 };
 
 }  // namespace game

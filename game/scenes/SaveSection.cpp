@@ -96,39 +96,12 @@ void BuildNewGameConfirmTab(SceneObject& canvas) {
     tab.SetActive(false);
 }
 
-// ---- Design-data names -------------------------------------------------------------------------
-
-void CollectKeys(const nlohmann::json& node, const std::string& prefix, std::set<std::string, std::less<>>& keys) {
-    for (const auto& [name, value] : node.items()) {
-        const std::string key = prefix.empty() ? name : prefix + "." + name;
-        if (value.is_object()) {
-            CollectKeys(value, key, keys);
-        } else {
-            keys.insert(key);
-        }
-    }
-}
-
-/// Tutorial icons must be sprites of the art and their texts keys of the English table, which
-/// every other language follows.
-SaveDesignData::NameChecks DesignNameChecks(const std::string& dataDir) {
-    auto keys = std::make_shared<std::set<std::string, std::less<>>>();
-    CollectKeys(JsonFile::ParseFile(dataDir + "/locale/" + Localization::kFallbackLanguage + ".json"), "", *keys);
-    SaveDesignData::NameChecks checks;
-    checks.textKeyExists = [keys](std::string_view key) { return keys->count(key) > 0; };
-    if (Runtime::HasCurrent()) {
-        SpriteAtlas* atlas = &Runtime::Current().System<RenderSystem>().Atlas();
-        checks.spriteExists = [atlas](std::string_view name) { return atlas->Contains(name); };
-    }
-    return checks;
-}
-
 }  // namespace
 
 void BuildSaveSection(PlayerBaseBuilder& builder) {
     Scene& scene = builder.scene;
     SaveDesignData design =
-        SaveDesignData::Load(builder.context.dataDir + "/design", DesignNameChecks(builder.context.dataDir));
+        SaveDesignData::Load(builder.context.dataDir + "/design", builder.nameChecks);
 
     // The inventory's slots are built with its panel (the items section), numbered as
     // InventoryLayout says.

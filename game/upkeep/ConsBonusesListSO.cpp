@@ -16,7 +16,7 @@ bool IsTimedBonus(ConsumableBonusType type) {
     return type != ConsumableBonusType::RestoreHP && type != ConsumableBonusType::None;
 }
 
-ConsBonusSO ReadBonus(const JsonReader& reader, const ConsBonusesListSO::SpriteExists& exists) {
+ConsBonusSO ReadBonus(const JsonReader& reader, const DesignNameChecks& checks) {
     reader.AllowOnly({"consumableBonusType", "icon"});
     ConsBonusSO bonus;
     const std::string type = reader.RequiredString("consumableBonusType");
@@ -28,16 +28,13 @@ ConsBonusSO ReadBonus(const JsonReader& reader, const ConsBonusesListSO::SpriteE
     if (!IsTimedBonus(*parsed))
         reader.Fail("consumableBonusType", fmt::format("{} is not a timed bonus", type));
     bonus.consumableBonusType = *parsed;
-    bonus.iconName = reader.RequiredString("icon");
-    if (exists && !exists(bonus.iconName)) {
-        reader.Fail("icon", fmt::format("there is no sprite \"{}\"", bonus.iconName));
-    }
+    bonus.iconName = CheckedName(reader, "icon", checks.spriteExists, "sprite");
     return bonus;
 }
 
 }  // namespace
 
-ConsBonusesListSO ConsBonusesListSO::Load(const std::string& path, const SpriteExists& spriteExists) {
+ConsBonusesListSO ConsBonusesListSO::Load(const std::string& path, const DesignNameChecks& checks) {
     const nlohmann::json document = JsonFile::ParseFile(path);
     const JsonReader root(document, path, "");
     root.AllowOnly({"bonuses"});
@@ -45,7 +42,7 @@ ConsBonusesListSO ConsBonusesListSO::Load(const std::string& path, const SpriteE
     std::set<ConsumableBonusType> seen;
     for (const auto& [value, jsonPath] : root.Array("bonuses", true)) {
         const JsonReader reader(*value, path, jsonPath);
-        ConsBonusSO bonus = ReadBonus(reader, spriteExists);
+        ConsBonusSO bonus = ReadBonus(reader, checks);
         if (!seen.insert(bonus.consumableBonusType).second) {
             reader.Fail("consumableBonusType",
                         fmt::format("a second bonus of the kind {}", EnumName(bonus.consumableBonusType)));

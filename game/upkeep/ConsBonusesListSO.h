@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/DesignNameChecks.h"
 #include "game/core/Enums.h"
 
 namespace game {
@@ -18,14 +19,12 @@ struct ConsBonusSO {
 /// The six bonus kinds, read from data/design/bonuses.json.
 class ConsBonusesListSO {
 public:
-    using SpriteExists = std::function<bool(std::string_view name)>;
-
     std::vector<ConsBonusSO> bonuses;
 
     /// Strict: a missing or unknown field, a type that is not a bonus (RestoreHP, None or no
-    /// member at all), a kind listed twice or missing, or an icon the art does not have throws a
+    /// member at all), a kind listed twice or missing, or an icon `checks.spriteExists` does not know throws a
     /// DataError naming the file and JSON path.
-    static ConsBonusesListSO Load(const std::string& path, const SpriteExists& spriteExists);
+    static ConsBonusesListSO Load(const std::string& path, const DesignNameChecks& checks);
 };
 
 }  // namespace game

@@ -93,7 +93,7 @@ struct FuzzTarget {
 const FuzzTarget kTargets[] = {
     {"design", "items.json",
      [](const std::string&, const std::string& file) {
-         ItemsListSO::Load(file, [](std::string_view) { return true; });
+         ItemsListSO::Load(file, {[](std::string_view) { return true; }, {}});
      }},
     {"design", "quests.json",
      [](const std::string& folder, const std::string&) { SaveDesignData::Load(folder); }},

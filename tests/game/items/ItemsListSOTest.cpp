@@ -30,7 +30,7 @@ bool FixtureSprite(std::string_view name) {
 /// The message Load throws for a file, or "" when it loads.
 std::string LoadError(const std::string& path) {
     try {
-        ItemsListSO::Load(path, FixtureSprite);
+        ItemsListSO::Load(path, {FixtureSprite, {}});
     } catch (const DataError& error) {
         return error.what();
     }
@@ -51,7 +51,7 @@ void FlattenKeys(const nlohmann::json& node, const std::string& prefix, std::set
 }  // namespace
 
 TEST(ItemsListSO, AValidFileFillsEveryListAndAllItems) {
-    const ItemsListSO catalogue = ItemsListSO::Load(Fixture("valid.json"), FixtureSprite);
+    const ItemsListSO catalogue = ItemsListSO::Load(Fixture("valid.json"), {FixtureSprite, {}});
     ASSERT_EQ(catalogue.allItems.size(), 4u);
     ASSERT_EQ(catalogue.potionsItemsList.size(), 1u);
     ASSERT_EQ(catalogue.meleeWeaponsItemsList.size(), 1u);

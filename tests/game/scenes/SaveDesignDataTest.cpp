@@ -9,6 +9,7 @@
 
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFile.h"
+#include "game/core/DesignNameChecks.h"
 #include "game/scenes/SaveDesignData.h"
 #include "harness/GameHarness.h"
 
@@ -60,7 +61,7 @@ protected:
     void WriteText(const std::string& file, const std::string& text) { std::ofstream(dir_ / file) << text; }
 
     /// The message of the DataError that loading throws, or "" when it loads.
-    std::string LoadError(const SaveDesignData::NameChecks& checks = {}) {
+    std::string LoadError(const DesignNameChecks& checks = {}) {
         try {
             SaveDesignData::Load(dir_.string(), checks);
         } catch (const engine::DataError& error) {
@@ -136,7 +137,7 @@ TEST_F(BrokenDesign, SyntaxErrorAndMissingFileAreReported) {
 TEST_F(BrokenDesign, ATutorialNamingAnUnknownIconOrTextKeyStopsTheLoad) {
     // Only the tutorials' and the talents' own names are known here (the talents are checked
     // with the same names).
-    SaveDesignData::NameChecks checks;
+    DesignNameChecks checks;
     checks.textKeyExists = [](std::string_view key) {
         return key.starts_with("Tutorials.") || key.starts_with("Talents.");
     };
