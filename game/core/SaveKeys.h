@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/storage/Storage.h"
 #include "game/core/Enums.h"
@@ -155,12 +155,14 @@ inline void WriteSlot(const std::string& codeKey, const std::string& quantityKey
 /// Writes one group of keys as a whole: a transaction of its own, or straight into the
 /// transaction already running (the whole-game save or reset), so that a failed write there
 /// undoes the whole of it rather than only this group.
-inline void WriteGroup(const std::function<void()>& writes) {
+/// (A nested Batch would be a savepoint of its own, whose failure undoes only this group.)
+template <typename Writes>
+void WriteGroup(Writes&& writes) {
     engine::KeyValueStore& store = engine::Storage::Current();
     if (store.InBatch()) {
         writes();
     } else {
-        store.Batch(writes);
+        store.Batch(std::forward<Writes>(writes));
     }
 }
 
