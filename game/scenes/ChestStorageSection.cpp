@@ -53,8 +53,8 @@ constexpr const char* kHomeIslandName = "HomeIsland";
 /// as standing at the chest; the bubble's point above the foot.
 constexpr Vec2 kChestSize{1.3f, 0.6f};
 constexpr float kChestBoxUp = 0.3f;
-constexpr Vec2 kReachSize{3.0f, 2.6f};
-constexpr Vec2 kBubblePoint{0.0f, 1.3f};
+constexpr Vec2 kReachSize{3.0f, 3.0f};
+constexpr Vec2 kBubblePoint{0.0f, 1.0f};
 
 Button& SmallButton(SceneObject& parent, const std::string& name, const char* key, Vec2 position, Vec2 size,
                     std::function<void()> onClick) {
@@ -161,7 +161,7 @@ void BuildWorldChest(PlayerBaseBuilder& builder, SceneObject& parent, const Tile
     storage.chestStorageTab = &panel;
     ObjectRef<ChestStorageObject> ref(storage);
     storage.button =
-        &BuildWorldBubble(builder.canvas, "ChestBubble", "world/bubble_chest", point, {0, 0}, [ref] {
+        &BuildWorldBubble(WorldBubbleCanvas(builder), "ChestBubble", "world/bubble_chest", point, {0, 0}, [ref] {
             if (ChestStorageObject* c = ref.Get()) c->OpenChestStorage();
         });
 }

@@ -34,7 +34,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 /// character as standing at it, and where its bubble floats (world units above the foot).
 constexpr Vec2 kFurnaceSize{1.3f, 0.7f};
 constexpr float kFurnaceBoxUp = 0.35f;
-constexpr Vec2 kReachSize{3.0f, 2.8f};
+constexpr Vec2 kReachSize{3.0f, 3.0f};
 constexpr Vec2 kBubbleOffset{0.0f, 2.0f};
 /// Game seconds per frame of the panel's furnace.
 constexpr float kPanelFurnaceFrameSeconds = 0.16f;
@@ -104,7 +104,7 @@ void BuildFurnace(PlayerBaseBuilder& builder, SceneObject& parent, const Tilemap
     auto& repair = furnace.AddComponent<RepairItems>();
     BuildRepairTab(builder.canvas, repair);
     ObjectRef<RepairItems> ref(repair);
-    Button& bubble = BuildWorldBubble(builder.canvas, "RepairBubble", "world/bubble_repair", furnace,
+    Button& bubble = BuildWorldBubble(WorldBubbleCanvas(builder), "RepairBubble", "world/bubble_repair", furnace,
                                       kBubbleOffset, [ref] {
                                           if (RepairItems* r = ref.Get()) r->EnableRepairTab();
                                       });

@@ -1,10 +1,13 @@
 #include "game/scenes/WorldBubbleBuilder.h"
 
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "game/feedback/ScreenAnchor.h"
+#include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UiFactory.h"
 
 using namespace engine;
@@ -14,8 +17,22 @@ namespace {
 
 // The 16x14 bubble drawn at three times its size, like the panels' icons.
 constexpr Vec2 kBubbleSize{48.0f, 42.0f};
+constexpr const char* kCanvasName = "WorldBubbleCanvas";
 
 }  // namespace
+
+SceneObject& WorldBubbleCanvas(PlayerBaseBuilder& builder) {
+    if (SceneObject* existing = builder.scene.Find(kCanvasName)) return *existing;
+    SceneObject& object = builder.scene.CreateObject(kCanvasName);
+    object.AddRectTransform();
+    auto& canvas = object.AddComponent<Canvas>();
+    // Scaled as the interface's canvas is, so that bubbles keep their size beside its panels.
+    const Canvas* interface = builder.canvas.GetComponent<Canvas>();
+    canvas.referenceResolution = interface ? interface->referenceResolution : Vec2{1280.0f, 720.0f};
+    canvas.matchWidthOrHeight = interface ? interface->matchWidthOrHeight : 0.5f;
+    canvas.sortingOrder = (interface ? interface->sortingOrder : 0) - 1;
+    return object;
+}
 
 Button& BuildWorldBubble(SceneObject& canvas, const std::string& name, const char* sprite,
                          SceneObject& target, Vec2 worldOffset, std::function<void()> onClick) {

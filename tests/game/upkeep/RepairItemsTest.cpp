@@ -37,7 +37,7 @@ RepairItems& Furnace(InventoryTestGame& game) {
 /// Puts the character beside the furnace and lets the physics notice.
 void StandAtFurnace(InventoryTestGame& game, RepairItems& furnace) {
     const Vec3 at = furnace.transform().Position();
-    game.h->Find(PlayerMovement::kHostName)->GetComponent<Rigidbody2D>()->SetPosition({at.x, at.y - 1.0f});
+    game.h->Find(PlayerMovement::kHostName)->GetComponent<Rigidbody2D>()->SetPosition({at.x, at.y - 0.7f});
     game.h->Step(0.2f);
 }
 
@@ -59,6 +59,7 @@ std::string PriceText(int price) {
 }  // namespace
 
 TEST(RepairItems, ThePanelAsksOneCoinPerMissingPoint) {
+    InventoryTestGame game;  // the texts are read once the game has loaded them
     struct Case {
         int durability;
         std::string text;
@@ -69,7 +70,6 @@ TEST(RepairItems, ThePanelAsksOneCoinPerMissingPoint) {
         {99, PriceText(1)},
         {100, Localize("RepairItem.EquipmentInGoodCondition")},
     };
-    InventoryTestGame game;
     RepairItems& furnace = Furnace(game);
     StandAtFurnace(game, furnace);
     for (const Case& c : cases) {
