@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/items/ChestStorageManager.h"
 #include "game/items/ChestStorageObject.h"
 #include "game/player/PlayerMovement.h"
@@ -319,4 +321,45 @@ TEST(ChestStoragePlay, WalkToTheChestOpenItAndMoveAnItemInAndOut) {
     EXPECT_FALSE(chest.isOpen);
     EXPECT_FALSE(Chest().IsChestStorageTabShowing());
     EXPECT_EQ(chestObject->GetComponent<SpriteRenderer>()->sprite->name, "world/storage_chest_closed");
+}
+
+TEST(ChestStoragePlay, TheDpadCrossesBetweenBagAndChestAndNeverReachesTheCoveredColumn) {
+    InventoryTestGame game;
+    auto* chest = game.h->FindObjectOfType<ChestStorageObject>();
+    ASSERT_NE(chest, nullptr);
+    const Vec3 at = chest->transform().Position();
+    game.h->Find(PlayerMovement::kHostName)->GetComponent<Rigidbody2D>()->SetPosition({at.x, at.y - 0.7f});
+    game.h->Step(0.2f);
+    ASSERT_TRUE(chest->inRange);
+    for (int i = 0; i < 12; ++i) PutInChest(i, kPlanks, 3);
+    chest->OpenChestStorage();
+    game.h->Step(0.5f);
+
+    InputSystem& input = game.h->Runtime().System<InputSystem>();
+    auto press = [&](GamepadButton button) {
+        input.InjectGamepadButton(1, button, true);
+        game.h->StepFrames(1);
+        input.InjectGamepadButton(1, button, false);
+        game.h->StepFrames(1);
+    };
+    auto selected = [&] {
+        SceneObject* object = game.h->Runtime().System<UISystem>().CurrentSelected();
+        return object ? object->Name() : std::string();
+    };
+    press(GamepadButton::DpadRight);  // the focus comes in
+    for (int i = 0; i < 8 && selected().rfind("ChestSlot", 0) != 0; ++i) press(GamepadButton::DpadLeft);
+    ASSERT_EQ(selected().rfind("ChestSlot", 0), 0u) << selected();
+    for (int i = 0; i < 6; ++i) {
+        press(GamepadButton::DpadLeft);
+        EXPECT_EQ(selected().find("Equipment"), std::string::npos) << selected();
+        EXPECT_EQ(selected().find("PotionSlot"), std::string::npos) << selected();
+    }
+    // South takes the chest slot under the focus (every slot of the page holds planks).
+    press(GamepadButton::South);
+    const auto* picked = game.h->Find(selected())->GetComponent<InventorySlot>();
+    ASSERT_NE(picked, nullptr);
+    EXPECT_TRUE(picked->isSelected);
+    EXPECT_EQ(picked->inventoryType, InventoryType::ChestStorage);
+    for (int i = 0; i < 8 && selected().rfind("BagSlot", 0) != 0; ++i) press(GamepadButton::DpadRight);
+    EXPECT_EQ(selected().rfind("BagSlot", 0), 0u) << selected();
 }
