@@ -43,15 +43,24 @@ void RepairItems::Start() {
     Show(emoteGO.Get(), false);
 }
 
+void RepairItems::Update() {
+    const SceneObject* bubble = emoteGO.Get();
+    if (inRange && bubble && !bubble->ActiveSelf()) ShowBubble();
+}
+
 void RepairItems::OnTriggerEnter2D(Collider2D& other) {
     if (!other.CompareTag("Player")) return;
     inRange = true;
-    if (SceneObject* bubble = emoteGO.Get()) {
-        if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-            animations->Open(*bubble);
-        } else {
-            bubble->SetActive(true);
-        }
+    ShowBubble();
+}
+
+void RepairItems::ShowBubble() {
+    SceneObject* bubble = emoteGO.Get();
+    if (!bubble) return;
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+        animations->Open(*bubble);
+    } else {
+        bubble->SetActive(true);
     }
 }
 

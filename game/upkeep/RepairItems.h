@@ -44,6 +44,9 @@ public:
     void Awake() override;
     /// Out of range; panel and bubble hidden.
     void Start() override;
+    /// Brings the bubble back when it went while the character stands here (the closing of a
+    /// quick leave ends after the character came back).
+    void Update() override;
     /// The character arrives: the bubble pops up.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     /// The character leaves: the panel closes (quietly) if it shows, the bubble goes.
@@ -64,6 +67,9 @@ public:
     /// "RepairItem.EquipmentInGoodCondition".
     void InitializeRepairTabInfo();
     bool IsRepairTabShowing() const;
+
+private:
+    void ShowBubble();
 };
 
 }  // namespace game

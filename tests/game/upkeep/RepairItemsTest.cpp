@@ -173,3 +173,18 @@ TEST(RepairItemsPlay, WalkUpTapTheBubbleAndRepair) {
     game.h->Step(0.5f);
     EXPECT_FALSE(furnace.IsRepairTabShowing());
 }
+
+TEST(RepairItems, SteppingOutAndStraightBackKeepsTheBubble) {
+    InventoryTestGame game;
+    RepairItems& furnace = Furnace(game);
+    StandAtFurnace(game, furnace);
+    game.h->Step(0.5f);
+    const Vec3 at = furnace.transform().Position();
+    Rigidbody2D& body = *game.h->Find(PlayerMovement::kHostName)->GetComponent<Rigidbody2D>();
+    body.SetPosition({at.x, at.y - 6.0f});
+    game.h->StepFrames(3);  // out: the bubble starts closing
+    body.SetPosition({at.x, at.y - 0.7f});
+    game.h->Step(1.0f);  // back before it finished
+    EXPECT_TRUE(furnace.inRange);
+    EXPECT_TRUE(furnace.emoteGO->ActiveSelf());
+}
