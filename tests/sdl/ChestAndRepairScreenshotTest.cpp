@@ -51,7 +51,32 @@ protected:
     }
 };
 
+class ThaiChestAndRepairScreenshot : public ChestAndRepairScreenshot {
+protected:
+    const char* Language() const override { return "Thai"; }
+    void PrepareSave(MemoryStore& save) override {
+        ChestAndRepairScreenshot::PrepareSave(save);
+        save.SetString(game::SaveKeys::kLocalizeCurLanguage, "Thai");
+    }
+};
+
 }  // namespace
+
+TEST_F(ThaiChestAndRepairScreenshot, TheChestAndTheRepairPanelInThai) {
+    auto* chest = runtime->Scenes().FindObjectOfType<game::ChestStorageObject>(true);
+    ASSERT_NE(chest, nullptr);
+    StandBelow(chest->sceneObject());
+    chest->OpenChestStorage();
+    EXPECT_TRUE(ShootOnce("chest_open_thai.png", 40));
+    chest->CloseChestStorageTab();
+    game::InventoryManager::instance->CloseInventory();
+
+    auto* furnace = runtime->Scenes().FindObjectOfType<game::RepairItems>(true);
+    ASSERT_NE(furnace, nullptr);
+    StandBelow(furnace->sceneObject());
+    furnace->EnableRepairTab();
+    EXPECT_TRUE(ShootOnce("repair_panel_thai.png", 40));
+}
 
 TEST_F(ChestAndRepairScreenshot, TheChestBesideTheBagAndTheRepairPanel) {
     auto* chest = runtime->Scenes().FindObjectOfType<game::ChestStorageObject>(true);
