@@ -20,6 +20,7 @@ import os
 import random
 
 from data_out import data_file
+import map_chest
 import map_tmj
 from map_shore import shore_layer
 
@@ -186,8 +187,7 @@ for (x, y) in ((CX - 16, STREET_Y - 2), (CX - 9, STREET_Y - 2), (CX + 14, STREET
     if land_at(x, y):
         place("Barrel", "world/barrel", x, y, (0.8, 0.5, 0.25))
         reserved.add((x, y))
-place("StorageChest", "world/storage_chest_closed", HOUSE_FOOT[0] - 4, HOUSE_FOOT[1], (1.3, 0.6, 0.3))
-reserved.add((HOUSE_FOOT[0] - 4, HOUSE_FOOT[1]))
+reserved.add((HOUSE_FOOT[0] - 4, HOUSE_FOOT[1]))  # the home chest's tile (map_chest places it)
 
 # A campfire on the western beach.
 for x in range(2, CX):
@@ -276,6 +276,7 @@ def place_loot_chest(name, wish):
 
 place_loot_chest("LootChestWest", (HOUSE_FOOT[0] - 8, HOUSE_FOOT[1] + 1))
 place_loot_chest("LootChestEast", (CX + 16, CY + 6))
+map_chest.place_chest_and_furnace(place, objects, lambda x, y: ground[y][x] in (GRASS, DIRT) and free(x, y, 0), reserved, HOUSE_FOOT, (CX - 13, STREET_Y - 2))
 
 
 # ---- Enemies -------------------------------------------------------------------------------

@@ -210,6 +210,12 @@ public:
     void CloseDestroyItemTab();
     void DestrotItem();
 
+    /// Moves one unit of the selected bag slot into the storage chest: onto the first chest
+    /// stack of the code with room (potions, food, materials), else into the first empty chest
+    /// slot; with no room nothing moves and nothing is said. The last unit clears the selection.
+    /// Stores bag and chest as one write (InventoryManagerChest.cpp).
+    void MoveItemFromBagToChestStorage();
+
     // ---- Panel (InventoryManagerPanel.cpp) ---------------------------------------------
     void OpenInventory();
     void CloseInventory();

@@ -230,8 +230,13 @@ void PlayerStatsManager::RepairDurability() {
         return;
     }
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->RepairEquipmentSound();
-    coins->ReduceCoins(price);
-    durabilityAmount = kMaxDurability;
+    // The coins are stored as they are taken, so the repair is stored with them in one write:
+    // a game closed before the next save point keeps what was paid for.
+    SaveKeys::WriteGroup([&] {
+        coins->ReduceCoins(price);
+        durabilityAmount = kMaxDurability;
+        SaveDurabilityAmount();
+    });
     UpdateDurabilityAmountText();
     if (animations) {
         animations->ShowBorderUIAlert(durabilityLossIcon, Localize("Alerts.YourEquipmentIsFullyRepaired"));

@@ -176,7 +176,7 @@ public:
     // ---- Saved state ---------------------------------------------------------------------
     /// Writes isName under "isPlayerNameExist", then the name (a name is confirmed).
     void SavePlayerName();
-    /// Writes durabilityAmount (the player's death).
+    /// Writes durabilityAmount (the player's death, and a repair with the coins it took).
     void SaveDurabilityAmount();
     /// Writes dungeonsClearedAmount.
     void SaveDungeonsClearedAmountInfo();

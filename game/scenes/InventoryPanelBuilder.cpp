@@ -70,41 +70,13 @@ struct SlotRole {
     bool isUnequipable = false;
 };
 
-/// One slot: the skin, its item picture, the selection frame (tinted by rarity) and the
-/// quantity; its button selects it and the pointer drags it.
 InventorySlot& Slot(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
                     int slotNumber, SlotRole role) {
-    SceneObject& object = UiFactory::Rect(parent, name, anchor, position, {size, size});
-    object.SetTag("InventorySlot");
-    UIImage& background = UiFactory::SkinImage(object, "ui/slot");
-    auto& button = object.AddComponent<Button>();
-    button.targetGraphic = &background;
-
-    auto& slot = object.AddComponent<InventorySlot>();
-    slot.slotNumber = slotNumber;
-    slot.inventoryType = InventoryType::MainInventory;
+    InventorySlot& slot =
+        BuildInventorySlot(parent, name, anchor, position, size, slotNumber, InventoryType::MainInventory);
     slot.isBagSlot = role.isBagSlot;
     slot.isUnequipable = role.isUnequipable;
     slot.isDragable = true;
-    slot.blankImage = UiFactory::Sprite(kBlank);
-    slot.itemImage = &Icon(object, "Icon", kIcon);
-
-    SceneObject& frame = UiFactory::Fill(object, "Highlight");
-    UIImage& highlight = UiFactory::SkinImage(frame, "ui/frame");
-    highlight.fillCenter = false;
-    highlight.raycastTarget = false;
-    highlight.SetEnabled(false);
-    slot.selectedImage = &highlight;
-
-    Text& quantity =
-        // Light on the slot's dark well, where a dark number would vanish.
-        UiFactory::PlainText(object, "Quantity", {1, 0}, {-9, 7}, {size - 14, 22}, 17, UiFactory::kCream,
-                             TextAnchor::LowerRight);
-    slot.itemQuantityText = &quantity;
-
-    button.onClick.AddListener([ref = ObjectRef<InventorySlot>(slot)] {
-        if (InventorySlot* s = ref.Get()) s->SelectItem();
-    });
     return slot;
 }
 
@@ -357,6 +329,39 @@ void BuildDragPicture(SceneObject& panel, InventoryManager& inventory) {
 
 }  // namespace
 
+InventorySlot& BuildInventorySlot(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                                  float size, int slotNumber, InventoryType inventoryType) {
+    SceneObject& object = UiFactory::Rect(parent, name, anchor, position, {size, size});
+    object.SetTag("InventorySlot");
+    UIImage& background = UiFactory::SkinImage(object, "ui/slot");
+    auto& button = object.AddComponent<Button>();
+    button.targetGraphic = &background;
+
+    auto& slot = object.AddComponent<InventorySlot>();
+    slot.slotNumber = slotNumber;
+    slot.inventoryType = inventoryType;
+    slot.blankImage = UiFactory::Sprite(kBlank);
+    slot.itemImage = &Icon(object, "Icon", kIcon);
+
+    SceneObject& frame = UiFactory::Fill(object, "Highlight");
+    UIImage& highlight = UiFactory::SkinImage(frame, "ui/frame");
+    highlight.fillCenter = false;
+    highlight.raycastTarget = false;
+    highlight.SetEnabled(false);
+    slot.selectedImage = &highlight;
+
+    Text& quantity =
+        // Light on the slot's dark well, where a dark number would vanish.
+        UiFactory::PlainText(object, "Quantity", {1, 0}, {-9, 7}, {size - 14, 22}, 17, UiFactory::kCream,
+                             TextAnchor::LowerRight);
+    slot.itemQuantityText = &quantity;
+
+    button.onClick.AddListener([ref = ObjectRef<InventorySlot>(slot)] {
+        if (InventorySlot* s = ref.Get()) s->SelectItem();
+    });
+    return slot;
+}
+
 SceneObject& BuildInventoryPanel(SceneObject& canvas, InventoryManager& inventory, SceneObject& infoTab) {
     inventory.allInventorySlots.assign(InventoryLayout::kSlotCount, {});
     inventory.blankSprite = UiFactory::Sprite(kBlank);
@@ -366,7 +371,10 @@ SceneObject& BuildInventoryPanel(SceneObject& canvas, InventoryManager& inventor
     inventory.inventoryParentGO = &panel;
 
     BuildHeader(panel, inventory, infoTab);
-    BuildWornColumn(panel, inventory);
+    BuildWornColumn(UiFactory::Fill(panel, kWornColumnName), inventory);
+    // Where a side panel (the storage chest's) lies over the worn column, drawn under the
+    // chooser, the destroy question and the dragged picture.
+    UiFactory::Fill(panel, kSidePanelAreaName);
     BuildBag(panel, inventory);
     BuildInspect(panel, inventory);
     BuildQuickSwap(panel, inventory);

@@ -7,6 +7,7 @@
 #include "game/scenes/AudioSection.h"
 #include "game/scenes/BonusesSection.h"
 #include "game/scenes/CharacterPanelSection.h"
+#include "game/scenes/ChestStorageSection.h"
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FeedbackSection.h"
 #include "game/scenes/GuideSection.h"
@@ -14,6 +15,7 @@
 #include "game/scenes/LootSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/scenes/PlayerSection.h"
+#include "game/scenes/RepairSection.h"
 #include "game/scenes/SaveSection.h"
 #include "game/scenes/StartupSection.h"
 #include "game/scenes/TalentsPanelSection.h"
@@ -48,6 +50,8 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildEnemiesSection(builder);
     BuildItemsSection(builder);
     BuildLootSection(builder);
+    BuildChestStorageSection(builder);
+    BuildRepairSection(builder);
     BuildCharacterPanelSection(builder);
     BuildBonusesSection(builder);
     BuildGuideSection(builder);

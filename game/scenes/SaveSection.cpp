@@ -49,22 +49,6 @@ using namespace engine;
 namespace game {
 namespace {
 
-// ---- Slots ------------------------------------------------------------------------------
-
-std::vector<ObjectRef<InventorySlot>> MakeSlots(SceneObject& host, int count, InventoryType type) {
-    std::vector<ObjectRef<InventorySlot>> slots;
-    for (int i = 0; i < count; ++i) {
-        SceneObject& object = host.CreateChild("InventorySlot" + std::to_string(i));
-        object.SetTag("InventorySlot");
-        auto& slot = object.AddComponent<InventorySlot>();
-        slot.slotNumber = i;
-        slot.inventoryType = type;
-        slot.isBagSlot = type == InventoryType::MainInventory;
-        slots.emplace_back(slot);
-    }
-    return slots;
-}
-
 // ---- The new-game question ----------------------------------------------------------------
 
 /// A dimmed screen with a panel asking whether to start a new game, built hidden (the menu's
@@ -107,9 +91,8 @@ void BuildSaveSection(PlayerBaseBuilder& builder) {
     // InventoryLayout says.
     scene.CreateObject("_InventoryManager").AddComponent<InventoryManager>();
 
-    SceneObject& chestHost = scene.CreateObject("_ChestStorageManager");
-    auto& chest = chestHost.AddComponent<ChestStorageManager>();
-    chest.inventorySlotsChestArr = MakeSlots(chestHost, kChestSlotCount, InventoryType::ChestStorage);
+    // The chest's slots are built with its panel (the chest storage section).
+    scene.CreateObject("_ChestStorageManager").AddComponent<ChestStorageManager>();
 
     scene.CreateObject("_CoinsManager").AddComponent<CoinsManager>();
     scene.CreateObject("_XPManager").AddComponent<XPManager>();
