@@ -36,6 +36,16 @@ void ChestStorageManager::LoadChestStorageData() {
     }
 }
 
+int ChestStorageManager::ReturnItemQuantityByItemCode(int itemCode) const {
+    int total = 0;
+    for (const ObjectRef<InventorySlot>& ref : inventorySlotsChestArr) {
+        if (const InventorySlot* slot = ref.Get();
+            slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
+            total += slot->itemQuantity;
+    }
+    return total;
+}
+
 void ChestStorageManager::ReduceItemAmount(InventorySlot& slot, int amount) {
     slot.SetQuantity(slot.itemQuantity - amount);
     if (slot.itemQuantity <= 0) slot.ResetItemSettings();

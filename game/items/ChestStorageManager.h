@@ -27,6 +27,8 @@ public:
     /// Takes `amount` units from a chest slot (the bag took them); at 0 or below the slot is
     /// emptied. Saves the chest.
     void ReduceItemAmount(InventorySlot& slot, int amount);
+    /// Units of the code in the chest slots.
+    int ReturnItemQuantityByItemCode(int itemCode) const;
 
     // ---- Saved state ---------------------------------------------------------------------
     /// Writes every chest slot as the inventory writes its slots, under the chest's keys
