@@ -2,7 +2,7 @@
 
 The island's scattered trees and rocks become points the character gathers wood and stone
 from, each waiting its time after every gathering; four food producers (butter churn, cheese
-press, milk station, mozzarella station) stand on the grass west of the player's house.
+press, milk station, mozzarella station) stand in a row along the foot of the garden fence beside the player's house.
 
 A point is an object of type "resource" named after its tile ("Tree_43_15"), so that its
 timer's saved key stays the same when the map is written again. Its properties: "resourceType",
@@ -22,10 +22,10 @@ NATURE = {
 
 # Name, sprite, food item code, the tile it would like to stand on.
 PRODUCERS = [
-    ("ButterChurn", "world/butter_churn", 34, (37, 22)),
-    ("CheesePress", "world/cheese_press", 33, (39, 22)),
-    ("MilkStation", "world/milk_station", 35, (37, 24)),
-    ("MozzarellaStation", "world/mozzarella_station", 36, (39, 24)),
+    ("ButterChurn", "world/butter_churn", 34, (51, 26)),
+    ("CheesePress", "world/cheese_press", 33, (53, 26)),
+    ("MilkStation", "world/milk_station", 35, (55, 26)),
+    ("MozzarellaStation", "world/mozzarella_station", 36, (57, 26)),
 ]
 PRODUCER_WAIT_MS = 900000
 PRODUCER_COLLIDER = (0.9, 0.5, 0.25)
