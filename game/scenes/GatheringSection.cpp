@@ -52,7 +52,7 @@ constexpr const char* kProducerAnimatorSprite = "world/butter_churn";
 /// next to a point (world units).
 constexpr float kNearnessMargin = 1.2f;
 /// The badge floats this far above the top of the point's picture (world units).
-constexpr float kBadgeGap = 0.3f;
+constexpr float kBadgeGap = 0.1f;
 /// The interface area that takes clicks on a badge, and the label under it (canvas units).
 constexpr Vec2 kHitAreaSize{56.0f, 56.0f};
 constexpr Vec2 kLabelSize{150.0f, 26.0f};
