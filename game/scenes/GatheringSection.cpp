@@ -9,6 +9,7 @@
 
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFile.h"
+#include "engine/localization/Localization.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -222,7 +223,11 @@ Button& BuildButton(SceneObject& point, SceneObject& buttonsCanvas, const PointD
         SceneObject& label = UiFactory::Rect(area, "TimeLabel", {0.5f, 0.0f}, {0, -4}, kLabelSize);
         label.rectTransform()->pivot = {0.5f, 1.0f};
         UiFactory::SkinImage(label, "ui/dark_panel").raycastTarget = false;
-        timer->Time = &UiFactory::PlainText(label, 15, UiFactory::kCream);
+        Text& text = UiFactory::PlainText(label, 15, UiFactory::kCream);
+        // The timer writes its label only when it changes state: a point that is ready when the
+        // game starts shows the ready text from the first frame.
+        text.text = Localize("Farming.TimerReady");
+        timer->Time = &text;
         resource.timeLabelGO = &label;
     }
     return button;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/localization/Localization.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -33,9 +34,10 @@ TEST_F(GatheringScreenshot, TheButterChurnWorksAndDropsItsButter) {
     game::PlayerMovement::instance->GetComponent<Rigidbody2D>()->SetPosition({at.x, at.y - 0.7f});
     Frames(10);
     ASSERT_TRUE(churn->isInRangeOfTree);
+    game::Timer& timer = *churn->GetComponent<game::Timer>();
+    EXPECT_EQ(timer.Time->text, Localize("Farming.TimerReady"));
     EXPECT_TRUE(std::filesystem::exists(Shoot("gathering_churn_ready.png", 2)));
 
-    game::Timer& timer = *churn->GetComponent<game::Timer>();
     timer.ClickButton->Press();
     EXPECT_TRUE(std::filesystem::exists(Shoot("gathering_churn_working.png", 30)));
     EXPECT_TRUE(std::filesystem::exists(Shoot("gathering_churn_waiting.png", 60)));
