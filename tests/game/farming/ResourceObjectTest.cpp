@@ -28,6 +28,7 @@
 #include "game/farming/MarkResourceType.h"
 #include "game/farming/ResourceObject.h"
 #include "game/farming/Timer.h"
+#include "game/guide/TutorialDialogueManager.h"
 #include "game/items/ChestStorageManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventoryTestGame.h"
@@ -387,6 +388,7 @@ TEST(ResourceObject, EveryIslandPointHasItsOwnTimerKeyAndAButtonOverIt) {
 
 TEST(ResourceObject, APlayerWalksToATreeWithTheAxeChopsItAndPicksUpTheWood) {
     MemoryStore store;
+    store.SetInt(SaveKeys::kToggleGuide, 1);
     GatheringGame game(store);
     GameHarness& h = *game.h;
     SceneObject& player = PlayerMovement::instance->sceneObject();
@@ -429,6 +431,17 @@ TEST(ResourceObject, APlayerWalksToATreeWithTheAxeChopsItAndPicksUpTheWood) {
         << "the walk ended at " << at(player).x << "," << at(player).y << " for "
         << tree->sceneObject().Name() << " at " << goal.x << "," << goal.y;
     h.StepFrames(2);
+    EXPECT_TRUE(h.Find(tree->sceneObject().Name() + "Button")->FindChild("TimeLabel")->ActiveInHierarchy());
+
+    // The first time beside a gathering point its tutorial opens; the player reads and closes it.
+    const TutorialDialogueManager& tutorials = *TutorialDialogueManager::instance;
+    ASSERT_TRUE(tutorials.isTutorialActive);
+    EXPECT_EQ(tutorials.tutorialsListArr.at(tutorials.curTutorialIndex).tutorialType,
+              TutorialType::ResourceObject);
+    h.Step(0.5f);
+    ASSERT_TRUE(h.Click("TutorialCloseButton"));
+    if (h.Find("KeepTutorialsButton")) h.Click("KeepTutorialsButton");
+    h.Step(0.5f);
 
     const int before = InventoryManager::instance->ReturnItemQuantityByItemCode(kWood);
     ASSERT_TRUE(h.Click(tree->sceneObject().Name() + "Button"));
