@@ -76,13 +76,13 @@ def add_gathering_points(objects, ground, grass, free, place, reserved):
     for name, sprite, food, wish in PRODUCERS:
         x, y = _nearest_free_grass(wish, ground, grass, free)
         place(name, sprite, x, y, PRODUCER_COLLIDER, "resource")
-        objects[-1]["properties"] += [_prop("resourceType", "string", name_to_type(name)),
+        objects[-1]["properties"] += [_prop("resourceType", "string", _producer_type(name)),
                                       _prop("msToWait", "float", PRODUCER_WAIT_MS),
                                       _prop("drops", "string", str(food))]
         reserved.update({(x + i, y + j) for i in (-1, 0, 1) for j in (-1, 0, 1)})
 
 
-def name_to_type(name):
+def _producer_type(name):
     return {"ButterChurn": "Butter", "CheesePress": "Cheese", "MilkStation": "Milk",
             "MozzarellaStation": "Mozarella"}[name]
 

@@ -67,6 +67,8 @@ struct PointDef {
     int questStageNum = 0;
 };
 
+/// Reads one map object's gathering properties; every problem is a DataError naming the map
+/// file and the object, so a broken point stops the game at start instead of playing wrongly.
 class PointReader {
 public:
     PointReader(std::string mapPath, const TilemapObject& object)
