@@ -22,6 +22,7 @@ import random
 from data_out import data_file
 import map_chest
 import map_tmj
+from map_gathering import add_gathering_points
 from map_shore import shore_layer
 
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
@@ -304,6 +305,8 @@ for kind, tx, ty in ENEMY_SPOTS:
                     "width": 0, "height": 0, "point": True, "rotation": 0, "visible": True,
                     "properties": [{"name": "enemyName", "type": "string", "value": kind}]})
     reserved.update({(x + i, y + j) for i in (-1, 0, 1) for j in (-1, 0, 1)})
+
+add_gathering_points(objects, ground, GRASS, free, place, reserved)
 
 # ---- Shore overlays and collision -----------------------------------------------------------
 shore = shore_layer(land, GID)

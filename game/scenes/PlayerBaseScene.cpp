@@ -10,6 +10,7 @@
 #include "game/scenes/ChestStorageSection.h"
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FeedbackSection.h"
+#include "game/scenes/GatheringSection.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
@@ -52,6 +53,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildLootSection(builder);
     BuildChestStorageSection(builder);
     BuildRepairSection(builder);
+    BuildGatheringSection(builder);
     BuildCharacterPanelSection(builder);
     BuildBonusesSection(builder);
     BuildGuideSection(builder);
