@@ -21,6 +21,7 @@ import random
 
 from data_out import data_file
 import map_tmj
+from map_enchant import place_enchanting_corner
 from map_shore import shore_layer
 
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
@@ -276,6 +277,7 @@ def place_loot_chest(name, wish):
 
 place_loot_chest("LootChestWest", (HOUSE_FOOT[0] - 8, HOUSE_FOOT[1] + 1))
 place_loot_chest("LootChestEast", (CX + 16, CY + 6))
+place_enchanting_corner(objects, ground, reserved, GRASS, (CX - 5, STREET_Y - 9))
 
 
 # ---- Enemies -------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "game/scenes/AudioSection.h"
 #include "game/scenes/BonusesSection.h"
 #include "game/scenes/CharacterPanelSection.h"
+#include "game/scenes/EnchantSection.h"
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FeedbackSection.h"
 #include "game/scenes/GuideSection.h"
@@ -14,6 +15,7 @@
 #include "game/scenes/LootSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/scenes/PlayerSection.h"
+#include "game/scenes/RelicsSection.h"
 #include "game/scenes/SaveSection.h"
 #include "game/scenes/StartupSection.h"
 #include "game/scenes/TalentsPanelSection.h"
@@ -52,6 +54,8 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildBonusesSection(builder);
     BuildGuideSection(builder);
     BuildTalentsPanelSection(builder);
+    BuildEnchantSection(builder);
+    BuildRelicsSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }
