@@ -107,8 +107,11 @@ SceneObject& BuildTableTab(SceneObject& canvas, EnchantManager& enchant) {
     UiFactory::SkinImage(slot, "ui/slot").raycastTarget = false;
     enchant.activeCrystalImage =
         &UiFactory::Icon(slot, "ActiveCrystalImage", enchant.transSprite, kCentre, {0, 0}, {72, 72});
-    UiFactory::Button(tab, "TakeOutCrystalButton", "Enchant.TakeOut", kTopLeft, {24, -398}, {200, 50},
-                      [] { ForManager(&EnchantManager::ResetActiveCrystalTab); });
+    Button& takeOut =
+        UiFactory::Button(tab, "TakeOutCrystalButton", "Enchant.TakeOut", kTopLeft, {16, -398}, {226, 50},
+                          [] { ForManager(&EnchantManager::ResetActiveCrystalTab); });
+    if (SceneObject* label = takeOut.sceneObject().FindChild("Label"))
+        label->GetComponent<Text>()->fontSize = 17;
 
     // A crystal's description, shown when its picture is clicked.
     SceneObject& desc = UiFactory::Rect(tab, "CrystalDescription", kTopLeft, {250, -262}, {480, 120});
@@ -131,13 +134,14 @@ SceneObject& BuildTableTab(SceneObject& canvas, EnchantManager& enchant) {
 void BuildInventoryEnchantSlot(InventoryManager& inventory, EnchantManager& enchant) {
     SceneObject* panel = inventory.inventoryParentGO.Get();
     if (!panel) return;
-    SceneObject& slot = UiFactory::Rect(*panel, "EnchantSlot", kTopLeft, {250, -56}, {56, 56});
+    // To the right of the worn equipment's statistics, under the armour slot.
+    SceneObject& slot = UiFactory::Rect(*panel, "EnchantSlot", kTopLeft, {258, -214}, {56, 56});
     UiFactory::SkinImage(slot, "ui/slot");
     slot.AddComponent<Button>().onClick.AddListener(
         [] { ForManager(&EnchantManager::UpdateCrystalDescOnInventory); });
     enchant.enchantSlotInsideInventoryImage =
         &UiFactory::Icon(slot, "EnchantSlotImage", enchant.transSprite, kCentre, {0, 0}, {40, 40});
-    UiFactory::Label(*panel, "EnchantSlotCaption", "Enchant.Slot", kTopLeft, {196, -68}, {56, 22}, 13,
+    UiFactory::Label(*panel, "EnchantSlotCaption", "Enchant.Slot", kTopLeft, {246, -272}, {80, 22}, 14,
                      UiFactory::kInk);
 }
 
@@ -167,7 +171,6 @@ void BuildTable(SceneObject& corner, const Tilemap& map, const TilemapObject& ob
     renderer.SetSprite("world/emote_enchant");
     renderer.sortingLayer = SortingLayer::Overhead;
     component.emoteGo = &bubble;
-    component.enchantTab = enchant.enchantmentTableTab;
 
     // The bubble's on-screen counterpart: pressed with the pointer, a finger or the gamepad cursor.
     Button& open = UiFactory::Button(canvas, "EnchantTableOpenButton", "Enchant.Open", {0.5f, 0}, {0, 96},
@@ -223,10 +226,14 @@ void BuildEnchantSection(PlayerBaseBuilder& builder) {
     }
     enchant->crystalsSOArr = std::move(crystals.crystals);
     enchant->transSprite = UiFactory::Sprite("icon/trans");
-    enchant->enchantmentTableTab = &BuildTableTab(builder.canvas, *enchant);
+    // The corner first: its open button lies under the panel it opens.
+    PlaceEnchantingCorner(builder, *enchant);
+    SceneObject& tab = BuildTableTab(builder.canvas, *enchant);
+    enchant->enchantmentTableTab = &tab;
+    for (EnchantmentTable* table : builder.world.GetComponentsInChildren<EnchantmentTable>(true))
+        table->enchantTab = &tab;
     if (auto* inventory = FindManager<InventoryManager>(builder.scene, InventoryManager::kHostName))
         BuildInventoryEnchantSlot(*inventory, *enchant);
-    PlaceEnchantingCorner(builder, *enchant);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/items/InventoryManager.h"
@@ -79,8 +80,13 @@ void BuildDetail(SceneObject& tab, const Sprite* trans) {
     HeldIcon(pane, "RelicIconHolder", kTop, {0, -20}, 112, trans);
     SceneObject& gem = UiFactory::Rect(pane, "GemBox", kTop, {0, -150}, {440, 70});
     SceneObject& nameHolder = UiFactory::Rect(gem, "GemNameHolder", kLeft, {84, 0}, {340, 60});
-    UiFactory::PlainText(nameHolder, "GemName", kCentre, {0, 0}, {340, 60}, 20, UiFactory::kCream,
+    UiFactory::PlainText(nameHolder, "GemName", kCentre, {0, -10}, {340, 34}, 20, UiFactory::kCream,
                          TextAnchor::MiddleLeft);
+    UiFactory::Label(nameHolder, "GemCaption", "Relic.RequiredGem", kCentre, {0, 16}, {340, 22}, 14,
+                     UiFactory::kCream)
+        .sceneObject()
+        .GetComponent<Text>()
+        ->alignment = TextAnchor::MiddleLeft;
     HeldIcon(gem, "GemPictureHolder", kLeft, {0, 0}, 70, trans);
     UiFactory::PlainText(pane, "RelicBonusDesc", kTop, {0, -240}, {440, 120}, 20, UiFactory::kCream);
     UiFactory::Button(pane, "RelicActivateButton", "Relic.Activate", {0.5f, 0}, {0, 24}, {200, 56},
@@ -115,12 +121,16 @@ SceneObject& BuildRelicTab(SceneObject& canvas, const Sprite* trans) {
 void BuildCharacterRelicBox(PlayerStatsManager& stats, const Sprite* trans) {
     SceneObject* panel = stats.playerStatsGO.Get();
     if (!panel) return;
-    SceneObject& box = UiFactory::Rect(*panel, "RelicSection", {1, 0}, {-28, 22}, {300, 64});
+    // Under the character's column, where the panel has room for one short row.
+    SceneObject& box = UiFactory::Rect(*panel, "RelicSection", kTopLeft, {28, -462}, {220, 54});
     UiFactory::SkinImage(UiFactory::Fill(box, "RelicFrame"), "ui/dark_panel").raycastTarget = false;
-    UiFactory::Label(box, "RelicCaption", "Relic.CharacterLabel", kLeft, {64, 14}, {220, 22}, 14,
-                     UiFactory::kCream);
-    HeldIcon(box, "RelicIconHolder", kLeft, {6, 0}, 52, trans);
-    UiFactory::PlainText(box, "RelicName", kLeft, {64, -10}, {228, 28}, 18, UiFactory::kCream,
+    UiFactory::Label(box, "RelicCaption", "Relic.CharacterLabel", kTopLeft, {54, -4}, {160, 18}, 13,
+                     UiFactory::kCream)
+        .sceneObject()
+        .GetComponent<Text>()
+        ->alignment = TextAnchor::MiddleLeft;
+    HeldIcon(box, "RelicIconHolder", kLeft, {4, 0}, 46, trans);
+    UiFactory::PlainText(box, "RelicName", kTopLeft, {54, -22}, {162, 26}, 15, UiFactory::kCream,
                          TextAnchor::MiddleLeft);
     stats.relicTabUI = &box;
 }
