@@ -45,6 +45,11 @@ void RelicManager::Start() {
     CurrentActiveRelicType = RelicType::NONE;
     LoadRelicData();
     UpdateCurrentActiveRelicDataUI();
+    StartSequence(ApplyActiveRelicEffectAfterStart());
+}
+
+Sequence RelicManager::ApplyActiveRelicEffectAfterStart() {
+    co_await WaitFrames(1);
     ActivateRelicEffect(CurrentActiveRelicType);
 }
 

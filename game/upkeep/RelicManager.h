@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
+#include "engine/sequence/Sequence.h"
 #include "game/core/Enums.h"
 #include "game/core/SingletonBase.h"
 #include "game/upkeep/AllRelicsData_SO.h"
@@ -39,8 +40,9 @@ public:
     /// child (its second child holds the relic icon, its third child the gem box with the gem
     /// name in its first child's first child and the gem picture in its second child's first
     /// child, its fourth child the bonus description); the lock screen the tab's fifth child.
-    /// Then the active relic is NONE, then loaded; the active box is refreshed and the active
-    /// relic's effect applied.
+    /// Then the active relic is NONE, then loaded; the active box is refreshed, and the active
+    /// relic's effect is applied one frame later, once the movement and the watering can have
+    /// started with their own values (the order of starts is not fixed).
     void Start() override;
     /// The relic key (K) opens the tab, or closes it when it is open.
     void Update() override;
@@ -109,6 +111,7 @@ public:
     engine::ObjectRef<engine::SceneObject> lockScreenGO;
 
 private:
+    engine::Sequence ApplyActiveRelicEffectAfterStart();
     void FindTabParts();
     void WorldAlert(const std::string& text) const;
 };

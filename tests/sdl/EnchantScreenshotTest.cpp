@@ -80,3 +80,27 @@ TEST_F(LockedRelicsScreenshot, TheRelicTabBeforeItsQuestStage) {
     game::RelicManager::Get()->OpenTab();
     EXPECT_TRUE(std::filesystem::exists(Shoot("relic_tab_locked.png")));
 }
+
+namespace {
+
+class ThaiEnchantScreenshot : public EnchantScreenshot {
+protected:
+    const char* Language() const override { return "Thai"; }
+    void PrepareSave(MemoryStore& save) override {
+        EnchantScreenshot::PrepareSave(save);
+        save.SetString(game::SaveKeys::kLocalizeCurLanguage, "Thai");
+    }
+};
+
+}  // namespace
+
+TEST_F(ThaiEnchantScreenshot, TheTablePanelAndTheRelicTabInThai) {
+    game::EnchantManager::instance->OpenEnchantmentTableTab();
+    game::EnchantManager::instance->ShowCrystalDescription(1);
+    EXPECT_TRUE(std::filesystem::exists(Shoot("enchant_table_panel_thai.png")));
+    game::EnchantManager::instance->CloseEnchantmentTableTab();
+    game::RelicManager& relics = *game::RelicManager::Get();
+    relics.OpenTab();
+    relics.SelectRelicTab(*relics.ReturnSpecificRelicData(game::RelicType::Greenhouse_Produce));
+    EXPECT_TRUE(std::filesystem::exists(Shoot("relic_tab_thai.png", 120)));
+}
