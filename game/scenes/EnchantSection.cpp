@@ -191,8 +191,8 @@ void PlaceEnchantingCorner(PlayerBaseBuilder& builder, EnchantManager& enchant) 
     enchant.enchantLockedItems = &locked;
     enchant.enchantUnlockedItems = &unlocked;
 
-    auto& artifacts =
-        builder.scene.CreateObject("_ArtifactsDisplayManager").AddComponent<ArtifactsDisplayManager>();
+    auto& artifacts = builder.scene.CreateObject(ArtifactsDisplayManager::kHostName)
+                          .AddComponent<ArtifactsDisplayManager>();
     artifacts.questRef = kArtifactsQuestCode;
     std::vector<std::pair<int, SceneObject*>> row;
     for (const TilemapObject* object : map->Objects()) {

@@ -16,6 +16,7 @@ namespace game {
 class ArtifactsDisplayManager : public engine::Component {
 public:
     static engine::ObjectRef<ArtifactsDisplayManager> instance;
+    static constexpr const char* kHostName = "_ArtifactsDisplayManager";
 
     /// The code of the quest whose stages the row counts (the quests' design data).
     int questRef = 0;
