@@ -93,7 +93,7 @@ public:
     void CloseEnchantmentTableTab();
     /// Shows a crystal's description (clicking the crystal).
     void ShowCrystalDescription(int crystalNum);
-    /// Opens the question that confirms taking the crystal out.
+    /// Opens the question that confirms taking the crystal out (only while one is set).
     void ResetActiveCrystalTab();
     void CloseResetCrystalQuestionTab();
     void ToggleAllPickButtons(bool isActive);

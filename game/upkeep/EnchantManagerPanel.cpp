@@ -67,6 +67,8 @@ void EnchantManager::ClearCrystalDescription() {
 }
 
 void EnchantManager::ResetActiveCrystalTab() {
+    // With the slot empty there is nothing to pay for.
+    if (!isCrystalActive) return;
     if (SceneObject* question = resetCrystalQuestionTab.Get()) question->SetActive(true);
     ClickSound();
 }
