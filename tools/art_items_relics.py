@@ -30,7 +30,7 @@ def amulet(glass, emblem):
 def relics():
     kind("relic", "Relics, one per RelicType: winged boots (Movement_Speed), the watering-can "
          "badge (Watering_Can) and five produce charms (crops, animals, greenhouse, wood, "
-         "stone).")
+         "stone), and the empty charm for NONE.")
     add("relic", "movement_speed", """
         ................
         ................
@@ -105,6 +105,12 @@ def relics():
         GGGGGgg
         .ggggg.
     """), note="Stone_Produce: a rock")
+    add("relic", "none", amulet("K", """
+        ......
+        ......
+        ......
+        ......
+    """), note="NONE: the empty charm shown while no relic is chosen")
 
 
 def tokens():

@@ -24,6 +24,7 @@
 #include "game/progression/XPManager.h"
 #include "game/quests/KillingQuestsManager.h"
 #include "game/upkeep/ConsBonusesManager.h"
+#include "game/upkeep/EnchantManager.h"
 
 using namespace engine;
 
@@ -40,10 +41,9 @@ bool IsTalentActive(TalentsSectorType sector, TalentBonusType talent) {
     return talents && talents->IsSpecificTalentActive(sector, talent);
 }
 
-/// The enchanting crystals' bonus to an attack. The enchanting manager does not answer it yet,
-/// so crystals add nothing to a hit for now.
-float CrystalBonus(CrystalType /*crystal*/) {
-    return 0.0f;
+/// The set enchanting crystal's bonus to an attack of its kind (0 without one).
+float CrystalBonus(CrystalType crystal) {
+    return EnchantManager::ReturnActiveBonus(crystal);
 }
 
 float HealthMultiplier(int level) {

@@ -23,6 +23,23 @@ void WateringCanManager::LoadWaterCanAMount() {
     curWaterAmount = Storage::Current().GetFloat(SaveKeys::kWaterCanAmount);
 }
 
+// ---- Capacity (the watering-can relic) -----------------------------------------------------
+
+void WateringCanManager::UpdateMaxWaterAmount(float bonusAmount, bool isAdd) {
+    constexpr float kBaseMaxWaterAmount = 100.0f;
+    if (isAdd) {
+        maxWaterAmount += bonusAmount;
+    } else {
+        maxWaterAmount = kBaseMaxWaterAmount;
+        // The water cut off is stored at once, so that a later start does not load a can
+        // fuller than it can be.
+        if (curWaterAmount > kBaseMaxWaterAmount) {
+            curWaterAmount = kBaseMaxWaterAmount;
+            SaveWaterCanAmount();
+        }
+    }
+}
+
 // ---- Saved state -------------------------------------------------------------------------
 
 void WateringCanManager::SaveWaterCanAmount() {

@@ -24,6 +24,9 @@ public:
 
     /// Reads "WaterCanAmount".
     void LoadWaterCanAMount();
+    /// The watering-can relic: adding raises the capacity by `bonusAmount`; removing sets it
+    /// back to 100 and lowers the water in the can to 100 when it holds more.
+    void UpdateMaxWaterAmount(float bonusAmount, bool isAdd);
 
     // ---- Saved state ---------------------------------------------------------------------
     /// Writes curWaterAmount under "WaterCanAmount" (each fill and each watering).

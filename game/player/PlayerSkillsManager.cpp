@@ -17,6 +17,7 @@
 #include "game/progression/PlayerStatsManager.h"
 #include "game/progression/TalentsManager.h"
 #include "game/upkeep/ConsBonusesManager.h"
+#include "game/upkeep/EnchantManager.h"
 
 using namespace engine;
 
@@ -124,8 +125,8 @@ float PlayerSkillsManager::ReturnConsumableBonusCdReduction(ConsumableBonusType 
     return ConsBonusesManager::ReturnActiveBonusValue(type);
 }
 
-float PlayerSkillsManager::ReturnCrystalCdReduction(CrystalType) const {
-    return 0.0f;
+float PlayerSkillsManager::ReturnCrystalCdReduction(CrystalType crystalType) const {
+    return EnchantManager::ReturnActiveBonus(crystalType);
 }
 
 float PlayerSkillsManager::ReturnEffectiveCD(Skill skill) const {

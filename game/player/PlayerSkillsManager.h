@@ -87,8 +87,7 @@ public:
     /// The seconds the running consumable bonus of this kind takes off a cooldown; 0 while none
     /// of that kind runs.
     float ReturnConsumableBonusCdReduction(ConsumableBonusType bonusType) const;
-    /// The seconds the active crystal of this kind takes off a cooldown; 0 while the game has no
-    /// crystal bonuses.
+    /// The seconds the set crystal of this kind takes off a cooldown; 0 without one.
     float ReturnCrystalCdReduction(CrystalType crystalType) const;
 
     // ---- Quick-item choice ----------------------------------------------------------------

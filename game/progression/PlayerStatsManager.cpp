@@ -318,7 +318,7 @@ void PlayerStatsManager::CheckForNewGamePlayerNewInputReq() {
         skills->ResetSelectedPotionSlotNum();
         skills->ResetSelectedFoodSlotNum();
     }
-    if (EnchantManager* enchant = EnchantManager::instance.Get()) enchant->curPickedCrystalNum = -1;
+    if (EnchantManager* enchant = EnchantManager::instance.Get()) enchant->ResetCurPickedCrystalNum();
     if (FoxAbilities* fox = FoxAbilities::instance.Get()) {
         fox->ResetPetEnergyAmount();
         fox->ResetIsPetSkillUnlockedData();
@@ -330,11 +330,7 @@ void PlayerStatsManager::CheckForNewGamePlayerNewInputReq() {
         farm->ResetToolOrSeed(false);
     }
     if (GameManager* game = GameManager::instance.Get()) game->ResetToggleSettings();
-    if (RelicManager* relics = RelicManager::Get()) {
-        relics->CurrentActiveRelicType = RelicType::NONE;
-        relics->SaveRelicData();
-        relics->LoadRelicData();
-    }
+    if (RelicManager* relics = RelicManager::Get()) relics->ClearActiveRelic();
 }
 
 

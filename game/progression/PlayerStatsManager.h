@@ -18,6 +18,7 @@ class UIImage;
 namespace game {
 
 class UISpriteAnimation;
+struct RelicSO;
 
 /// The character's combat stats from the level's base values and the worn equipment, the damage
 /// the armour absorbs, equipment durability and its repair, cleared dungeons, the ten passive
@@ -88,6 +89,9 @@ public:
     const engine::Sprite* durabilityLossIcon = nullptr;
     /// The animated portrait, playing while the panel is open.
     engine::ObjectRef<UISpriteAnimation> playerSpriteAnim;
+    /// The panel's relic section: the icon is the image under child 0 of its child 2, the
+    /// relic's name the text of its child 3.
+    engine::ObjectRef<engine::SceneObject> relicTabUI;
 
     void Awake() override;
     void Start() override;
@@ -116,6 +120,8 @@ public:
     void IncreaseDungenClearedAmount();
     void UpdateDurabilityAmountText();
     void UpdateDungeonsClearedAmountText();
+    /// Shows a relic's icon and localized name in the panel's relic section.
+    void UpdateRelicInfo(const RelicSO& relicSO);
 
     // ---- Passive buffs -----------------------------------------------------------------------
     /// The isBuffOn of the last buff of this type (false when none).

@@ -16,6 +16,7 @@
 #include "game/progression/XPManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISpriteAnimation.h"
+#include "game/upkeep/RelicSO.h"
 
 using namespace engine;
 
@@ -174,6 +175,16 @@ void PlayerStatsManager::OpenTabBeforeGameStartInit() {
 
 void PlayerStatsManager::CloseAllTabsAfterWarmUp() {
     if (UIManager* ui = UIManager::instance.Get()) ui->CloseAllTabs();
+}
+
+void PlayerStatsManager::UpdateRelicInfo(const RelicSO& relicSO) {
+    SceneObject* section = relicTabUI.Get();
+    if (!section) return;
+    SceneObject* iconHolder = section->Child(2);
+    SceneObject* icon = iconHolder ? iconHolder->Child(0) : nullptr;
+    if (UIImage* image = icon ? icon->GetComponent<UIImage>() : nullptr) image->sprite = relicSO.relicIcon;
+    SceneObject* name = section->Child(3);
+    if (Text* text = name ? name->GetComponent<Text>() : nullptr) text->text = Localize(relicSO.relicNameKey);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/scenes/BonusesSection.h"
 #include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/ChestStorageSection.h"
+#include "game/scenes/EnchantSection.h"
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FeedbackSection.h"
 #include "game/scenes/GatheringSection.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/scenes/PlayerSection.h"
 #include "game/scenes/RepairSection.h"
+#include "game/scenes/RelicsSection.h"
 #include "game/scenes/SaveSection.h"
 #include "game/scenes/StartupSection.h"
 #include "game/scenes/TalentsPanelSection.h"
@@ -58,6 +60,8 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildBonusesSection(builder);
     BuildGuideSection(builder);
     BuildTalentsPanelSection(builder);
+    BuildEnchantSection(builder);
+    BuildRelicsSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

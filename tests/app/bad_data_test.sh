@@ -49,6 +49,8 @@ expect_error items-folder "items.json" 'rm "$copy/design/items.json"; mkdir "$co
 expect_error locale-deep "Thai.json" 'head -c 20000 /dev/zero | tr "\\0" "{" > "$copy/locale/Thai.json"' "nested more than"
 expect_error locale-link "Thai.json" 'rm "$copy/locale/Thai.json"; ln -s "$copy/locale/gone.json" "$copy/locale/Thai.json"' "does not exist"
 expect_error locale-english "English.json" 'rm "$copy/locale/English.json"' "missing"
+expect_error crystal_order "crystals.json" 'sed -i "0,/\"BlueMeleeAttackSpeed\"/s//\"GreenRangeAttackSpeed\"/" "$copy/design/crystals.json"' "/crystals/0/crystalType" PlayerBase
+expect_error relic_gem "relics.json" 'sed -i "0,/8042/s//999999/" "$copy/design/relics.json"' "/allRelicsDataArr/0/relicReqGemItemCode" PlayerBase
 
 # Frame counts that would never end are refused.
 for frames in -1 0 12345678901234567890; do

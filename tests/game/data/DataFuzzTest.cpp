@@ -14,12 +14,14 @@
 #include "engine/audio/Score.h"
 #include "engine/audio/SynthParams.h"
 #include "engine/core/DataError.h"
-#include "game/combat/EnemiesListSO.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Tilemap.h"
-#include "game/scenes/SaveDesignData.h"
+#include "game/combat/EnemiesListSO.h"
 #include "game/items/ItemsListSO.h"
+#include "game/scenes/SaveDesignData.h"
+#include "game/upkeep/AllRelicsData_SO.h"
+#include "game/upkeep/CrystalsListSO.h"
 #include "harness/GameHarness.h"
 #include "tests/engine/storage/TempDir.h"
 
@@ -118,6 +120,14 @@ const FuzzTarget kTargets[] = {
     {"design", "enemies.json",
      [](const std::string&, const std::string& file) { EnemiesListSO::Load(file); }},
     {"maps", "home_island.tmj", [](const std::string&, const std::string& file) { Tilemap::LoadFile(file); }},
+    {"design", "crystals.json",
+     [](const std::string&, const std::string& file) { CrystalsListSO::Load(file, {}); }},
+    {"design", "relics.json",
+     [](const std::string& folder, const std::string& file) {
+         AllRelicsData_SO::Load(
+             file, ItemsListSO::Load(folder + "/items.json", {[](std::string_view) { return true; }, {}}),
+             {});
+     }},
 };
 
 void PrintTo(const FuzzTarget& target, std::ostream* out) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <algorithm>
 
 #include "game/player/PlayerMovement.h"
 #include "game/quests/QuestsManager.h"
@@ -14,7 +14,7 @@ using namespace game;
 TEST(RelicFeature, TheSpeedRelicActsOnlyOnceStageTenOfQuestElevenIsComplete) {
     struct Case {
         const char* what;
-        bool addQuest;
+        bool keepQuest;
         bool stageTenComplete;
         bool unlocked;
     };
@@ -25,13 +25,15 @@ TEST(RelicFeature, TheSpeedRelicActsOnlyOnceStageTenOfQuestElevenIsComplete) {
     };
     for (const Case& c : cases) {
         game::test::PlayedGame game;
-        if (c.addQuest) {
-            QuestRecord quest;
-            quest.questName = "RelicQuest";
-            quest.questCode = 11;
-            quest.isStateCompleteArr = std::vector<bool>(12, true);
-            quest.isStateCompleteArr[9] = c.stageTenComplete;
-            QuestsManager::instance->allQuests.push_back(quest);
+        std::vector<QuestRecord>& quests = QuestsManager::instance->allQuests;
+        auto relicQuest = std::find_if(quests.begin(), quests.end(),
+                                       [](const QuestRecord& q) { return q.questCode == 11; });
+        ASSERT_NE(relicQuest, quests.end()) << "the quest that unlocks the relics";
+        if (c.keepQuest) {
+            relicQuest->isStateCompleteArr = std::vector<bool>(10, true);
+            relicQuest->isStateCompleteArr[9] = c.stageTenComplete;
+        } else {
+            quests.erase(relicQuest);
         }
         EXPECT_EQ(RelicManager::IsRelicFeatureUnlocked(), c.unlocked) << c.what;
 
