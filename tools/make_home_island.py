@@ -22,6 +22,7 @@ import random
 from data_out import data_file
 import map_tmj
 from map_shore import shore_layer
+from map_fishhut import place_fish_oven
 
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
 # where the character stands on the outermost beach or at the end of the dock.
@@ -276,6 +277,7 @@ def place_loot_chest(name, wish):
 
 place_loot_chest("LootChestWest", (HOUSE_FOOT[0] - 8, HOUSE_FOOT[1] + 1))
 place_loot_chest("LootChestEast", (CX + 16, CY + 6))
+place_fish_oven(place, free, land_at, reserved, (CX + 10, SOUTH_ROW))
 
 
 # ---- Enemies -------------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FeedbackSection.h"
+#include "game/scenes/FishOvenSection.h"
+#include "game/scenes/FishingBookSection.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
@@ -52,6 +54,8 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildBonusesSection(builder);
     BuildGuideSection(builder);
     BuildTalentsPanelSection(builder);
+    BuildFishingBookSection(builder);
+    BuildFishOvenSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

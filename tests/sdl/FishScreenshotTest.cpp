@@ -1,0 +1,77 @@
+// The fishing book and the fish oven drawn by the real renderer: a book with a few fish caught
+// (colour) among shadows, in English and in Thai, and the oven's panel with a fish and a dish
+// picked while it cooks.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/core/SaveKeys.h"
+#include "game/fishing/FishingBookManager.h"
+#include "game/fishing/FishingManager.h"
+#include "game/fishing/FishingOven.h"
+#include "game/fishing/FishOvenObject.h"
+#include "game/items/InventoryLayout.h"
+#include "game/items/InventoryManager.h"
+#include "sdl/GameScreenshot.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCarp = 7100;
+constexpr int kSalmon = 7103;
+constexpr int kWood = 6001;
+constexpr int kSalmonSteak = 78;
+
+class FishScreenshot : public game::test::GameScreenshot {
+protected:
+    void PrepareSave(MemoryStore& save) override {
+        for (const char* fish : {"Fish_Carp", "Fish_Salmon", "Fish_Clownfish", "Fish_Tuna"}) save.SetInt(fish, 1);
+        // The fishing book's tutorial seen already, so that it does not cover the book.
+        save.SetInt("Tutorial_Fishbook", 1);
+    }
+    void ShootBook(const std::string& prefix) {
+        game::FishingBookManager& book = *game::FishingBookManager::instance;
+        book.OpenTab();
+        EXPECT_TRUE(std::filesystem::exists(Shoot(prefix + "_page1.png", 40)));
+        for (int i = 0; i < 6; ++i) book.NextPage();
+        EXPECT_TRUE(std::filesystem::exists(Shoot(prefix + "_page7.png", 5)));
+    }
+};
+
+class ThaiFishScreenshot : public FishScreenshot {
+protected:
+    const char* Language() const override { return "Thai"; }
+    void PrepareSave(MemoryStore& save) override {
+        FishScreenshot::PrepareSave(save);
+        save.SetString(game::SaveKeys::kLocalizeCurLanguage, "Thai");
+    }
+};
+
+}  // namespace
+
+TEST_F(FishScreenshot, BookInEnglish) {
+    ShootBook("fishbook");
+}
+
+TEST_F(ThaiFishScreenshot, BookInThai) {
+    ShootBook("fishbook_thai");
+}
+
+TEST_F(FishScreenshot, OvenWhileCooking) {
+    game::InventoryManager& inventory = *game::InventoryManager::instance;
+    const int bag = game::InventoryLayout::kFirstBagSlot;
+    inventory.SwapItem(kCarp, 3, bag);
+    inventory.SwapItem(kSalmon, 2, bag + 1);
+    inventory.SwapItem(kWood, 5, bag + 2);
+    game::FishingOven& oven = *game::FishingOven::instance;
+    oven.fishOvenObject->inRange = true;
+    oven.OpenOvenTab();
+    Frames(40);
+    oven.PickFishUISlot(bag + 1);
+    oven.PickRecipe(kSalmonSteak);
+    oven.CookFish();
+    EXPECT_TRUE(oven.IsCooking());
+    EXPECT_TRUE(std::filesystem::exists(Shoot("fishoven_cooking.png", 300)));
+}
