@@ -39,7 +39,8 @@ FishPageSO ReadPage(const JsonReader& page, const std::map<std::string, const Fi
 }  // namespace
 
 FishSO FishListSO::ReadFish(const JsonReader& fish, const DesignNameChecks& checks) {
-    fish.AllowOnly({"fishName", "itemCode", "fishNameLocalKey", "fishFoundSprite", "fishNotFoundSprite", "region"});
+    fish.AllowOnly(
+        {"fishName", "itemCode", "fishNameLocalKey", "fishFoundSprite", "fishNotFoundSprite", "region"});
     FishSO record;
     record.fishName = fish.RequiredString("fishName");
     if (record.fishName.empty()) fish.Fail("fishName", "must not be empty: it becomes a saved-game key");

@@ -25,7 +25,8 @@ namespace game {
 ObjectRef<FishingBookManager> FishingBookManager::instance;
 
 void FishingBookManager::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveObject, "More than one FishingBookManager in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveObject,
+                    "More than one FishingBookManager in the scene!");
 }
 
 void FishingBookManager::Start() {
@@ -38,7 +39,8 @@ void FishingBookManager::Update() {
     // Typing a name must not open the book, nor may the key act under the start-up splash.
     if (Runtime::HasCurrent() && Runtime::Current().System<UISystem>().IsTextInputActive()) return;
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        if (SceneObject* splash = animations->splashImageGO.Get(); splash && splash->ActiveInHierarchy()) return;
+        if (SceneObject* splash = animations->splashImageGO.Get(); splash && splash->ActiveInHierarchy())
+            return;
     }
     ToggleTab();
 }

@@ -50,7 +50,8 @@ void PlayClick() {
 ObjectRef<FishingOven> FishingOven::instance;
 
 void FishingOven::Awake() {
-    RegisterManager(instance, *this, DuplicateAction::RemoveComponent, "More than one FishingOven in the scene!");
+    RegisterManager(instance, *this, DuplicateAction::RemoveComponent,
+                    "More than one FishingOven in the scene!");
 }
 
 void FishingOven::Start() {
@@ -213,7 +214,8 @@ void FishingOven::PickFishUISlot(int slotNum) {
     const auto& dishes = availableRecipesCodesForCurPickedFish;
     for (const ObjectRef<FishItemOvenUI>& entry : availableRecipesArr) {
         FishItemOvenUI* ui = entry.Get();
-        if (ui && std::find(dishes.begin(), dishes.end(), ui->recipeItemCode) != dishes.end()) ui->SetHighlight(true);
+        if (ui && std::find(dishes.begin(), dishes.end(), ui->recipeItemCode) != dishes.end())
+            ui->SetHighlight(true);
     }
     PlayClick();
 }

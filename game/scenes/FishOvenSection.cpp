@@ -31,7 +31,7 @@ constexpr const char* kHomeIslandName = "HomeIsland";
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTabSize{1060, 620};
+constexpr Vec2 kTabSize{1060, 600};
 constexpr float kEntrySize = 80.0f;
 constexpr float kEntryGap = 8.0f;
 constexpr float kRecipeSize = 76.0f;
@@ -58,8 +58,8 @@ FishItemOvenUI& BuildEntry(SceneObject& object, bool withQuantity) {
     const Vec2 size = object.rectTransform()->sizeDelta;
     entry.fishIcon = &UiFactory::Icon(object, "FishIcon", nullptr, kCentre, {0, 0}, size * 0.7f);
     if (withQuantity) {
-        entry.fishQty = &UiFactory::PlainText(object, "FishQty", {1, 0}, {-6, 2}, {40, 24}, 16, UiFactory::kCream,
-                                              TextAnchor::LowerRight);
+        entry.fishQty = &UiFactory::PlainText(object, "FishQty", {1, 0}, {-6, 2}, {40, 24}, 16,
+                                              UiFactory::kCream, TextAnchor::LowerRight);
     }
     return entry;
 }
@@ -82,15 +82,15 @@ ObjectTemplate FishEntryTemplate() {
 }
 
 /// A big picture of the picked fish or dish, with its name and description beside it.
-FishItemOvenUI& BuildPicked(SceneObject& parent, const std::string& name, Vec2 position, ObjectRef<Text>& nameText,
-                            ObjectRef<Text>& descText) {
+FishItemOvenUI& BuildPicked(SceneObject& parent, const std::string& name, Vec2 position, float textWidth,
+                            ObjectRef<Text>& nameText, ObjectRef<Text>& descText) {
     SceneObject& holder = UiFactory::Rect(parent, name, kTopLeft, position, {110, 110});
     FishItemOvenUI& picked = BuildEntry(holder, false);
     holder.GetComponent<Button>()->interactable = false;
-    nameText = &UiFactory::PlainText(parent, name + "Name", kTopLeft, {position.x + 124, position.y}, {330, 34}, 22,
-                                     UiFactory::kInk, TextAnchor::MiddleLeft);
+    nameText = &UiFactory::PlainText(parent, name + "Name", kTopLeft, {position.x + 124, position.y},
+                                     {textWidth, 34}, 22, UiFactory::kInk, TextAnchor::MiddleLeft);
     descText = &UiFactory::PlainText(parent, name + "Desc", kTopLeft, {position.x + 124, position.y - 36},
-                                     {330, 74}, 15, UiFactory::kInk, TextAnchor::UpperLeft);
+                                     {textWidth, 74}, 15, UiFactory::kInk, TextAnchor::UpperLeft);
     return picked;
 }
 
@@ -125,13 +125,14 @@ void BuildRecipes(SceneObject& tab, FishingOven& oven, const InventoryManager* i
 
 void BuildOvenPicture(SceneObject& tab, FishingOven& oven) {
     oven.defaultOvenSprite = UiFactory::Sprite("world/fish_oven");
-    UIImage& picture = UiFactory::Icon(tab, "FishOvenPicture", oven.defaultOvenSprite, kTopLeft, {24, -250},
-                                       {180, 180});
+    UIImage& picture =
+        UiFactory::Icon(tab, "FishOvenPicture", oven.defaultOvenSprite, kTopLeft, {24, -250}, {170, 170});
     auto& animation = picture.sceneObject().AddComponent<UISpriteAnimation>();
     animation.m_Image = &picture;
     animation.m_Speed = kOvenFrameSeconds;
     for (int i = 0; i < kOvenFrames; ++i) {
-        animation.m_SpriteArray.push_back(UiFactory::Sprite(("world/fish_oven_lit_" + std::to_string(i)).c_str()));
+        animation.m_SpriteArray.push_back(
+            UiFactory::Sprite(("world/fish_oven_lit_" + std::to_string(i)).c_str()));
     }
     oven.ovenImageAnim = &animation;
     // The cooking bar grows from the left inside its frame.
@@ -174,9 +175,9 @@ SceneObject& BuildPanel(SceneObject& canvas, FishingOven& oven, const InventoryM
     oven.paddleValueX = kEntryGap;
     BuildRecipes(tab, oven, inventory);
     BuildOvenPicture(tab, oven);
-    oven.pickedFishGO = &BuildPicked(tab, "FishOvenPickedFish", {290, -392}, oven.cookedFishNametText,
+    oven.pickedFishGO = &BuildPicked(tab, "FishOvenPickedFish", {230, -380}, 290, oven.cookedFishNametText,
                                      oven.cookingFishDescText);
-    oven.pickedRecipeGO = &BuildPicked(tab, "FishOvenPickedRecipe", {290 + 380, -392}, oven.recipeNametText,
+    oven.pickedRecipeGO = &BuildPicked(tab, "FishOvenPickedRecipe", {670, -380}, 250, oven.recipeNametText,
                                        oven.recipeDescText);
     UiFactory::Button(tab, "FishOvenCook", "FishOven.Cook", {1, 0}, {-24, 24}, {200, 56}, [] {
         if (FishingOven* o = FishingOven::instance.Get()) o->CookFish();
@@ -195,9 +196,10 @@ void BuildOvenObject(PlayerBaseBuilder& builder, FishingOven& oven, SceneObject&
     reach.SetTrigger(true);
     auto& ovenObject = object.AddComponent<FishOvenObject>();
     oven.fishOvenObject = &ovenObject;
-    Button& emote = UiFactory::Button(builder.canvas, "FishOvenEmote", "FishOven.Open", {0, 0}, {0, 0}, {130, 48}, [] {
-        if (FishingOven* o = FishingOven::instance.Get()) o->OpenOvenTab();
-    });
+    Button& emote =
+        UiFactory::Button(builder.canvas, "FishOvenEmote", "FishOven.Open", {0, 0}, {0, 0}, {130, 48}, [] {
+            if (FishingOven* o = FishingOven::instance.Get()) o->OpenOvenTab();
+        });
     auto& anchor = emote.sceneObject().AddComponent<ScreenAnchor>();
     anchor.target = &object;
     anchor.worldOffset = {0.0f, kEmoteUp};

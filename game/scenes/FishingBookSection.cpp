@@ -46,8 +46,8 @@ FishUI& BuildSlot(SceneObject& grid, int slotNum) {
     UIImage& frame = UiFactory::SkinImage(object, "ui/slot");
     frame.raycastTarget = false;
     fishUI.slotImage = &frame;
-    fishUI.fishNameText = &UiFactory::PlainText(object, "FishName", {0.5f, 0}, {0, 8}, {kSlotSize.x - 12, 44}, 17,
-                                                UiFactory::kCream);
+    fishUI.fishNameText = &UiFactory::PlainText(object, "FishName", {0.5f, 0}, {0, 8}, {kSlotSize.x - 12, 44},
+                                                17, UiFactory::kCream);
     fishUI.fishImage = &UiFactory::Icon(object, "FishImage", nullptr, kTop, {0, -14}, {112, 112});
     return fishUI;
 }
@@ -55,10 +55,10 @@ FishUI& BuildSlot(SceneObject& grid, int slotNum) {
 SceneObject& BuildBook(SceneObject& canvas, FishingBookManager& book) {
     SceneObject& tab = UiFactory::Rect(canvas, "FishingBookTab", kCentre, {0, 10}, kTabSize);
     UiFactory::SkinImage(tab, "ui/panel");
-    book.pageNameText = &UiFactory::PlainText(tab, "FishPageTitle", kTop, {0, -18}, {600, 44}, 30, UiFactory::kInk);
-    book.fishFoundText =
-        &UiFactory::PlainText(tab, "FishFoundText", kTopLeft, {24, -18}, {260, 44}, 20, UiFactory::kInk,
-                              TextAnchor::MiddleLeft);
+    book.pageNameText =
+        &UiFactory::PlainText(tab, "FishPageTitle", kTop, {0, -18}, {600, 44}, 30, UiFactory::kInk);
+    book.fishFoundText = &UiFactory::PlainText(tab, "FishFoundText", kTopLeft, {24, -18}, {260, 44}, 20,
+                                               UiFactory::kInk, TextAnchor::MiddleLeft);
     UiFactory::Button(tab, "FishingBookClose", "Buttons.Close", {1, 1}, {-20, -18}, {150, 48}, [] {
         if (FishingBookManager* b = FishingBookManager::instance.Get()) b->CloseTab();
     });
@@ -66,16 +66,18 @@ SceneObject& BuildBook(SceneObject& canvas, FishingBookManager& book) {
                         kRows * kSlotSize.y + (kRows - 1) * kSlotGap};
     SceneObject& grid = UiFactory::Rect(tab, "FishSlots", kTop, {0, -80}, gridSize);
     for (int i = 0; i < book.numOfFishInPage; ++i) book.fishUIArr.push_back(&BuildSlot(grid, i));
-    book.backButton = &UiFactory::Button(tab, "FishBookBack", "Fishing.Book.Back", {0, 0}, {24, 48}, {150, 48}, [] {
-        if (FishingBookManager* b = FishingBookManager::instance.Get()) b->PreviousPage();
-    });
-    book.nextButton = &UiFactory::Button(tab, "FishBookNext", "Fishing.Book.Next", {1, 0}, {-24, 48}, {150, 48}, [] {
-        if (FishingBookManager* b = FishingBookManager::instance.Get()) b->NextPage();
-    });
+    book.backButton =
+        &UiFactory::Button(tab, "FishBookBack", "Fishing.Book.Back", {0, 0}, {24, 48}, {150, 48}, [] {
+            if (FishingBookManager* b = FishingBookManager::instance.Get()) b->PreviousPage();
+        });
+    book.nextButton =
+        &UiFactory::Button(tab, "FishBookNext", "Fishing.Book.Next", {1, 0}, {-24, 48}, {150, 48}, [] {
+            if (FishingBookManager* b = FishingBookManager::instance.Get()) b->NextPage();
+        });
     book.pageNumText =
         &UiFactory::PlainText(tab, "FishPageNum", {0.5f, 0}, {0, 52}, {300, 40}, 22, UiFactory::kInk);
-    UiFactory::Label(tab, "FishBookKeyHint", "Fishing.Book.KeyHint", {0.5f, 0}, {0, 12}, {kTabSize.x - 60, 26}, 16,
-                     UiFactory::kInk);
+    UiFactory::Label(tab, "FishBookKeyHint", "Fishing.Book.KeyHint", {0.5f, 0}, {0, 12},
+                     {kTabSize.x - 60, 26}, 16, UiFactory::kInk);
     tab.SetActive(false);
     return tab;
 }
@@ -98,9 +100,10 @@ void BuildFishingBookSection(PlayerBaseBuilder& builder) {
     UiFactory::Navigable(tab, &book.nextButton->sceneObject(), [] {
         if (FishingBookManager* b = FishingBookManager::instance.Get()) b->CloseTab();
     });
-    UiFactory::Button(builder.canvas, "FishingBookButton", "Fishing.Book.Button", {1, 1}, {-16, -184}, {150, 48}, [] {
-        if (FishingBookManager* b = FishingBookManager::instance.Get()) b->ToggleTab();
-    });
+    UiFactory::Button(builder.canvas, "FishingBookButton", "Fishing.Book.Button", {1, 1}, {-16, -184},
+                      {150, 48}, [] {
+                          if (FishingBookManager* b = FishingBookManager::instance.Get()) b->ToggleTab();
+                      });
 }
 
 }  // namespace game

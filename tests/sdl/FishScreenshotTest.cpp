@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "game/core/SaveKeys.h"
+#include "game/fishing/FishOvenObject.h"
 #include "game/fishing/FishingBookManager.h"
 #include "game/fishing/FishingManager.h"
 #include "game/fishing/FishingOven.h"
-#include "game/fishing/FishOvenObject.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
 #include "sdl/GameScreenshot.h"
@@ -27,7 +27,8 @@ constexpr int kSalmonSteak = 78;
 class FishScreenshot : public game::test::GameScreenshot {
 protected:
     void PrepareSave(MemoryStore& save) override {
-        for (const char* fish : {"Fish_Carp", "Fish_Salmon", "Fish_Clownfish", "Fish_Tuna"}) save.SetInt(fish, 1);
+        for (const char* fish : {"Fish_Carp", "Fish_Salmon", "Fish_Clownfish", "Fish_Tuna"})
+            save.SetInt(fish, 1);
         // The fishing book's tutorial seen already, so that it does not cover the book.
         save.SetInt("Tutorial_Fishbook", 1);
     }
