@@ -200,6 +200,8 @@ void BuildOvenObject(PlayerBaseBuilder& builder, FishingOven& oven, SceneObject&
         UiFactory::Button(builder.canvas, "FishOvenEmote", "FishOven.Open", {0, 0}, {0, 0}, {130, 48}, [] {
             if (FishingOven* o = FishingOven::instance.Get()) o->OpenOvenTab();
         });
+    // Centred over the oven.
+    emote.sceneObject().rectTransform()->pivot = {0.5f, 0.0f};
     auto& anchor = emote.sceneObject().AddComponent<ScreenAnchor>();
     anchor.target = &object;
     anchor.worldOffset = {0.0f, kEmoteUp};

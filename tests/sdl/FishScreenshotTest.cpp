@@ -13,6 +13,7 @@
 #include "game/fishing/FishingOven.h"
 #include "game/items/InventoryLayout.h"
 #include "game/items/InventoryManager.h"
+#include "game/player/PlayerMovement.h"
 #include "sdl/GameScreenshot.h"
 
 using namespace engine;
@@ -50,6 +51,19 @@ protected:
     }
 };
 
+class TouchFishScreenshot : public FishScreenshot {
+protected:
+    const char* PlatformName() const override { return "Android"; }
+};
+
+/// Stands the character beside the oven, so that its emote shows over it.
+void StandAtOven() {
+    game::FishingOven& oven = *game::FishingOven::instance;
+    engine::SceneObject& at = oven.fishOvenObject->sceneObject();
+    game::PlayerMovement::instance->sceneObject().transform().SetPosition(at.transform().Position() +
+                                                                          engine::Vec3{0.0f, -0.8f, 0.0f});
+}
+
 }  // namespace
 
 TEST_F(FishScreenshot, BookInEnglish) {
@@ -75,4 +89,15 @@ TEST_F(FishScreenshot, OvenWhileCooking) {
     oven.CookFish();
     EXPECT_TRUE(oven.IsCooking());
     EXPECT_TRUE(std::filesystem::exists(Shoot("fishoven_cooking.png", 300)));
+}
+
+TEST_F(FishScreenshot, TheOvenAtTheFishingHutWithItsEmote) {
+    StandAtOven();
+    EXPECT_TRUE(std::filesystem::exists(Shoot("fishoven_world.png", 60)));
+    EXPECT_TRUE(game::FishingOven::instance->fishOvenObject->inRange);
+}
+
+TEST_F(TouchFishScreenshot, TheBookButtonAmongTheTouchControls) {
+    StandAtOven();
+    EXPECT_TRUE(std::filesystem::exists(Shoot("fishoven_world_touch.png", 60)));
 }

@@ -121,3 +121,16 @@ TEST(FishingBook, TheBKeyOpensAndClosesTheBook) {
     game.h->Step(0.5f);
     EXPECT_FALSE(Book().IsTabOpen());
 }
+
+TEST(FishingBook, AFoundFishIsStillFoundAfterARestart) {
+    MemoryStore store;
+    {
+        InventoryTestGame game(&store);
+        MarkFound("Fish_Perch");
+        FishingManager::instance->SaveFishingBookData();
+    }
+    InventoryTestGame game(&store);
+    Book().OpenTab();
+    EXPECT_EQ(FoundText(), Localize("Fishing.FishFound") + ": 1 / 100");
+    EXPECT_EQ(Slot(1).fishImage->sprite, Book().fishPagesArr.at(0).fishInPageArr.at(1).fishFoundSprite);
+}
