@@ -77,6 +77,8 @@ void FishingOven::OpenOvenTab() {
     ClearRecipeLabels();
     PlayClick();
     if (SceneObject* tab = fishOvenTab.Get()) {
+        // Over the rest of the interface, and the panel the d-pad and keys play.
+        tab->SetAsLastSibling();
         if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
             animations->Open(*tab);
         } else {

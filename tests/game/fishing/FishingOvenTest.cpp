@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
 #include "game/fishing/FishItemOvenUI.h"
 #include "game/fishing/FishOvenObject.h"
 #include "game/fishing/FishingOven.h"
@@ -204,4 +206,23 @@ TEST(FishingOven, LeavingTheOvenHidesThePanelAndTheDishStillFinishes) {
     EXPECT_EQ(game.Count(kGrilledFish), 1);
     EXPECT_EQ(game.Count(kCarp), 1);
     EXPECT_EQ(game.Count(kWood), 2);
+}
+
+TEST(FishingOven, ThePanelIsPlayedWithTheDpadAndClosedWithTheEastButton) {
+    OvenGame game;
+    Oven().OpenOvenTab();
+    game.h->Step(0.5f);
+    InputSystem& input = game.h->Runtime().System<InputSystem>();
+    auto press = [&](GamepadButton button) {
+        input.InjectGamepadButton(1, button, true);
+        game.h->StepFrames(1);
+        input.InjectGamepadButton(1, button, false);
+        game.h->StepFrames(1);
+    };
+    press(GamepadButton::DpadUp);
+    SceneObject* selected = game.h->Runtime().System<UISystem>().CurrentSelected();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->Name(), "FishOvenCook");
+    press(GamepadButton::East);
+    EXPECT_FALSE(Oven().fishOvenTab->ActiveInHierarchy());
 }
