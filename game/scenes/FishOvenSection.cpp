@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/feedback/ScreenAnchor.h"
@@ -168,16 +170,23 @@ SceneObject& BuildPanel(SceneObject& canvas, FishingOven& oven, const InventoryM
     });
     UiFactory::Label(tab, "FishOvenFishLabel", "FishOven.YourFish", kTopLeft, {24, -78}, {400, 30}, 20,
                      UiFactory::kInk);
-    SceneObject& list = UiFactory::Rect(tab, "FishOvenFishList", kTopLeft, {24, -112}, {0, kEntrySize});
+    // The list scrolls sideways when the bag holds more kinds of fish than the panel is wide.
+    SceneObject& view =
+        UiFactory::Rect(tab, "FishOvenFishView", kTopLeft, {24, -112}, {kTabSize.x - 48, kEntrySize});
+    view.AddComponent<RectMask2D>();
+    SceneObject& list = UiFactory::Rect(view, "FishOvenFishList", kTopLeft, {0, 0}, {0, kEntrySize});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = &list;
+    scroll.vertical = false;
     oven.layoutgroupRect = &list;
     oven.fishPrefabUI = FishEntryTemplate();
     oven.fishPrefabUIWidth = kEntrySize;
     oven.paddleValueX = kEntryGap;
     BuildRecipes(tab, oven, inventory);
     BuildOvenPicture(tab, oven);
-    oven.pickedFishGO = &BuildPicked(tab, "FishOvenPickedFish", {230, -380}, 290, oven.cookedFishNametText,
+    oven.pickedFishGO = &BuildPicked(tab, "FishOvenPickedFish", {280, -380}, 260, oven.cookedFishNametText,
                                      oven.cookingFishDescText);
-    oven.pickedRecipeGO = &BuildPicked(tab, "FishOvenPickedRecipe", {670, -380}, 250, oven.recipeNametText,
+    oven.pickedRecipeGO = &BuildPicked(tab, "FishOvenPickedRecipe", {690, -380}, 220, oven.recipeNametText,
                                        oven.recipeDescText);
     UiFactory::Button(tab, "FishOvenCook", "FishOven.Cook", {1, 0}, {-24, 24}, {200, 56}, [] {
         if (FishingOven* o = FishingOven::instance.Get()) o->CookFish();

@@ -10,6 +10,7 @@
 #include "game/fishing/FishListSO.h"
 #include "game/fishing/FishUI.h"
 #include "game/fishing/FishingBookManager.h"
+#include "game/fishing/FishingManager.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
@@ -92,6 +93,10 @@ void BuildFishingBookSection(PlayerBaseBuilder& builder) {
         FishListSO::Load(builder.context.dataDir + "/design/fish.json", builder.nameChecks).pages;
     for (FishPageSO& page : book.fishPagesArr) {
         for (FishSO& fish : page.fishInPageArr) ResolveSprites(fish);
+    }
+    // The fishing manager's own records of the fish get their pictures too.
+    if (auto* fishing = FindManager<FishingManager>(scene, FishingManager::kHostName)) {
+        for (FishSO& fish : fishing->allFishSOArr) ResolveSprites(fish);
     }
     SceneObject& tab = BuildBook(builder.canvas, book);
     book.fishBookGO = &tab;
