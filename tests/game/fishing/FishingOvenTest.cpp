@@ -226,3 +226,18 @@ TEST(FishingOven, ThePanelIsPlayedWithTheDpadAndClosedWithTheEastButton) {
     press(GamepadButton::East);
     EXPECT_FALSE(Oven().fishOvenTab->ActiveInHierarchy());
 }
+
+TEST(FishingOven, AFishWithoutDishesOffersNoneRatherThanThoseOfTheFishBefore) {
+    OvenGame game;
+    for (ItemDef& fish : game.Inv().itemsListSO.fishItemsList) {
+        if (fish.itemCode == kSalmon) fish.possibleFoodItemCode.clear();
+    }
+    game.PickCarpDish();
+    Oven().PickFishUISlot(game.Bag(2).slotNumber);
+    EXPECT_TRUE(Oven().availableRecipesCodesForCurPickedFish.empty());
+    for (const auto& recipe : Oven().availableRecipesArr) EXPECT_FALSE(recipe->pickedBorder->Enabled());
+    game.ClearAlert();
+    Oven().PickRecipe(kGrilledFish);
+    EXPECT_TRUE(game.Alerted("Alerts.PickAValidRecipe")) << game.Alert();
+    EXPECT_EQ(Oven().curPickedRecipe, -1);
+}
