@@ -40,6 +40,7 @@ protected:
         for (int i = 0; i < 6; ++i) book.NextPage();
         EXPECT_TRUE(std::filesystem::exists(Shoot(prefix + "_page7.png", 5)));
     }
+    void ShootOven(const std::string& name);
 };
 
 class ThaiFishScreenshot : public FishScreenshot {
@@ -56,6 +57,18 @@ protected:
     const char* PlatformName() const override { return "Android"; }
 };
 
+/// The oven's panel with a salmon and its steak picked, two seconds into cooking.
+void ShootOvenSetUp() {
+    game::InventoryManager& inventory = *game::InventoryManager::instance;
+    const int bag = game::InventoryLayout::kFirstBagSlot;
+    inventory.SwapItem(kCarp, 3, bag);
+    inventory.SwapItem(kSalmon, 2, bag + 1);
+    inventory.SwapItem(kWood, 5, bag + 2);
+    game::FishingOven& oven = *game::FishingOven::instance;
+    oven.fishOvenObject->inRange = true;
+    oven.OpenOvenTab();
+}
+
 /// Stands the character beside the oven, so that its emote shows over it.
 void StandAtOven() {
     game::FishingOven& oven = *game::FishingOven::instance;
@@ -66,6 +79,17 @@ void StandAtOven() {
 
 }  // namespace
 
+void FishScreenshot::ShootOven(const std::string& name) {
+    ShootOvenSetUp();
+    Frames(40);
+    game::FishingOven& oven = *game::FishingOven::instance;
+    oven.PickFishUISlot(game::InventoryLayout::kFirstBagSlot + 1);
+    oven.PickRecipe(kSalmonSteak);
+    oven.CookFish();
+    EXPECT_TRUE(oven.IsCooking());
+    EXPECT_TRUE(std::filesystem::exists(Shoot(name + ".png", 120)));
+}
+
 TEST_F(FishScreenshot, BookInEnglish) {
     ShootBook("fishbook");
 }
@@ -75,20 +99,11 @@ TEST_F(ThaiFishScreenshot, BookInThai) {
 }
 
 TEST_F(FishScreenshot, OvenWhileCooking) {
-    game::InventoryManager& inventory = *game::InventoryManager::instance;
-    const int bag = game::InventoryLayout::kFirstBagSlot;
-    inventory.SwapItem(kCarp, 3, bag);
-    inventory.SwapItem(kSalmon, 2, bag + 1);
-    inventory.SwapItem(kWood, 5, bag + 2);
-    game::FishingOven& oven = *game::FishingOven::instance;
-    oven.fishOvenObject->inRange = true;
-    oven.OpenOvenTab();
-    Frames(40);
-    oven.PickFishUISlot(bag + 1);
-    oven.PickRecipe(kSalmonSteak);
-    oven.CookFish();
-    EXPECT_TRUE(oven.IsCooking());
-    EXPECT_TRUE(std::filesystem::exists(Shoot("fishoven_cooking.png", 300)));
+    ShootOven("fishoven_cooking");
+}
+
+TEST_F(ThaiFishScreenshot, OvenWhileCookingInThai) {
+    ShootOven("fishoven_cooking_thai");
 }
 
 TEST_F(FishScreenshot, TheOvenAtTheFishingHutWithItsEmote) {
