@@ -1,5 +1,13 @@
 # Inventory icons: fish and fish dishes. Every fish faces left (see tools/art_items_gen.py).
-from art_items_lib import add as add_any, kind, parse, recolour, overlay, flip, small
+# The fishing book's hundred fish (tools/fish_family.py) are drawn by hand where a species'
+# plain fish has a drawing below, and by `family_fish` from the species' and variety's
+# parameters otherwise; each also gets its shadow, the picture the book shows before a catch.
+import math
+
+from art_items_lib import Icon, add as add_any, finish, kind, parse, recolour, overlay, flip, small, KINDS
+from fish_family import all_fish
+
+SHADOW = "g"
 
 
 def add(kind_name, name, grid, **kw):
@@ -556,6 +564,185 @@ def dishes():
     """, note="a salmon steak with a sprig of herbs")
 
 
+# ---- The family ----------------------------------------------------------------------------
+TAIL_WIDTH = {"fork": 3, "fan": 3, "round": 3, "point": 2}
+
+
+def half_height(shape, t, height):
+    """Half the body's height at t (0 at the snout, 1 at the tail's root)."""
+    arc = math.sqrt(max(0.0, 1.0 - (2.0 * t - 1.0) ** 2))
+    if shape == "torpedo":
+        return height / 2 * arc ** 0.6 * (1.0 - 0.3 * t)
+    if shape == "tall":
+        return height / 2 * max(0.0, 1.0 - abs(2.0 * t - 1.0)) ** 0.6
+    if shape == "long":
+        return height / 2 * min(1.0, 5.0 * t + 0.4, 6.0 * (1.0 - t) + 0.3)
+    return height / 2 * arc ** 0.8  # oval, flat, ball
+
+
+class Drawing:
+    def __init__(self):
+        self.g = [["."] * 16 for _ in range(16)]
+
+    def px(self, x, y, c):
+        if 0 <= x < 16 and 0 <= y < 16:
+            self.g[y][x] = c
+
+    def at(self, x, y):
+        return self.g[y][x] if 0 <= x < 16 and 0 <= y < 16 else "."
+
+    def rows(self):
+        return ["".join(r) for r in self.g]
+
+
+def body_columns(sp, x0, cy):
+    """For each body column x: its top and bottom rows."""
+    cols = {}
+    for i in range(sp.length):
+        h = half_height(sp.shape, (i + 0.5) / sp.length, sp.height)
+        if h < 0.5:
+            h = 0.5
+        cols[x0 + i] = (int(round(cy - h)), int(round(cy + h)) - 1)
+    return cols
+
+
+def draw_tail(d, sp, x, cy, colour):
+    mid = int(cy)
+    if sp.tail == "fork":
+        for j in range(3):
+            d.px(x + j, mid - 1 - j, colour)
+            d.px(x + j, mid + j, colour)
+            if j == 0:
+                d.px(x, mid - 1, colour), d.px(x, mid, colour)
+    elif sp.tail == "fan":
+        for j in range(3):
+            for y in range(mid - 1 - j, mid + 1 + j):
+                d.px(x + j, y, colour)
+    elif sp.tail == "round":
+        for j, half in enumerate((1, 2, 2)):
+            for y in range(mid - half, mid + half):
+                d.px(x + j, y, colour)
+    else:  # point
+        d.px(x, mid - 1, colour), d.px(x, mid, colour), d.px(x + 1, mid, colour)
+
+
+def draw_dorsal(d, sp, cols, colour):
+    xs = sorted(cols)
+    n = len(xs)
+    if sp.dorsal == "none":
+        return
+    if sp.dorsal == "low":
+        for x in xs[int(n * 0.35):int(n * 0.75)]:
+            d.px(x, cols[x][0] - 1, colour)
+    elif sp.dorsal == "tall":
+        centre = xs[n // 2]
+        for k in range(4):
+            for x in range(centre - 2 + k, centre + 1):
+                d.px(x, cols[centre][0] - 1 - k, colour)
+    elif sp.dorsal == "spiky":
+        for k, x in enumerate(xs[int(n * 0.25):int(n * 0.8)]):
+            d.px(x, cols[x][0] - 1, colour)
+            if k % 2 == 0:
+                d.px(x, cols[x][0] - 2, colour)
+    else:  # sail
+        for k, x in enumerate(xs[int(n * 0.2):int(n * 0.7)]):
+            for up in range(1, 2 + min(k, 2)):
+                d.px(x, cols[x][0] - up, colour)
+
+
+def mark(d, sp, cols, pattern, colour, cy):
+    xs = sorted(cols)
+    n = len(xs)
+    seed = sum(map(ord, sp.key))
+    if pattern == "bars":
+        for f in (0.35, 0.58, 0.8):
+            x = xs[min(n - 1, int(n * f))]
+            for y in range(cols[x][0], cols[x][1] + 1):
+                d.px(x, y, colour)
+    elif pattern == "stripe":
+        y = int(cy)
+        for x in xs[int(n * 0.3):]:
+            if cols[x][0] < y < cols[x][1]:
+                d.px(x, y, colour)
+    elif pattern == "spots":
+        for x in xs[int(n * 0.3):]:
+            for y in range(cols[x][0] + 1, cols[x][1]):
+                if (x * 5 + y * 3 + seed) % 7 == 0:
+                    d.px(x, y, colour)
+
+
+def special(d, sp, cols, x0, cy):
+    """What one species has and no other: a bill, a lure, whiskers."""
+    mid = int(cy)
+    if sp.key == "Swordfish":
+        for x in range(x0 - 4, x0):
+            d.px(x, mid - 1, "8")
+    elif sp.key == "Anglerfish":
+        top = cols[x0 + 1][0]
+        d.px(x0 + 1, top - 1, sp.fins), d.px(x0, top - 2, sp.fins), d.px(x0 - 1, top - 2, ">")
+    elif sp.key == "Catfish":
+        d.px(x0 - 1, mid + 1, "l"), d.px(x0 - 2, mid + 2, "l")
+
+
+def family_fish(fish):
+    """One fish of the family: the species' body and fins in its colours, then the variety's
+    colours and markings, then the eye."""
+    sp, variety = fish.species, fish.variety
+    d = Drawing()
+    tail = TAIL_WIDTH[sp.tail]
+    x0 = (16 - sp.length - tail) // 2 + (1 if sp.key == "Swordfish" else 0)
+    cy = 8.0 if sp.height % 2 == 0 else 7.5
+    cols = body_columns(sp, x0, cy)
+    draw_dorsal(d, sp, cols, sp.fins)
+    draw_tail(d, sp, x0 + sp.length, cy, sp.fins)
+    for x, (top, bottom) in cols.items():
+        belly_from = top + max(1, int((bottom - top + 1) * (0.5 if sp.pattern == "belly" else 0.65)))
+        for y in range(top, bottom + 1):
+            d.px(x, y, sp.belly if y >= belly_from else sp.body)
+    # A pectoral fin under the front of the body.
+    if sp.shape not in ("long", "flat"):
+        fx = x0 + sp.length // 3
+        d.px(fx, cols[fx][1] + 1, sp.fins)
+    mark(d, sp, cols, sp.pattern, sp.marks, cy)
+    special(d, sp, cols, x0, cy)
+    grid = d.rows()
+    if variety.recolour:
+        grid = recolour(grid, variety.recolour)
+    d.g = [list(r) for r in grid]
+    if variety.pattern:
+        spot = "K" if sp.body in "yYwWoaA" or variety.recolour else "W"
+        mark(d, sp, cols, variety.pattern, spot if sp.pattern != variety.pattern else "k", cy - 1)
+    ex = x0 + (2 if sp.length > 10 else 1)
+    ey = cols[ex][0] + (1 if sp.shape in ("long", "torpedo") or sp.height < 6 else 2)
+    if sp.shape == "flat":
+        d.px(ex + 1, ey - 1, "W"), d.px(ex + 2, ey - 1, "k")
+    d.px(ex - 1, ey, "W"), d.px(ex, ey, "k")
+    return d.rows()
+
+
+def shadow(grid):
+    """The fish's silhouette inside its outline."""
+    return ["".join(c if c in ".k" else SHADOW for c in row) for row in grid]
+
+
+def family():
+    hand_drawn = {ic.name: ic for ic in KINDS["fish"][1]}
+    kind("fish_shadow", "The fishing book's shadows: each fish of the book as a dark silhouette, "
+         "shown until it is caught.")
+    seen = {}
+    for fish in all_fish():
+        if fish.icon_name not in hand_drawn:
+            add("fish", fish.icon_name, family_fish(fish), shade="", note=f"{fish.english}, {fish.variety.region}")
+        icon = next(ic for ic in KINDS["fish"][1] if ic.name == fish.icon_name)
+        finished = finish(icon)
+        key = "\n".join(finished)
+        if key in seen:
+            raise ValueError(f"item/fish/{fish.icon_name} looks the same as item/fish/{seen[key]}")
+        seen[key] = fish.icon_name
+        add_any("fish_shadow", fish.icon_name, shadow(finished), outline=0)
+
+
 def draw():
     fish()
     dishes()
+    family()

@@ -722,8 +722,54 @@ WELL = """
 """
 
 
+# ---- the fish oven at the fishing hut ----------------------------------------------------
+FISH_OVEN = """
+    ..............kkk.......
+    .............kGlGk......
+    .............kGgGk......
+    ........kkkkkkGgGkk.....
+    ......kkllllGkGgGkGkk...
+    .....klllGGGGkkkkkGGGk..
+    ....klllGGGGGGGGGGGGGgk.
+    ...kllGGGlGGGGGlGGGGGgk.
+    ...klGGGGGGGGGGGGGGlGggk
+    ..klGGlGGGGkkkkGGGGGGggk
+    ..klGGGGGkkKKKKkkGGlGggk
+    ..kGGGGGkKKKKKKKKkGGGggk
+    ..kGGlGkKKKKKKKKKKkGGggk
+    ..kGGGGkKKKKKKKKKKkGlggk
+    ..kGGGGkKKKKKKKKKKkGGggk
+    ..kgGGGkKKKKKKKKKKkGGggk
+    ..kgGlGkKNnNmNnNmKkGGggk
+    ..kggGGkkkkkkkkkkkkGgggk
+    ..klllllllllllllllllllk.
+    ..kGGGGGGGGGGGGGGGGGGgk.
+    ..kgggggggggggggggggggk.
+    ...kkkkkkkkkkkkkkkkkkk..
+"""
+
+
+def fish_oven(spr):
+    """The oven of the fishing hut (24x24): a stone dome with a chimney and an arched mouth
+    over a stone step; `fish_oven` cold, the clip `fish_oven_lit` with a fire in its mouth."""
+    body = Canvas.parse(FISH_OVEN)
+    cold = Canvas(24, 24)
+    cold.shadow(12, 22.5, 11, 1.6)
+    cold.blit(body, 0, 2)
+    spr.sprite("fish_oven", cold, pivot=(12, 23))
+    frames = []
+    for k in range(4):
+        f = cold.copy()
+        f.blit(flame(8, 8, k * math.pi / 2, scale=0.9, sparks=[]), 8, 11)
+        for x, y in [(9, 18), (14, 18)]:
+            f.set(x, y, "o" if k % 2 else "O")
+        frames.append(f)
+    spr.frames("fish_oven_lit", frames, pivot=(12, 23), fps=8, loop=True)
+
+
 def camp(spr):
     campfire(spr)
+    fish_oven(spr)
 
     def on_ground(text, cx, cy, rx, pivot):
         c = Canvas.parse(text)
@@ -776,7 +822,8 @@ clip campfire (4 frames, loops), campfire_out (ashes), campfire_logs (no flame, 
 the packaged fx/flame over it); flame_small (clip, 8x11, pivot at its base) for other fires.
 Signs: signpost, sign_board, news_board (32x29). Lanterns: lantern_post, clip
 lantern_post_lit (flickers), lantern_post_unlit; lantern_hanging (pivot at its hook) and
-clip lantern_hanging_lit. The well (32x32).""")
+clip lantern_hanging_lit. The well (32x32). The fish oven (24x24, pivot at the middle of its
+step): fish_oven and the clip fish_oven_lit (4 frames, loops).""")
     spr.group("world")
     camp(spr)
     spr.write(os.path.join(OUT, "camp.spr"))

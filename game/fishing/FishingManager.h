@@ -5,15 +5,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/fishing/FishSO.h"
 
 namespace game {
-
-/// A fish of the fishing book: its unique name (its saved key), its item and whether it was found.
-struct FishSO {
-    std::string fishName;
-    int itemCode = -1;
-    bool isFishFound = false;
-};
 
 /// Fishing and the fishing book's found flags. At start it loads which fish were found. Found on
 /// "_FishingManager".

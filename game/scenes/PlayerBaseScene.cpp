@@ -12,6 +12,8 @@
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FeedbackSection.h"
 #include "game/scenes/GatheringSection.h"
+#include "game/scenes/FishOvenSection.h"
+#include "game/scenes/FishingBookSection.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
@@ -62,6 +64,8 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildTalentsPanelSection(builder);
     BuildEnchantSection(builder);
     BuildRelicsSection(builder);
+    BuildFishingBookSection(builder);
+    BuildFishOvenSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

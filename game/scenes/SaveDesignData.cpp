@@ -10,6 +10,7 @@
 #include "engine/core/JsonReader.h"
 #include "game/core/ReadEnum.h"
 #include "game/core/SaveKeys.h"
+#include "game/fishing/FishListSO.h"
 
 using namespace engine;
 
@@ -122,17 +123,15 @@ void LoadQuests(const std::string& dir, SaveDesignData& data, KeyNames& names) {
     }
 }
 
-void LoadFish(const std::string& dir, SaveDesignData& data, KeyNames& names) {
+void LoadFish(const std::string& dir, SaveDesignData& data, KeyNames& names, const DesignNameChecks& checks) {
     DesignFile file(dir + "/fish.json");
     Reader root = file.Root();
-    root.AllowOnly({"fish"});
+    // The pages are the fishing book's own (FishListSO::Load, with the book).
+    root.AllowOnly({"fish", "pages"});
     for (const auto& [value, path] : root.Array("fish", true)) {
         Reader fish(*value, file.path, path);
-        fish.AllowOnly({"fishName", "itemCode"});
-        FishSO record;
-        record.fishName = fish.RequiredString("fishName");
+        FishSO record = FishListSO::ReadFish(fish, checks);
         names.Claim(fish, "fishName", record.fishName);
-        record.itemCode = static_cast<int>(fish.RequiredInteger("itemCode", 0, INT32_MAX));
         data.fish.push_back(std::move(record));
     }
 }
@@ -224,7 +223,7 @@ SaveDesignData SaveDesignData::Load(const std::string& designDir, const DesignNa
     SaveDesignData data;
     KeyNames names;
     LoadQuests(designDir, data, names);
-    LoadFish(designDir, data, names);
+    LoadFish(designDir, data, names, checks);
     LoadTutorials(designDir, data, names, checks);
     LoadResidents(designDir, data);
     data.talents = TalentsListSO::Load(designDir + "/talents.json", checks);

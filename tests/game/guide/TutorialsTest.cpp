@@ -213,6 +213,7 @@ TEST(Tutorials, EachFeatureShowsItsOwnTutorialOnItsFirstUse) {
         {"the bag", Key::I, "Tutorials.Inventory.Title"},
         {"the character panel", Key::C, "Tutorials.Playertab.Title"},
         {"the talents panel", Key::T, "Tutorials.Talentstab.Title"},
+        {"the fishing book", Key::B, "Tutorials.Fishbook.Title"},
         {"a melee attack", Key::E, "Tutorials.Skills.Title"},
         {"a range attack", Key::R, "Tutorials.Skills.Title"},
         {"a dash", Key::Space, "Tutorials.Skills.Title"},

@@ -95,7 +95,7 @@ TEST(ItemsListSO, ABrokenEntryIsRefusedNamingTheFileTheEntryAndTheFault) {
 TEST(ItemsListSO, TheGamesCatalogueHasEveryItemWithItsTextsInEveryLanguage) {
     const std::string data = GameHarness::DataDir();
     const ItemsListSO catalogue = ItemsListSO::Load(data + "/design/items.json", {});
-    EXPECT_EQ(catalogue.allItems.size(), 152u);
+    EXPECT_EQ(catalogue.allItems.size(), 261u);
 
     struct Range {
         int first, last;
@@ -106,6 +106,7 @@ TEST(ItemsListSO, TheGamesCatalogueHasEveryItemWithItsTextsInEveryLanguage) {
         {100, 116, ItemType::MeleeWeapon}, {150, 161, ItemType::RangeWeapon}, {200, 211, ItemType::Armor},
         {350, 355, ItemType::Material},  {5000, 5009, ItemType::Material}, {6000, 6002, ItemType::Material},
         {9000, 9003, ItemType::Material}, {9500, 9502, ItemType::Material},
+        {70, 78, ItemType::Food},        {7100, 7199, ItemType::Material},
     };
     for (const Range& r : ranges) {
         for (int code = r.first; code <= r.last; ++code) {

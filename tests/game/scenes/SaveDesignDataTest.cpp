@@ -135,14 +135,15 @@ TEST_F(BrokenDesign, SyntaxErrorAndMissingFileAreReported) {
 }
 
 TEST_F(BrokenDesign, ATutorialNamingAnUnknownIconOrTextKeyStopsTheLoad) {
-    // Only the tutorials' and the talents' own names are known here (the talents are checked
-    // with the same names).
+    // Only the tutorials', the talents' and the fish's own names are known here (the talents
+    // and the fish are checked with the same names).
     DesignNameChecks checks;
     checks.textKeyExists = [](std::string_view key) {
-        return key.starts_with("Tutorials.") || key.starts_with("Talents.");
+        return key.starts_with("Tutorials.") || key.starts_with("Talents.") || key.starts_with("Items.");
     };
     checks.spriteExists = [](std::string_view name) {
-        return name.starts_with("icon/tutorial_") || name.starts_with("icon/talent_");
+        return name.starts_with("icon/tutorial_") || name.starts_with("icon/talent_") ||
+               name.starts_with("item/fish");
     };
     EXPECT_EQ(LoadError(checks), "") << "the real tutorials name only known icons and keys";
 

@@ -129,7 +129,8 @@ TEST(PanelNavigation, TheCharacterAndTalentsPanelsAreSteppedThroughAndClosedWith
         Key key;
         const char* tab;
     };
-    for (const Case c : {Case{Key::C, "CharacterTab"}, Case{Key::T, "TalentsTab"}}) {
+    for (const Case c :
+         {Case{Key::C, "CharacterTab"}, Case{Key::T, "TalentsTab"}, Case{Key::B, "FishingBookTab"}}) {
         game::test::PlayedGame game;
         GameHarness& h = *game.h;
         h.PressKey(c.key);
