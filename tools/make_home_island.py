@@ -22,6 +22,7 @@ import random
 from data_out import data_file
 import map_tmj
 from map_shore import shore_layer
+from map_fishing import place_fishing_spots
 
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
 # where the character stands on the outermost beach or at the end of the dock.
@@ -303,6 +304,8 @@ for kind, tx, ty in ENEMY_SPOTS:
                     "width": 0, "height": 0, "point": True, "rotation": 0, "visible": True,
                     "properties": [{"name": "enemyName", "type": "string", "value": kind}]})
     reserved.update({(x + i, y + j) for i in (-1, 0, 1) for j in (-1, 0, 1)})
+
+place_fishing_spots(objects, land_at, free, reserved, lane_x, dock_tiles, CX, CY)
 
 # ---- Shore overlays and collision -----------------------------------------------------------
 shore = shore_layer(land, GID)

@@ -164,6 +164,9 @@ public:
     void Mining();
     /// The fishing button: pole, bait, the bait spent, the fishing sequence.
     void FishingButton();
+    /// The fishing key or the gamepad's cast: presses the fishing button if it shows and takes
+    /// presses.
+    void PressFishingButton();
     void EnableFishingButton();
     void DisableFishingButton();
     void MiniGameStarted() { miniGameCompleted = false; }
@@ -196,6 +199,7 @@ public:
     void OnDash(const engine::InputActionContext&) override { PlayerDash(); }
     void OnEatFood(const engine::InputActionContext&) override { UseFood(); }
     void OnDrinkPotion(const engine::InputActionContext&) override { UsePotion(); }
+    void OnFish(const engine::InputActionContext&) override { PressFishingButton(); }
 
     // ---- Saved state ---------------------------------------------------------------------
     /// Writes playerHealth under "PlayerHealth" (every health gain or loss).
@@ -216,6 +220,8 @@ private:
     bool StartGatheringSwing(bool& flag, float& counter, float seconds, const char* parameter);
     void PollKeys();
     bool FacingAllowsFishing();
+    /// One bait spent, unless the fish collector's luck keeps it.
+    void SpendBait();
     void SetAnimBool(const char* name, bool value);
     void PressButtons(const engine::ObjectRef<engine::SceneObject>& mobile,
                       const engine::ObjectRef<engine::SceneObject>& pc);

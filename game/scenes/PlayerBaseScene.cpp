@@ -9,6 +9,7 @@
 #include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FeedbackSection.h"
+#include "game/scenes/FishingSection.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
@@ -48,6 +49,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildEnemiesSection(builder);
     BuildItemsSection(builder);
     BuildLootSection(builder);
+    BuildFishingSection(builder);
     BuildCharacterPanelSection(builder);
     BuildBonusesSection(builder);
     BuildGuideSection(builder);
