@@ -169,14 +169,16 @@ void FishingManager::AddLootItem() {
     SetInteractable(lootButton, false);
     if (!lootGO) return DisableFishingLootTab();
     const ItemDef item = *lootGO;
+    // The master angler's draw comes first, so the pick-up's own effects do not change it.
+    const bool extraFish =
+        IsBuffActive(PassiveBuffType::FishingProfUnlock) && Random::Shared().Range(1, 10) > 7;
     if (!Item::AddNewOrExistingItem(item, false, true, false)) {
         // The bag is full (the inventory has said so): the catch waits on the panel.
         SetInteractable(lootButton, true);
         return;
     }
-    if (IsBuffActive(PassiveBuffType::FishingProfUnlock) && Random::Shared().Range(1, 10) > 7) {
-        if (Item::AddNewOrExistingItem(item, false, true, false))
-            BorderAlert(item.itemSprite, Localize("Alerts.ExtraFishAdded"));
+    if (extraFish && Item::AddNewOrExistingItem(item, false, true, false)) {
+        BorderAlert(item.itemSprite, Localize("Alerts.ExtraFishAdded"));
     }
     UpdateFishingBook(item);
     DisableFishingLootTab();

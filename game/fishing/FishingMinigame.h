@@ -36,7 +36,7 @@ public:
     /// The fill's width in canvas units; its height is the progress.
     static constexpr float kFillWidth = 50.0f;
     /// The key that casts at a fishing spot and lifts the hook while held (keyboard play).
-    static constexpr engine::Key kFishingKey = engine::Key::C;
+    static constexpr engine::Key kFishingKey = engine::Key::X;
 
     FishingMiniGameValuesSO miniGameValuesSO;
     /// The bar's ends, and the fish and hook-zone pictures placed between them (interface
