@@ -38,7 +38,7 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
 /// The bar's track in canvas units: the fish and the hook move between these heights above the
 /// bar's bottom edge; the padding leaves room for the hook zone at either end.
-constexpr float kTrackBottom = 40.0f;
+constexpr float kTrackBottom = 34.0f;
 constexpr float kTrackLength = 300.0f;
 
 /// A button's action: `operation` on the live fishing manager when pressed.
@@ -67,13 +67,14 @@ UIImage& Picture(SceneObject& object, const char* sprite) {
 /// The vertical bar with the fish and the hook zone, the progress beside it, a hint and the
 /// give-up button, on the right of the screen clear of the character. Built hidden.
 void BuildMiniGamePanel(SceneObject& canvas, FishingManager& fishing, FishingMinigame& minigame) {
-    SceneObject& panel = UiFactory::Rect(canvas, "FishingMiniGameTab", {1.0f, 0.5f}, {-150, 10}, {240, 520});
+    // Right of the character, between the tab buttons above and the panel buttons below.
+    SceneObject& panel = UiFactory::Rect(canvas, "FishingMiniGameTab", {1.0f, 0.5f}, {-150, -54}, {230, 470});
     UiFactory::SkinImage(panel, "ui/dark_panel");
-    UiFactory::Label(panel, "FishingMiniGameHint", "Fishing.HoldToReel", kTop, {0, -12}, {220, 56}, 18,
+    UiFactory::Label(panel, "FishingMiniGameHint", "Fishing.HoldToReel", kTop, {0, -8}, {210, 36}, 18,
                      UiFactory::kCream);
 
     SceneObject& bar =
-        UiFactory::Rect(panel, "FishingBar", kCentre, {-42, -8}, {84, kTrackLength + 2 * kTrackBottom});
+        UiFactory::Rect(panel, "FishingBar", kCentre, {-40, 3}, {84, kTrackLength + 2 * kTrackBottom});
     UiFactory::SkinImage(bar, "ui/fishing_bar");
     minigame.bottomPivot = &CentredRect(bar, "BottomPivot", kBottom, {0, kTrackBottom}, {1, 1});
     minigame.topPivot = &CentredRect(bar, "TopPivot", kBottom, {0, kTrackBottom + kTrackLength}, {1, 1});
@@ -86,7 +87,7 @@ void BuildMiniGamePanel(SceneObject& canvas, FishingManager& fishing, FishingMin
     Picture(fish, "ui/fishing_fish");
     minigame.fish = &fish;
 
-    SceneObject& progress = UiFactory::Rect(panel, "FishingProgress", kCentre, {56, -8},
+    SceneObject& progress = UiFactory::Rect(panel, "FishingProgress", kCentre, {56, 3},
                                             {FishingMinigame::kFillWidth + 12, kTrackLength + 12});
     progress.rectTransform()->pivot = kCentre;
     UiFactory::SkinImage(progress, "ui/fishing_progress_frame").raycastTarget = false;
@@ -95,8 +96,8 @@ void BuildMiniGamePanel(SceneObject& canvas, FishingManager& fishing, FishingMin
     Picture(fill, "ui/fishing_progress_fill");
     minigame.fillRect = &fill;
 
-    Button& close = UiFactory::Button(panel, "FishingMiniGameClose", "Fishing.GiveUp", kBottom, {0, 14},
-                                      {190, 46}, Call(&FishingManager::CloseFishingMiniGameTab));
+    Button& close = UiFactory::Button(panel, "FishingMiniGameClose", "Fishing.GiveUp", kBottom, {0, 8},
+                                      {190, 42}, Call(&FishingManager::CloseFishingMiniGameTab));
     UiFactory::Navigable(panel, &close.sceneObject(), Call(&FishingManager::CloseFishingMiniGameTab));
     fishing.fishingMiniGameTab = &panel;
     panel.SetActive(false);

@@ -39,6 +39,9 @@ InputSystem& Input(FishingTestGame& game) {
 TEST(FishingMinigame, ProgressFillsAt25AndDrainsAt10AndAFullBarEndsWithACatchRoll) {
     FishingTestGame game;
     FishingMinigame& m = game.Minigame();
+    EXPECT_FALSE(m.isGameStarted);
+    EXPECT_FALSE(game.MiniGamePanelOpen());
+    EXPECT_FALSE(game.LootPanelOpen());
     game.Fishing().StartFishingMiniGame();
     ASSERT_TRUE(m.isGameStarted);
     EXPECT_TRUE(game.MiniGamePanelOpen());
