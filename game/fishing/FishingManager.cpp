@@ -69,7 +69,12 @@ void FishingManager::Start() {
 
 void FishingManager::StartFishingMiniGame() {
     FishingMinigame* minigame = fishingMinigameRef.Get();
-    if (!minigame || minigame->Enabled() || isEnding_) return;
+    if (!minigame) {
+        // A game without the minigame: the cast simply ends.
+        if (PlayerMovement* player = PlayerMovement::instance.Get()) player->MiniGameCompleted();
+        return;
+    }
+    if (minigame->Enabled() || isEnding_) return;
     minigame->SetEnabled(true);
     if (SoundManager* sounds = SoundManager::instance.Get()) {
         sounds->PlayWaterSplashSound();

@@ -6,6 +6,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/UISystem.h"
 #include "game/crafting/ProfessionsManager.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/fishing/FishingDirection.h"
@@ -214,4 +215,25 @@ TEST(FishingCatch, TheKeyAndTheLeftTriggerCastOnlyWhereTheButtonShowsAndNotDurin
         pressOnce();
         EXPECT_EQ(game.Inv().ReturnItemQuantityByItemCode(kBait), 4) << "a press during the cast";
     }
+}
+
+TEST(FishingCatch, TheLootPanelIsPlayedWithTheDpadAndTheSouthButton) {
+    FishingTestGame game;
+    InputSystem& input = game.h->Runtime().System<InputSystem>();
+    auto press = [&](GamepadButton button) {
+        input.InjectGamepadButton(1, button, true);
+        game.h->StepFrames(1);
+        input.InjectGamepadButton(1, button, false);
+        game.h->StepFrames(1);
+    };
+    game.SeedNextDraw(1, 10, 10);
+    game.Fishing().CreateRandomLoot();
+    game.h->Step(0.6f);
+    press(GamepadButton::DpadDown);  // the first step comes to the take button
+    EXPECT_EQ(game.h->Runtime().System<UISystem>().CurrentSelected(),
+              &game.Fishing().lootButton->sceneObject());
+    press(GamepadButton::South);
+    EXPECT_EQ(game.Inv().ReturnItemQuantityByItemCode(kCatchA), 1);
+    game.h->Step(0.5f);
+    EXPECT_FALSE(game.LootPanelOpen());
 }

@@ -121,8 +121,9 @@ TEST(FishingMinigame, ThePointerAndTheTriggerEachLiftAndTogetherLiftTwiceAsFast)
 }
 
 TEST(FishingMinigame, FollowingTheFishWithTheMouseWinsAndLettingGoDoesNot) {
-    for (const bool follow : {true, false}) {
-        SCOPED_TRACE(follow ? "following the fish" : "letting go");
+    enum class Play { Follow, LetGoAndClickGiveUp, LetGoAndPressEscape };
+    for (const Play play : {Play::Follow, Play::LetGoAndClickGiveUp, Play::LetGoAndPressEscape}) {
+        SCOPED_TRACE(static_cast<int>(play));
         FishingTestGame game;
         Random::Shared().Seed(20260601);
         FishingMinigame& m = game.Minigame();
@@ -131,12 +132,13 @@ TEST(FishingMinigame, FollowingTheFishWithTheMouseWinsAndLettingGoDoesNot) {
         game.Fishing().StartFishingMiniGame();
         float played = 0.0f;
         while (!m.isFinished && played < 60.0f) {
-            input.InjectMouseButton(MouseButton::Left, follow && m.hookPosition < m.fishPosition);
+            input.InjectMouseButton(MouseButton::Left,
+                                    play == Play::Follow && m.hookPosition < m.fishPosition);
             game.h->StepFrames(1);
             played += 1.0f / 60.0f;
         }
         input.InjectMouseButton(MouseButton::Left, false);
-        if (follow) {
+        if (play == Play::Follow) {
             EXPECT_TRUE(m.isFinished);
             EXPECT_GE(played, 12.0f) << "the bar takes at least 12 s of the fish in the zone";
             EXPECT_TRUE(game.LootPanelOpen());
@@ -146,8 +148,12 @@ TEST(FishingMinigame, FollowingTheFishWithTheMouseWinsAndLettingGoDoesNot) {
         // ends the game with no roll, no catch and no experience.
         EXPECT_FALSE(m.isFinished);
         EXPECT_LT(m.progressCounter, FishingMinigame::kMaxProgress);
-        ASSERT_TRUE(game.h->Click("FishingMiniGameClose"));
-        game.h->Step(0.2f);
+        if (play == Play::LetGoAndClickGiveUp) {
+            ASSERT_TRUE(game.h->Click("FishingMiniGameClose"));
+        } else {
+            game.h->PressKey(Key::Escape);
+        }
+        game.h->Step(0.5f);
         EXPECT_FALSE(m.isGameStarted);
         EXPECT_FALSE(game.MiniGamePanelOpen());
         EXPECT_FALSE(game.LootPanelOpen());
