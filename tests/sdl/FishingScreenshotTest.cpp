@@ -1,6 +1,6 @@
 // Fishing drawn by the real renderer: the character on the dock's fishing spot with its ripple,
-// the minigame's bar with the fish and the hook zone and the filling progress, then the loot
-// panel with the catch.
+// then cast and in the fishing pose beside the minigame's bar with the fish, the hook zone and
+// the filling progress, then the loot panel with the catch.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,11 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneManager.h"
+#include "game/farming/FarmToolsManager.h"
 #include "game/fishing/FishingManager.h"
 #include "game/fishing/FishingMinigame.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/InventorySlot.h"
 #include "game/player/PlayerMovement.h"
 #include "sdl/GameScreenshot.h"
 
@@ -44,9 +47,13 @@ TEST_F(FishingScreenshot, TheMinigameOnTheDockAndTheCatch) {
     game::FishingManager& fishing = *game::FishingManager::instance;
     fishing.randomLootObjectsArr = {8005, 8004};
     fishing.chancesToNoLoot = 1;
-    fishing.StartFishingMiniGame();
+    game::FarmToolsManager::instance->selectedTool = 352;
+    game::InventoryManager& inventory = *game::InventoryManager::instance;
+    inventory.SwapItem(8027, 5, inventory.bagSlots.front()->slotNumber);
+    game::PlayerMovement::instance->FishingButton();
     game::FishingMinigame& minigame = *game::FishingMinigame::instance;
-    Frames(120);
+    Frames(60 * 4);
+    EXPECT_TRUE(minigame.isGameStarted);
     minigame.progressCounter = 180.0f;
     EXPECT_TRUE(ShootOnce("fishing_minigame.png", 2));
 
