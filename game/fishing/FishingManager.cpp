@@ -86,7 +86,9 @@ void FishingManager::StartFishingMiniGame() {
 }
 
 void FishingManager::EndFishingMiniGame() {
-    if (isEnding_) return;
+    // Only a running game ends with a roll: a call without one must not hand out a catch.
+    const FishingMinigame* minigame = fishingMinigameRef.Get();
+    if (isEnding_ || !minigame || !minigame->Enabled()) return;
     StartSequence(EndSequence(true));
 }
 

@@ -77,7 +77,8 @@ public:
     /// the rope sound play and the character waits for the end. Nothing happens while a game
     /// runs already.
     void StartFishingMiniGame();
-    /// Ends the game with a catch roll (the minigame calls it when the bar is full).
+    /// Ends the game with a catch roll (the minigame calls it when the bar is full). Nothing
+    /// happens while no game runs.
     void EndFishingMiniGame();
     /// The minigame panel's close button: ends the game with no roll, no catch, no experience.
     void CloseFishingMiniGameTab();

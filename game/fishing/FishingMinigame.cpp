@@ -15,35 +15,13 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/fishing/FishingManager.h"
+#include "game/player/CameraController.h"
 
 using namespace engine;
 
 namespace game {
 
 ObjectRef<FishingMinigame> FishingMinigame::instance;
-
-namespace {
-
-/// One step of critically damped smoothing toward `target` over about `smoothTime` seconds,
-/// with no speed limit; `velocity` carries over between steps. It never overshoots the target.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    // Crossing the target would be an overshoot: stop on it instead.
-    if ((target - current > 0.0f) == (result > target)) {
-        result = target;
-        velocity = deltaTime > 0.0f ? (result - target) / deltaTime : 0.0f;
-    }
-    return result;
-}
-
-}  // namespace
 
 void FishingMinigame::Awake() {
     RegisterManager(instance, *this, DuplicateAction::RemoveComponent,
@@ -118,7 +96,13 @@ void FishingMinigame::Fish() {
         fishTimer = random.Range(0.0f, 1.0f) * timerMultiplicator;
         fishDestination = random.Range(0.0f, 1.0f);
     }
-    fishPosition = SmoothDamp(fishPosition, fishDestination, fishSpeed, smoothMotion, dt);
+    // Critically damped smoothing, as the camera follows the character: no speed limit, never
+    // past the destination.
+    Vec3 velocity{fishSpeed, 0.0f, 0.0f};
+    fishPosition = CameraController::SmoothDamp({fishPosition, 0.0f, 0.0f}, {fishDestination, 0.0f, 0.0f},
+                                                velocity, smoothMotion, dt)
+                       .x;
+    fishSpeed = velocity.x;
     PlaceBetweenPivots(fish.Get(), std::clamp(fishPosition, 0.0f, 1.0f));
 }
 

@@ -22,11 +22,6 @@ using game::test::kCatchA;
 namespace {
 constexpr int kFishingPole = 352;
 constexpr int kBait = 8027;
-
-bool FishingButtonShows() {
-    const SceneObject* button = PlayerMovement::instance->fishingButtonGO.Get();
-    return button && button->ActiveInHierarchy();
-}
 }  // namespace
 
 TEST(FishingCatch, ARollAtOrAboveTheThresholdCatchesAndTheFishingHutLowersItByOne) {
@@ -131,7 +126,7 @@ TEST(FishingCatch, LeavingTheSpotLosesAnUntakenCatch) {
     const Vec3 at = spot->transform().Position();
     body.SetPosition({at.x, at.y});
     game.h->Step(0.2f);
-    EXPECT_TRUE(FishingButtonShows());
+    EXPECT_TRUE(game.FishingButtonShows());
     EXPECT_EQ(PlayerMovement::instance->fishingDirectionTypeTracker, FishingDirectionType::FishingDown);
 
     game.SeedNextDraw(1, 10, 10);
@@ -141,7 +136,7 @@ TEST(FishingCatch, LeavingTheSpotLosesAnUntakenCatch) {
     game.h->Step(1.0f);
     EXPECT_FALSE(game.LootPanelOpen());
     EXPECT_FALSE(fishing.lootGO.has_value());
-    EXPECT_FALSE(FishingButtonShows());
+    EXPECT_FALSE(game.FishingButtonShows());
     fishing.AddLootItem();
     EXPECT_EQ(game.Inv().ReturnItemQuantityByItemCode(kCatchA), 0);
 }

@@ -13,13 +13,6 @@ using namespace engine;
 using namespace game;
 using game::test::FishingTestGame;
 
-namespace {
-bool FishingButtonShows() {
-    const SceneObject* button = PlayerMovement::instance->fishingButtonGO.Get();
-    return button && button->ActiveInHierarchy();
-}
-}  // namespace
-
 TEST(FishingPlayThrough, WalkOntoTheDockCastReelInAndTakeTheFish) {
     FishingTestGame game;
     constexpr int kBait = 8027;
@@ -33,14 +26,14 @@ TEST(FishingPlayThrough, WalkOntoTheDockCastReelInAndTakeTheFish) {
     // Down the lane and the dock until the spot at its end brings up the fishing button.
     game.h->HoldKey(Key::S, true);
     float walked = 0.0f;
-    while (!FishingButtonShows() && walked < 30.0f) {
+    while (!game.FishingButtonShows() && walked < 30.0f) {
         game.h->StepFrames(6);
         walked += 0.1f;
     }
     game.h->Step(0.4f);  // a few steps on, to the dock's edge
     game.h->HoldKey(Key::S, false);
     game.h->Step(0.3f);
-    ASSERT_TRUE(FishingButtonShows()) << "walked " << walked << " s";
+    ASSERT_TRUE(game.FishingButtonShows()) << "walked " << walked << " s";
     EXPECT_EQ(PlayerMovement::instance->fishingDirectionTypeTracker, FishingDirectionType::FishingDown);
 
     game.h->PressKey(FishingMinigame::kFishingKey);

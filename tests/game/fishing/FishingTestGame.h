@@ -17,6 +17,7 @@
 #include "game/feedback/AnimationsManager.h"
 #include "game/fishing/FishingManager.h"
 #include "game/fishing/FishingMinigame.h"
+#include "game/player/PlayerMovement.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "tests/game/items/InventoryTestGame.h"
 
@@ -58,6 +59,10 @@ public:
 
     bool LootPanelOpen() const { return Active(Fishing().fishingLootTab.Get()); }
     bool MiniGamePanelOpen() const { return Active(Fishing().fishingMiniGameTab.Get()); }
+    static bool FishingButtonShows() {
+        const engine::SceneObject* button = PlayerMovement::instance->fishingButtonGO.Get();
+        return button && button->ActiveInHierarchy();
+    }
     static bool TakeButtonInteractable() { return Fishing().lootButton->interactable; }
     static std::string LootName() { return Fishing().itemLootNameText->text; }
 
