@@ -65,10 +65,15 @@ UIImage& Picture(SceneObject& object, const char* sprite) {
 // ---- The minigame panel ---------------------------------------------------------------------
 
 /// The vertical bar with the fish and the hook zone, the progress beside it, a hint and the
-/// give-up button, on the right of the screen clear of the character. Built hidden.
-void BuildMiniGamePanel(SceneObject& canvas, FishingManager& fishing, FishingMinigame& minigame) {
-    // Right of the character, between the tab buttons above and the panel buttons below.
-    SceneObject& panel = UiFactory::Rect(canvas, "FishingMiniGameTab", {1.0f, 0.5f}, {-150, -54}, {230, 470});
+/// give-up button, beside the character. Built hidden.
+void BuildMiniGamePanel(SceneObject& canvas, FishingManager& fishing, FishingMinigame& minigame,
+                        Platform platform) {
+    // Between the buttons along the top and the bottom: on PC right of the character, on a touch
+    // screen left of it, clear of the skill buttons under the right thumb.
+    const bool touch = platform == Platform::Android || platform == Platform::iOS;
+    SceneObject& panel =
+        touch ? UiFactory::Rect(canvas, "FishingMiniGameTab", {0.0f, 0.5f}, {300, -54}, {230, 470})
+              : UiFactory::Rect(canvas, "FishingMiniGameTab", {1.0f, 0.5f}, {-150, -54}, {230, 470});
     UiFactory::SkinImage(panel, "ui/dark_panel");
     UiFactory::Label(panel, "FishingMiniGameHint", "Fishing.HoldToReel", kTop, {0, -8}, {210, 36}, 18,
                      UiFactory::kCream);
@@ -187,13 +192,14 @@ void BuildFishingSection(PlayerBaseBuilder& builder) {
     fishing->chancesToNoLoot = design.chancesToNoLoot;
     fishing->randomLootObjectsArr = design.randomLootObjectsArr;
 
+    const Platform platform = EnumFromName<Platform>(builder.context.platform).value_or(Platform::PC);
     auto& minigame = host->AddComponent<FishingMinigame>();
     minigame.SetEnabled(false);  // runs only while a game is on
     minigame.miniGameValuesSO = design.miniGameValuesSO;
-    minigame.InitMinigameValues(EnumFromName<Platform>(builder.context.platform).value_or(Platform::PC));
+    minigame.InitMinigameValues(platform);
     fishing->fishingMinigameRef = &minigame;
 
-    BuildMiniGamePanel(builder.canvas, *fishing, minigame);
+    BuildMiniGamePanel(builder.canvas, *fishing, minigame, platform);
     BuildLootPanel(builder.canvas, *fishing);
     PlaceFishingSpots(builder);
 }

@@ -36,7 +36,19 @@ protected:
     }
 };
 
+class TouchFishingScreenshot : public FishingScreenshot {
+protected:
+    const char* PlatformName() const override { return "Android"; }
+};
+
 }  // namespace
+
+TEST_F(TouchFishingScreenshot, TheMinigameBesideTheTouchControls) {
+    StandOnTheDock();
+    Frames(30);
+    game::FishingManager::instance->StartFishingMiniGame();
+    EXPECT_TRUE(ShootOnce("fishing_minigame_touch.png", 60));
+}
 
 TEST_F(FishingScreenshot, TheMinigameOnTheDockAndTheCatch) {
     StandOnTheDock();
