@@ -33,8 +33,9 @@ class OnScreenJoystick;
 ///
 /// Input: the "Gameplay" actions of its PlayerControlls (gamepad buttons, once per press), the
 /// held keys Space/E/R/F/G (every frame while down; the actions refuse while their cooldown or
-/// another action runs, so holding a key repeats the action as soon as it is allowed), Escape
-/// and Q on release while the splash image is not showing, and the movement direction from the
+/// another action runs, so holding a key repeats the action as soon as it is allowed), the
+/// fishing key (FishingMinigame::kFishingKey) once per press, Escape and Q on release while the
+/// splash image is not showing, and the movement direction from the
 /// axes "Horizontal"/"Vertical" (PC, or a phone with a gamepad active) or the on-screen
 /// joystick (a phone without one).
 ///
