@@ -15,6 +15,7 @@
 #include "engine/audio/SynthParams.h"
 #include "engine/core/DataError.h"
 #include "game/combat/EnemiesListSO.h"
+#include "game/fishing/FishingDesign.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Tilemap.h"
@@ -118,6 +119,8 @@ const FuzzTarget kTargets[] = {
     {"design", "enemies.json",
      [](const std::string&, const std::string& file) { EnemiesListSO::Load(file); }},
     {"maps", "home_island.tmj", [](const std::string&, const std::string& file) { Tilemap::LoadFile(file); }},
+    {"design", "fishing.json",
+     [](const std::string&, const std::string& file) { FishingDesign::Load(file, ItemsListSO{}); }},
 };
 
 void PrintTo(const FuzzTarget& target, std::ostream* out) {
