@@ -26,6 +26,7 @@ from map_gathering import add_gathering_points
 from map_enchant import place_enchanting_corner
 from map_shore import shore_layer
 from map_fishhut import place_fish_oven
+from map_fishing import place_fishing_spots
 
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
 # where the character stands on the outermost beach or at the end of the dock.
@@ -311,6 +312,7 @@ for kind, tx, ty in ENEMY_SPOTS:
     reserved.update({(x + i, y + j) for i in (-1, 0, 1) for j in (-1, 0, 1)})
 
 add_gathering_points(objects, ground, GRASS, free, place, reserved)
+place_fishing_spots(objects, land_at, free, reserved, lane_x, dock_tiles, CX, CY)
 
 # ---- Shore overlays and collision -----------------------------------------------------------
 shore = shore_layer(land, GID)

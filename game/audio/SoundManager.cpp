@@ -273,10 +273,18 @@ void SoundManager::CraftingItemSound(CraftingType craftingType) {
 }
 
 void SoundManager::PlayFishingRopeSound() {
-    // The rope would repeat while a fishing minigame runs. The game has no minigame and a cast
-    // does not call this, so today it only plays when asked, once.
-    fishingRopeLastAudioSource = Source();
-    PlaySound(fishingRope);
+    engine::AudioSource* rope = fishingRopeSource.Get();
+    if (!rope) {
+        // Stopping the shared source would cut every other effect, so this rope is left to end
+        // on its own.
+        PlaySound(fishingRope);
+        return;
+    }
+    fishingRopeLastAudioSource = rope;
+    if (!fishingRope) return;
+    rope->clip = fishingRope;
+    rope->loop = true;
+    rope->Play();
 }
 
 void SoundManager::PlayerShortScribbleSound() {

@@ -72,9 +72,11 @@ public:
     engine::AudioClip clickPlant, lootPlant;
     /// A consumable bonus starting and running out.
     engine::AudioClip consBonusStart, consBonusEnd;
-    /// The source the fishing rope last started on (this manager's own); the fishing minigame
-    /// stops it when it closes.
+    /// The source the fishing rope last started on; the fishing minigame stops it when it closes.
     engine::ObjectRef<engine::AudioSource> fishingRopeLastAudioSource;
+    /// The rope's own source (a child of this manager's object, set by the audio section), so
+    /// that stopping the rope cuts no other sound. Without it the rope plays on the shared source.
+    engine::ObjectRef<engine::AudioSource> fishingRopeSource;
 
     /// Every clip and clip-array field above, in declaration order.
     static std::span<const SoundManagerClipField> ClipFields();
@@ -147,8 +149,9 @@ public:
     void PlayWaterSplashSound();
     void WaterDropSound();
     void FishSplashSound();
-    /// Plays fishingRope once on this manager's source and remembers that source in
-    /// fishingRopeLastAudioSource, so that whoever ends the fishing can stop it.
+    /// Plays fishingRope over and over on the rope's own source while a fishing minigame runs,
+    /// and remembers that source in fishingRopeLastAudioSource, so that whoever ends the
+    /// fishing can stop it.
     void PlayFishingRopeSound();
     void PlayShipBellSound();
     void EnterDungeonSound();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/core/Enums.h"
 
 namespace game {
 
@@ -23,6 +24,13 @@ public:
 
     /// Reads the four levels from the store.
     void LoadProfessionsLevelData();
+
+    /// A catch's chance of a fishing point: 5 in 9 (a draw of 1 to 9 that is 5 or more). Rolled
+    /// at any level; at the maximum a won point changes nothing.
+    void CheckForFishingSkillPoint();
+    /// Raises a profession by `amount` up to the maximum, with a floating text and a border
+    /// alert; a profession already at the maximum, or another value, changes nothing.
+    void IncreaseProfessionLevelAmount(ProfessionType type, int amount);
 
     // ---- Saved state ---------------------------------------------------------------------
     /// Writes the four levels: brewing, crafting, fishing, cooking.

@@ -50,6 +50,7 @@ PlayerControlls::PlayerControlls(std::unique_ptr<InputActionAsset> asset, const 
     gameplay_.eat_ = RequireAction(gameplay, "EatFood", source);
     gameplay_.drink_ = RequireAction(gameplay, "DrinkPotion", source);
     gameplay_.inventory_ = RequireAction(gameplay, "OpenInventory", source);
+    gameplay_.fish_ = RequireAction(gameplay, "Fish", source);
 
     InputActionMap& ui = RequireMap(*asset_, "UI", source);
     ui_.map_ = &ui;
@@ -113,7 +114,7 @@ void PlayerControlls::GameplayActions::SetCallbacks(IGameplayActions* instance) 
     const std::pair<InputAction*, Handler> wiring[] = {
         {melee_, &IGameplayActions::OnMeleeAttack}, {range_, &IGameplayActions::OnRangeAttack},
         {dash_, &IGameplayActions::OnDash},         {eat_, &IGameplayActions::OnEatFood},
-        {drink_, &IGameplayActions::OnDrinkPotion},
+        {drink_, &IGameplayActions::OnDrinkPotion}, {fish_, &IGameplayActions::OnFish},
     };
     for (const auto& [action, handler] : wiring) {
         int id = action->performed.Subscribe(

@@ -40,6 +40,8 @@ public:
         virtual void OnDash(const engine::InputActionContext& context) = 0;
         virtual void OnEatFood(const engine::InputActionContext& context) = 0;
         virtual void OnDrinkPotion(const engine::InputActionContext& context) = 0;
+        /// Casts at a fishing spot.
+        virtual void OnFish(const engine::InputActionContext&) {}
     };
 
     /// What the interface actions call (no game code subscribes: the interface toolkit reads
@@ -67,6 +69,8 @@ public:
         engine::InputAction& Dash() const { return *dash_; }
         engine::InputAction& EatFood() const { return *eat_; }
         engine::InputAction& DrinkPotion() const { return *drink_; }
+        /// Casts at a fishing spot (the gamepad's left trigger; the right one lifts the hook).
+        engine::InputAction& Fish() const { return *fish_; }
         /// Opens or closes the inventory panel (the gamepad's north and select buttons; the I
         /// key is polled by the inventory itself). Not part of IGameplayActions: the inventory
         /// reads it each frame.
@@ -75,7 +79,7 @@ public:
         void Enable() const;
         void Disable() const;
         bool enabled() const;
-        /// Subscribes `instance` to the performed events of the five actions, replacing the
+        /// Subscribes `instance` to the performed events of the six actions, replacing the
         /// interface subscribed before (nullptr only removes it). The instance must outlive
         /// its subscription.
         void SetCallbacks(IGameplayActions* instance);
@@ -84,7 +88,7 @@ public:
         friend class PlayerControlls;
         engine::InputActionMap* map_ = nullptr;
         engine::InputAction *melee_ = nullptr, *range_ = nullptr, *dash_ = nullptr, *eat_ = nullptr,
-                            *drink_ = nullptr, *inventory_ = nullptr;
+                            *drink_ = nullptr, *inventory_ = nullptr, *fish_ = nullptr;
         IGameplayActions* callbacks_ = nullptr;
         std::vector<std::pair<engine::InputAction*, int>> subscriptions_;
     };

@@ -1,5 +1,6 @@
-// PlayerMovement's fishing: the fishing button's checks, the cast and the facing rule, and the
-// fishing button shown and hidden by the fishing zones.
+// PlayerMovement's fishing: the fishing button's checks, the cast and the facing rule, the
+// fishing button shown and hidden by the fishing spots, and the fishing pose that lasts until
+// the minigame has ended.
 
 #include "engine/core/Random.h"
 #include "engine/localization/Localization.h"
@@ -13,6 +14,7 @@
 #include "game/guide/TutorialDialogueManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/player/PlayerMovement.h"
+#include "game/progression/PlayerStatsManager.h"
 
 using namespace engine;
 
@@ -31,12 +33,32 @@ void PlayerMovement::FishingButton() {
     const InventoryManager* inventory = InventoryManager::instance.Get();
     if (!inventory || !inventory->IsItemQuantityExistInBagSlot(FishingManager::kBaitItemCode, 1))
         return WorldAlert("Alert.FishingBait");
-    // The fishing book's passive buff, which sometimes spares the bait, joins here once the
-    // character's passive buffs exist.
-    if (FishingManager* fishing = FishingManager::instance.Get()) fishing->ReduceBaitItemFromInventory();
+    SpendBait();
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->ClickSound();
     StartSequence(FishingSequence());
     TutorialDialogueManager::StartTutorialIfNotCompleted(TutorialType::Fishing);
+}
+
+void PlayerMovement::SpendBait() {
+    // The fish collector's luck keeps the bait on a draw of 8 or 9 out of 1 to 9.
+    const PlayerStatsManager* stats = PlayerStatsManager::instance.Get();
+    if (stats && stats->IsSpecificPassiveBuffTypeActive(PassiveBuffType::FishCollectUnlock) &&
+        Random::Shared().Range(1, 10) >= 8) {
+        if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
+            animations->ShowBorderUIAlert(animations->fishingHut, Localize("Alerts.baitNotConsumed"));
+        }
+        return;
+    }
+    if (FishingManager* fishing = FishingManager::instance.Get()) fishing->ReduceBaitItemFromInventory();
+}
+
+void PlayerMovement::PressFishingButton() {
+    // The key and the gamepad press the on-screen button: only where it shows and while it takes
+    // presses, so a press during a cast spends no bait.
+    const SceneObject* object = fishingButtonGO.Get();
+    const Button* button = object ? object->GetComponent<Button>() : nullptr;
+    if (!object || !object->ActiveInHierarchy() || (button && !button->interactable)) return;
+    FishingButton();
 }
 
 bool PlayerMovement::FacingAllowsFishing() {
@@ -69,8 +91,12 @@ Sequence PlayerMovement::FishingSequence() {
     co_await Wait(0.2f);
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->FishSplashSound();
     co_await Wait(fishingTime);
-    // A cast would end in a fishing minigame. The game has none and nothing calls
-    // MiniGameCompleted, so the character keeps the fishing pose.
+    // The pose lasts until the minigame reports its end (MiniGameCompleted).
+    if (FishingManager* fishing = FishingManager::instance.Get()) {
+        fishing->StartFishingMiniGame();
+    } else {
+        MiniGameCompleted();
+    }
 }
 
 void PlayerMovement::EnableFishingButton() {

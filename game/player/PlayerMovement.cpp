@@ -20,6 +20,7 @@
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
 #include "game/feedback/AnimationsManager.h"
+#include "game/fishing/FishingMinigame.h"
 #include "game/guide/TutorialDialogueManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
@@ -177,6 +178,7 @@ void PlayerMovement::PollKeys() {
     if (Input::GetKey(Key::R)) PlayerRangeAttack();
     if (Input::GetKey(Key::F)) UseFood();
     if (Input::GetKey(Key::G)) UsePotion();
+    if (Input::GetKeyDown(FishingMinigame::kFishingKey)) PressFishingButton();
     // Escape and Q close every panel; the game has no options menu or quest tracker for them to open.
     const bool closeKey = Input::GetKeyUp(Key::Escape) || Input::GetKeyUp(Key::Q);
     if (closeKey && !IsSplashShowing()) {

@@ -33,8 +33,9 @@ class OnScreenJoystick;
 ///
 /// Input: the "Gameplay" actions of its PlayerControlls (gamepad buttons, once per press), the
 /// held keys Space/E/R/F/G (every frame while down; the actions refuse while their cooldown or
-/// another action runs, so holding a key repeats the action as soon as it is allowed), Escape
-/// and Q on release while the splash image is not showing, and the movement direction from the
+/// another action runs, so holding a key repeats the action as soon as it is allowed), the
+/// fishing key (FishingMinigame::kFishingKey) once per press, Escape and Q on release while the
+/// splash image is not showing, and the movement direction from the
 /// axes "Horizontal"/"Vertical" (PC, or a phone with a gamepad active) or the on-screen
 /// joystick (a phone without one).
 ///
@@ -164,6 +165,9 @@ public:
     void Mining();
     /// The fishing button: pole, bait, the bait spent, the fishing sequence.
     void FishingButton();
+    /// The fishing key or the gamepad's cast: presses the fishing button if it shows and takes
+    /// presses.
+    void PressFishingButton();
     void EnableFishingButton();
     void DisableFishingButton();
     void MiniGameStarted() { miniGameCompleted = false; }
@@ -196,6 +200,7 @@ public:
     void OnDash(const engine::InputActionContext&) override { PlayerDash(); }
     void OnEatFood(const engine::InputActionContext&) override { UseFood(); }
     void OnDrinkPotion(const engine::InputActionContext&) override { UsePotion(); }
+    void OnFish(const engine::InputActionContext&) override { PressFishingButton(); }
 
     // ---- Saved state ---------------------------------------------------------------------
     /// Writes playerHealth under "PlayerHealth" (every health gain or loss).
@@ -216,6 +221,8 @@ private:
     bool StartGatheringSwing(bool& flag, float& counter, float seconds, const char* parameter);
     void PollKeys();
     bool FacingAllowsFishing();
+    /// One bait spent, unless the fish collector's luck keeps it.
+    void SpendBait();
     void SetAnimBool(const char* name, bool value);
     void PressButtons(const engine::ObjectRef<engine::SceneObject>& mobile,
                       const engine::ObjectRef<engine::SceneObject>& pc);

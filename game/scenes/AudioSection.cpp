@@ -54,6 +54,8 @@ void BuildAudioSection(PlayerBaseBuilder& builder) {
     engine::SceneObject& host = builder.scene.CreateObject(SoundManager::kHostName);
     host.AddComponent<engine::AudioSource>();
     auto& soundManager = host.AddComponent<SoundManager>();
+    // The fishing rope loops on a source of its own, stopped when the fishing minigame ends.
+    soundManager.fishingRopeSource = &host.CreateChild("FishingRope").AddComponent<engine::AudioSource>();
     const std::string& dataDir = builder.context.dataDir;
     SoundCatalogue::LoadInto(soundManager, dataDir + "/sounds/catalogue.json", dataDir);
     BuildMusicManager(builder.scene, dataDir);

@@ -14,6 +14,7 @@
 #include "game/scenes/GatheringSection.h"
 #include "game/scenes/FishOvenSection.h"
 #include "game/scenes/FishingBookSection.h"
+#include "game/scenes/FishingSection.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
@@ -58,6 +59,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildChestStorageSection(builder);
     BuildRepairSection(builder);
     BuildGatheringSection(builder);
+    BuildFishingSection(builder);
     BuildCharacterPanelSection(builder);
     BuildBonusesSection(builder);
     BuildGuideSection(builder);

@@ -441,10 +441,11 @@ SceneObject& BuildJoystick(SceneObject& canvas, PlayerMovement& movement) {
     return base;
 }
 
-SceneObject& BuildFishingButton(SceneObject& canvas) {
-    // Left of the mobile skill bar and above the PC one, clear of both.
+SceneObject& BuildFishingButton(SceneObject& canvas, Platform platform) {
+    // Left of the mobile skill bar and above the PC one, clear of both. On PC it shows its key.
+    const char* keyHint = platform == Platform::PC ? "Controls.KeyFish" : nullptr;
     SceneObject& button = SkillButton(canvas, "FishingButton", {1, 0}, {-440, 200}, 96, "icon/fishing",
-                                      nullptr, Call(&PlayerMovement::FishingButton));
+                                      keyHint, Call(&PlayerMovement::FishingButton));
     button.rectTransform()->pivot = kCentre;
     return button;
 }
@@ -501,7 +502,7 @@ void BuildPlayerSection(PlayerBaseBuilder& builder) {
     movement->pcSkillsGO = &BuildPCSkills(builder.canvas, *movement, skills);
     movement->mobileSkillsGO = &BuildMobileSkills(builder.canvas, *movement, skills);
     movement->joystickGO = &BuildJoystick(builder.canvas, *movement);
-    movement->fishingButtonGO = &BuildFishingButton(builder.canvas);
+    movement->fishingButtonGO = &BuildFishingButton(builder.canvas, platform);
     movement->curPlatformBuild = platform;
     movement->CheckForMobileOrPcInput(platform);
     if (platform != Platform::PC) scene.CreateObject("TouchPoint").AddComponent<MoveByTouch>();

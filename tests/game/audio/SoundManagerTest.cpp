@@ -100,8 +100,11 @@ protected:
         return found->second;
     }
 
-    /// Stops whatever the manager's source plays, so the next operation is heard alone.
-    void Hush() { source->Stop(); }
+    /// Stops whatever the manager's sources play, so the next operation is heard alone.
+    void Hush() {
+        source->Stop();
+        if (AudioSource* rope = manager->fishingRopeSource.Get()) rope->Stop();
+    }
 
     void ExpectEachPlays(const std::vector<OperationCase>& cases) {
         for (const OperationCase& c : cases) {
@@ -383,7 +386,8 @@ TEST_F(SoundManagerTest, FishingRopePlaysOnItsSourceUntilStoppedWhileTheMusicPla
     auto ropeSounds = [this] { return Level() >= 0.5f; };
 
     manager->PlayFishingRopeSound();
-    EXPECT_EQ(manager->fishingRopeLastAudioSource.Get(), source);
+    ASSERT_NE(manager->fishingRopeSource.Get(), nullptr);
+    EXPECT_EQ(manager->fishingRopeLastAudioSource.Get(), manager->fishingRopeSource.Get());
     EXPECT_TRUE(ropeSounds());
     h.Step(0.4f);
     EXPECT_TRUE(ropeSounds());
@@ -394,19 +398,21 @@ TEST_F(SoundManagerTest, FishingRopePlaysOnItsSourceUntilStoppedWhileTheMusicPla
     EXPECT_FALSE(ropeSounds());
     EXPECT_NEAR(Level(), 0.25f, 1e-3f) << "the music on its own source keeps playing";
     h.Step(1.5f);
-    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(manager->fishingRopeSource->IsPlaying());
     EXPECT_TRUE(musicSource.IsPlaying());
 }
 
-TEST_F(SoundManagerTest, FishingRopePlaysOnceWithoutAFishingMinigame) {
+TEST_F(SoundManagerTest, FishingRopeRepeatsUntilStoppedAndStoppingItCutsNoOtherEffect) {
     manager->fishingRope = SteadyClip("fishingRope", 0.5f, 0.5f);
     manager->PlayFishingRopeSound();
-    h.Step(0.3f);
+    h.Step(1.2f);
+    EXPECT_TRUE(manager->fishingRopeSource->IsPlaying()) << "the rope repeats while the fishing lasts";
+
+    // The catch's water drop plays on the shared source just before the rope is stopped.
+    manager->WaterDropSound();
+    manager->fishingRopeLastAudioSource->Stop();
     EXPECT_TRUE(source->IsPlaying());
-    h.Step(0.4f);
-    EXPECT_FALSE(source->IsPlaying()) << "nothing repeats the rope";
-    h.Step(1.0f);
-    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(Heard(), "waterDrop");
 }
 
 TEST_F(SoundManagerTest, ListenerVolumeZeroSilencesTheMixButOperationsStillRun) {

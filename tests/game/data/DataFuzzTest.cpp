@@ -18,6 +18,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Tilemap.h"
 #include "game/combat/EnemiesListSO.h"
+#include "game/fishing/FishingDesign.h"
 #include "game/items/ItemsListSO.h"
 #include "game/scenes/SaveDesignData.h"
 #include "game/upkeep/AllRelicsData_SO.h"
@@ -128,6 +129,8 @@ const FuzzTarget kTargets[] = {
              file, ItemsListSO::Load(folder + "/items.json", {[](std::string_view) { return true; }, {}}),
              {});
      }},
+    {"design", "fishing.json",
+     [](const std::string&, const std::string& file) { FishingDesign::Load(file, ItemsListSO{}); }},
 };
 
 void PrintTo(const FuzzTarget& target, std::ostream* out) {
