@@ -20,6 +20,7 @@ import os
 import random
 
 from data_out import data_file
+import map_farm
 import map_tmj
 from map_shore import shore_layer
 
@@ -303,6 +304,8 @@ for kind, tx, ty in ENEMY_SPOTS:
                     "width": 0, "height": 0, "point": True, "rotation": 0, "visible": True,
                     "properties": [{"name": "enemyName", "type": "string", "value": kind}]})
     reserved.update({(x + i, y + j) for i in (-1, 0, 1) for j in (-1, 0, 1)})
+
+map_farm.add_farm(objects, land, reserved, (gx0, gx1, gy0, gy1))
 
 # ---- Shore overlays and collision -----------------------------------------------------------
 shore = shore_layer(land, GID)

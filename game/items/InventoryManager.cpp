@@ -16,6 +16,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
+#include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/items/ChestStorageManager.h"
 #include "game/items/CoinsManager.h"
@@ -25,8 +26,8 @@
 #include "game/player/HealthBar.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
-#include "game/progression/TalentsManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/progression/TalentsManager.h"
 #include "game/progression/XPManager.h"
 #include "game/upkeep/ConsBonusesManager.h"
 
@@ -86,7 +87,8 @@ void InventoryManager::Update() {
     // Typing a name must not open the bag, nor may the key act under the start-up splash.
     if (Runtime::HasCurrent() && Runtime::Current().System<UISystem>().IsTextInputActive()) return;
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        if (SceneObject* splash = animations->splashImageGO.Get(); splash && splash->ActiveInHierarchy()) return;
+        if (SceneObject* splash = animations->splashImageGO.Get(); splash && splash->ActiveInHierarchy())
+            return;
     }
     ToggleInventory();
 }
@@ -124,7 +126,8 @@ InventorySlot* InventoryManager::SlotAt(int slotNum) const {
 int InventoryManager::ReturnItemQuantityByItemCode(int itemCode) const {
     int total = 0;
     for (const ObjectRef<InventorySlot>& ref : bagSlots) {
-        if (const InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
+        if (const InventorySlot* slot = ref.Get();
+            slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
             total += slot->itemQuantity;
     }
     return total;
@@ -133,7 +136,8 @@ int InventoryManager::ReturnItemQuantityByItemCode(int itemCode) const {
 int InventoryManager::ReturnItemQuantityByItemCodeInAllInventory(int itemCode) const {
     int total = 0;
     for (const ObjectRef<InventorySlot>& ref : allInventorySlots) {
-        if (const InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
+        if (const InventorySlot* slot = ref.Get();
+            slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
             total += slot->itemQuantity;
     }
     return total;
@@ -149,7 +153,8 @@ bool InventoryManager::IsItemExistInAllInventory(int itemCode) const {
 
 bool InventoryManager::IsItemQuantityExistInBagSlot(int itemCode, int quantity) const {
     for (const ObjectRef<InventorySlot>& ref : bagSlots) {
-        if (const InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity >= quantity)
+        if (const InventorySlot* slot = ref.Get();
+            slot && slot->itemCode == itemCode && slot->itemQuantity >= quantity)
             return true;
     }
     return false;
@@ -157,7 +162,8 @@ bool InventoryManager::IsItemQuantityExistInBagSlot(int itemCode, int quantity) 
 
 bool InventoryManager::IsItemQtyOfOne(int itemCode) const {
     for (const ObjectRef<InventorySlot>& ref : bagSlots) {
-        if (const InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity == 1)
+        if (const InventorySlot* slot = ref.Get();
+            slot && slot->itemCode == itemCode && slot->itemQuantity == 1)
             return true;
     }
     return false;
@@ -176,14 +182,16 @@ InventorySlot* InventoryManager::ReturnEmptyBagSlot() const {
 
 InventorySlot* InventoryManager::ReturnInventorySlotByItemCode(int itemCode) const {
     for (const ObjectRef<InventorySlot>& ref : allInventorySlots) {
-        if (InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity > 0) return slot;
+        if (InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
+            return slot;
     }
     return nullptr;
 }
 
 InventorySlot* InventoryManager::ReturnInventorySlotBySlotNum(int slotNum) const {
     for (const ObjectRef<InventorySlot>& ref : allInventorySlots) {
-        if (InventorySlot* slot = ref.Get(); slot && slot->slotNumber == slotNum && slot->itemQuantity > 0) return slot;
+        if (InventorySlot* slot = ref.Get(); slot && slot->slotNumber == slotNum && slot->itemQuantity > 0)
+            return slot;
     }
     return nullptr;
 }
@@ -213,10 +221,11 @@ bool InventoryManager::IsItemIsAtPlayerLevel(int levelReq) const {
 }
 
 bool InventoryManager::isSelectedSlot() const {
-    return std::any_of(allInventorySlots.begin(), allInventorySlots.end(), [](const ObjectRef<InventorySlot>& ref) {
-        const InventorySlot* slot = ref.Get();
-        return slot && slot->isSelected;
-    });
+    return std::any_of(allInventorySlots.begin(), allInventorySlots.end(),
+                       [](const ObjectRef<InventorySlot>& ref) {
+                           const InventorySlot* slot = ref.Get();
+                           return slot && slot->isSelected;
+                       });
 }
 
 bool InventoryManager::isInventoryTab() const {
@@ -460,7 +469,8 @@ void InventoryManager::EquipItem(int slotNum) {
                 DeactivateQuickSwapImages();
                 ResetDescription();
                 ResetSelectedItem();
-                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
+                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get())
+                    stats->UpdatePlayerStats();
                 Save();
                 PopSound();
             } else if (worn->isEmpty) {
@@ -469,7 +479,8 @@ void InventoryManager::EquipItem(int slotNum) {
                 InitializePlayerStatsByWeapon();
                 ResetDescription();
                 ResetSelectedItem();
-                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
+                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get())
+                    stats->UpdatePlayerStats();
                 PopSound();
                 Save();
             } else {
@@ -477,8 +488,11 @@ void InventoryManager::EquipItem(int slotNum) {
             }
             return;
         }
-        case ItemType::Material: WorldAlert("Alerts.CantEquipThatItem"); return;
-        default: return;
+        case ItemType::Material:
+            WorldAlert("Alerts.CantEquipThatItem");
+            return;
+        default:
+            return;
     }
 }
 
@@ -573,12 +587,13 @@ void InventoryManager::UseItem() {
 void InventoryManager::UseHealingItem(InventorySlot& slot) {
     const bool food = slot.itemType == ItemType::Food;
     int amount = slot.itemHP;
-    const TalentBonusType talent =
-        food ? TalentBonusType::UnlockImpRestoreFoodHP_GeneralTier2 : TalentBonusType::UnlockImpRestorePotionHP_GeneralTier2;
+    const TalentBonusType talent = food ? TalentBonusType::UnlockImpRestoreFoodHP_GeneralTier2
+                                        : TalentBonusType::UnlockImpRestorePotionHP_GeneralTier2;
     if (const TalentsManager* talents = TalentsManager::instance.Get(); talents && TalentActive(talent)) {
         amount += food ? talents->hpBonusForFood : talents->hpBonusForPotion;
     }
-    const PassiveBuffType buff = food ? PassiveBuffType::TavernQuestUnlock : PassiveBuffType::PotionQuestUnlock;
+    const PassiveBuffType buff =
+        food ? PassiveBuffType::TavernQuestUnlock : PassiveBuffType::PotionQuestUnlock;
     const PlayerStatsManager* stats = PlayerStatsManager::instance.Get();
     const bool extraChance = stats && stats->IsSpecificPassiveBuffTypeActive(buff);
     if (extraChance && Random::Shared().Range(1, 10) >= 7) {
@@ -605,14 +620,16 @@ void InventoryManager::TakeOneUsedUnit(InventorySlot& slot) {
 }
 
 void InventoryManager::SellItem() {
-    InventorySlot* slot = selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
+    InventorySlot* slot =
+        selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
     if (!slot || !slot->isBagSlot || slot->itemQuantity < 1 || slot->isEmpty) {
         WorldAlert("Alerts.YouCanOnlySellItemsFromYourBag");
         return;
     }
     // The roll is made only when the talent could apply.
-    int coins = slot->itemValue +
-                static_cast<int>(ConsBonusesManager::ReturnActiveBonusValue(ConsumableBonusType::SellPriceBonus));
+    int coins =
+        slot->itemValue +
+        static_cast<int>(ConsBonusesManager::ReturnActiveBonusValue(ConsumableBonusType::SellPriceBonus));
     if (slot->itemValue >= 8 && TalentActive(TalentBonusType::UnlockImpSellPrice_GeneralTier1) &&
         Random::Shared().Range(1, 10) >= 8) {
         coins += TalentsManager::instance->coinsToAddBonusTalent;
@@ -628,11 +645,15 @@ void InventoryManager::AddCoins(int amount) const {
 }
 
 void InventoryManager::DropItem() {
-    InventorySlot* slot = selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
+    InventorySlot* slot =
+        selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
     if (!slot || slot->itemQuantity < 1 || slot->isEmpty) return;
-    ProcessItemToDrop(slot->itemCode);
+    const int itemCode = slot->itemCode;
+    ProcessItemToDrop(itemCode);
     ClickSound();
     RefreshOrResetQuickSlot(*slot);
+    // A farm tool or seed that left the bag is no longer offered as the bar's selection.
+    if (FarmToolsManager* tools = FarmToolsManager::instance.Get()) tools->IsToolOrSeedStilExists(itemCode);
 }
 
 void InventoryManager::ProcessItemToDrop(int itemCode) {
@@ -649,7 +670,8 @@ void InventoryManager::ProcessItemToDrop(int itemCode) {
 
 void InventoryManager::OpenDestroyItemTab() {
     const InventorySlot* slot = SlotAt(selectedSlotNum);
-    if (selectedSlotType != InventoryType::MainInventory || !slot || !slot->isSelected || !slot->HoldsItem()) return;
+    if (selectedSlotType != InventoryType::MainInventory || !slot || !slot->isSelected || !slot->HoldsItem())
+        return;
     if (SceneObject* tab = destoryItemUITab.Get()) tab->SetActive(true);
     ClickSound();
 }
@@ -660,8 +682,10 @@ void InventoryManager::CloseDestroyItemTab() {
 }
 
 void InventoryManager::DestrotItem() {
-    InventorySlot* slot = selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
+    InventorySlot* slot =
+        selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
     if (!slot || !slot->isSelected || !slot->HoldsItem()) return;
+    const int itemCode = slot->itemCode;
     slot->ResetItemSettings();
     RefreshOrResetQuickSlot(*slot);
     ResetDescription();
@@ -670,6 +694,7 @@ void InventoryManager::DestrotItem() {
     InitializePlayerStatsByWeapon();
     if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
     Save();
+    if (FarmToolsManager* tools = FarmToolsManager::instance.Get()) tools->IsToolOrSeedStilExists(itemCode);
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------
@@ -687,7 +712,8 @@ void InventoryManager::ClickSound() const {
 }
 
 void InventoryManager::WorldAlert(const std::string& key) const {
-    if (AnimationsManager* animations = AnimationsManager::instance.Get()) animations->ShowWorldAlertTexts(Localize(key));
+    if (AnimationsManager* animations = AnimationsManager::instance.Get())
+        animations->ShowWorldAlertTexts(Localize(key));
 }
 
 // ---- Saved state -------------------------------------------------------------------------

@@ -1,14 +1,14 @@
 #include "game/scenes/PlayerBaseScene.h"
 
-#include "game/scenes/GameNameChecks.h"
-
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/scenes/AudioSection.h"
 #include "game/scenes/BonusesSection.h"
 #include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/EnemiesSection.h"
+#include "game/scenes/FarmingSection.h"
 #include "game/scenes/FeedbackSection.h"
+#include "game/scenes/GameNameChecks.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
@@ -45,8 +45,10 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildFeedbackSection(builder);
     BuildSaveSection(builder);
     BuildPlayerSection(builder);
+    BuildFarmingLayers(builder);
     BuildEnemiesSection(builder);
     BuildItemsSection(builder);
+    BuildFarmingSection(builder);
     BuildLootSection(builder);
     BuildCharacterPanelSection(builder);
     BuildBonusesSection(builder);
