@@ -26,8 +26,8 @@
 #include "game/player/HealthBar.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkillsManager.h"
-#include "game/progression/PlayerStatsManager.h"
 #include "game/progression/TalentsManager.h"
+#include "game/progression/PlayerStatsManager.h"
 #include "game/progression/XPManager.h"
 #include "game/upkeep/ConsBonusesManager.h"
 
@@ -87,8 +87,7 @@ void InventoryManager::Update() {
     // Typing a name must not open the bag, nor may the key act under the start-up splash.
     if (Runtime::HasCurrent() && Runtime::Current().System<UISystem>().IsTextInputActive()) return;
     if (AnimationsManager* animations = AnimationsManager::instance.Get()) {
-        if (SceneObject* splash = animations->splashImageGO.Get(); splash && splash->ActiveInHierarchy())
-            return;
+        if (SceneObject* splash = animations->splashImageGO.Get(); splash && splash->ActiveInHierarchy()) return;
     }
     ToggleInventory();
 }
@@ -126,8 +125,7 @@ InventorySlot* InventoryManager::SlotAt(int slotNum) const {
 int InventoryManager::ReturnItemQuantityByItemCode(int itemCode) const {
     int total = 0;
     for (const ObjectRef<InventorySlot>& ref : bagSlots) {
-        if (const InventorySlot* slot = ref.Get();
-            slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
+        if (const InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
             total += slot->itemQuantity;
     }
     return total;
@@ -136,8 +134,7 @@ int InventoryManager::ReturnItemQuantityByItemCode(int itemCode) const {
 int InventoryManager::ReturnItemQuantityByItemCodeInAllInventory(int itemCode) const {
     int total = 0;
     for (const ObjectRef<InventorySlot>& ref : allInventorySlots) {
-        if (const InventorySlot* slot = ref.Get();
-            slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
+        if (const InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
             total += slot->itemQuantity;
     }
     return total;
@@ -153,8 +150,7 @@ bool InventoryManager::IsItemExistInAllInventory(int itemCode) const {
 
 bool InventoryManager::IsItemQuantityExistInBagSlot(int itemCode, int quantity) const {
     for (const ObjectRef<InventorySlot>& ref : bagSlots) {
-        if (const InventorySlot* slot = ref.Get();
-            slot && slot->itemCode == itemCode && slot->itemQuantity >= quantity)
+        if (const InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity >= quantity)
             return true;
     }
     return false;
@@ -162,8 +158,7 @@ bool InventoryManager::IsItemQuantityExistInBagSlot(int itemCode, int quantity) 
 
 bool InventoryManager::IsItemQtyOfOne(int itemCode) const {
     for (const ObjectRef<InventorySlot>& ref : bagSlots) {
-        if (const InventorySlot* slot = ref.Get();
-            slot && slot->itemCode == itemCode && slot->itemQuantity == 1)
+        if (const InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity == 1)
             return true;
     }
     return false;
@@ -182,16 +177,14 @@ InventorySlot* InventoryManager::ReturnEmptyBagSlot() const {
 
 InventorySlot* InventoryManager::ReturnInventorySlotByItemCode(int itemCode) const {
     for (const ObjectRef<InventorySlot>& ref : allInventorySlots) {
-        if (InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity > 0)
-            return slot;
+        if (InventorySlot* slot = ref.Get(); slot && slot->itemCode == itemCode && slot->itemQuantity > 0) return slot;
     }
     return nullptr;
 }
 
 InventorySlot* InventoryManager::ReturnInventorySlotBySlotNum(int slotNum) const {
     for (const ObjectRef<InventorySlot>& ref : allInventorySlots) {
-        if (InventorySlot* slot = ref.Get(); slot && slot->slotNumber == slotNum && slot->itemQuantity > 0)
-            return slot;
+        if (InventorySlot* slot = ref.Get(); slot && slot->slotNumber == slotNum && slot->itemQuantity > 0) return slot;
     }
     return nullptr;
 }
@@ -221,11 +214,10 @@ bool InventoryManager::IsItemIsAtPlayerLevel(int levelReq) const {
 }
 
 bool InventoryManager::isSelectedSlot() const {
-    return std::any_of(allInventorySlots.begin(), allInventorySlots.end(),
-                       [](const ObjectRef<InventorySlot>& ref) {
-                           const InventorySlot* slot = ref.Get();
-                           return slot && slot->isSelected;
-                       });
+    return std::any_of(allInventorySlots.begin(), allInventorySlots.end(), [](const ObjectRef<InventorySlot>& ref) {
+        const InventorySlot* slot = ref.Get();
+        return slot && slot->isSelected;
+    });
 }
 
 bool InventoryManager::isInventoryTab() const {
@@ -469,8 +461,7 @@ void InventoryManager::EquipItem(int slotNum) {
                 DeactivateQuickSwapImages();
                 ResetDescription();
                 ResetSelectedItem();
-                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get())
-                    stats->UpdatePlayerStats();
+                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
                 Save();
                 PopSound();
             } else if (worn->isEmpty) {
@@ -479,8 +470,7 @@ void InventoryManager::EquipItem(int slotNum) {
                 InitializePlayerStatsByWeapon();
                 ResetDescription();
                 ResetSelectedItem();
-                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get())
-                    stats->UpdatePlayerStats();
+                if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
                 PopSound();
                 Save();
             } else {
@@ -488,11 +478,8 @@ void InventoryManager::EquipItem(int slotNum) {
             }
             return;
         }
-        case ItemType::Material:
-            WorldAlert("Alerts.CantEquipThatItem");
-            return;
-        default:
-            return;
+        case ItemType::Material: WorldAlert("Alerts.CantEquipThatItem"); return;
+        default: return;
     }
 }
 
@@ -587,13 +574,12 @@ void InventoryManager::UseItem() {
 void InventoryManager::UseHealingItem(InventorySlot& slot) {
     const bool food = slot.itemType == ItemType::Food;
     int amount = slot.itemHP;
-    const TalentBonusType talent = food ? TalentBonusType::UnlockImpRestoreFoodHP_GeneralTier2
-                                        : TalentBonusType::UnlockImpRestorePotionHP_GeneralTier2;
+    const TalentBonusType talent =
+        food ? TalentBonusType::UnlockImpRestoreFoodHP_GeneralTier2 : TalentBonusType::UnlockImpRestorePotionHP_GeneralTier2;
     if (const TalentsManager* talents = TalentsManager::instance.Get(); talents && TalentActive(talent)) {
         amount += food ? talents->hpBonusForFood : talents->hpBonusForPotion;
     }
-    const PassiveBuffType buff =
-        food ? PassiveBuffType::TavernQuestUnlock : PassiveBuffType::PotionQuestUnlock;
+    const PassiveBuffType buff = food ? PassiveBuffType::TavernQuestUnlock : PassiveBuffType::PotionQuestUnlock;
     const PlayerStatsManager* stats = PlayerStatsManager::instance.Get();
     const bool extraChance = stats && stats->IsSpecificPassiveBuffTypeActive(buff);
     if (extraChance && Random::Shared().Range(1, 10) >= 7) {
@@ -620,16 +606,14 @@ void InventoryManager::TakeOneUsedUnit(InventorySlot& slot) {
 }
 
 void InventoryManager::SellItem() {
-    InventorySlot* slot =
-        selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
+    InventorySlot* slot = selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
     if (!slot || !slot->isBagSlot || slot->itemQuantity < 1 || slot->isEmpty) {
         WorldAlert("Alerts.YouCanOnlySellItemsFromYourBag");
         return;
     }
     // The roll is made only when the talent could apply.
-    int coins =
-        slot->itemValue +
-        static_cast<int>(ConsBonusesManager::ReturnActiveBonusValue(ConsumableBonusType::SellPriceBonus));
+    int coins = slot->itemValue +
+                static_cast<int>(ConsBonusesManager::ReturnActiveBonusValue(ConsumableBonusType::SellPriceBonus));
     if (slot->itemValue >= 8 && TalentActive(TalentBonusType::UnlockImpSellPrice_GeneralTier1) &&
         Random::Shared().Range(1, 10) >= 8) {
         coins += TalentsManager::instance->coinsToAddBonusTalent;
@@ -645,8 +629,7 @@ void InventoryManager::AddCoins(int amount) const {
 }
 
 void InventoryManager::DropItem() {
-    InventorySlot* slot =
-        selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
+    InventorySlot* slot = selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
     if (!slot || slot->itemQuantity < 1 || slot->isEmpty) return;
     const int itemCode = slot->itemCode;
     ProcessItemToDrop(itemCode);
@@ -670,8 +653,7 @@ void InventoryManager::ProcessItemToDrop(int itemCode) {
 
 void InventoryManager::OpenDestroyItemTab() {
     const InventorySlot* slot = SlotAt(selectedSlotNum);
-    if (selectedSlotType != InventoryType::MainInventory || !slot || !slot->isSelected || !slot->HoldsItem())
-        return;
+    if (selectedSlotType != InventoryType::MainInventory || !slot || !slot->isSelected || !slot->HoldsItem()) return;
     if (SceneObject* tab = destoryItemUITab.Get()) tab->SetActive(true);
     ClickSound();
 }
@@ -682,8 +664,7 @@ void InventoryManager::CloseDestroyItemTab() {
 }
 
 void InventoryManager::DestrotItem() {
-    InventorySlot* slot =
-        selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
+    InventorySlot* slot = selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
     if (!slot || !slot->isSelected || !slot->HoldsItem()) return;
     const int itemCode = slot->itemCode;
     slot->ResetItemSettings();
@@ -712,8 +693,7 @@ void InventoryManager::ClickSound() const {
 }
 
 void InventoryManager::WorldAlert(const std::string& key) const {
-    if (AnimationsManager* animations = AnimationsManager::instance.Get())
-        animations->ShowWorldAlertTexts(Localize(key));
+    if (AnimationsManager* animations = AnimationsManager::instance.Get()) animations->ShowWorldAlertTexts(Localize(key));
 }
 
 // ---- Saved state -------------------------------------------------------------------------

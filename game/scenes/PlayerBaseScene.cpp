@@ -1,5 +1,7 @@
 #include "game/scenes/PlayerBaseScene.h"
 
+#include "game/scenes/GameNameChecks.h"
+
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/scenes/AudioSection.h"
@@ -8,7 +10,6 @@
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FarmingSection.h"
 #include "game/scenes/FeedbackSection.h"
-#include "game/scenes/GameNameChecks.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
