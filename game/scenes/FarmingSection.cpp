@@ -265,7 +265,7 @@ SceneObject& SelectionButton(SceneObject& parent, const std::string& name, Vec2 
     SceneObject& hint = UiFactory::Rect(object, "Hint", {0.5f, 1}, {0, 12}, {size + 30, 20});
     UiFactory::PlainText(hint, 14, UiFactory::kCream);
     hint.AddComponent<LocalizedText>().key = hintKey;
-    UiFactory::Icon(object, "Icon", nullptr, kCentre, {0, 0}, {size * 0.62f, size * 0.62f});
+    UiFactory::Icon(object, "Icon", UiFactory::Sprite("icon/trans"), kCentre, {0, 0}, {size * 0.62f, size * 0.62f});
     return object;
 }
 
