@@ -304,3 +304,23 @@ TEST(WateringCan, TheFillButtonShowsOnlyOnEnteringAWaterZoneWithTheCanSelectedAn
         EXPECT_FALSE(button.ActiveSelf()) << c.what << ": leaving hides it";
     }
 }
+
+TEST(FarmToolsManager, DroppingOrDestroyingTheLastPickedToolOrSeedClearsThePick) {
+    Garden game;
+    game.GiveKit(2);
+    game.Use(kHoe);
+    Tools().SelectSeed(kCarrotSeeds);
+    InventoryTestGame::Select(Garden::Bag(0));
+    Garden::Inv().DropItem();
+    EXPECT_EQ(Tools().selectedTool, -1) << "the hoe left the bag";
+    EXPECT_EQ(game.Store().GetInt(SaveKeys::kToolPick), -1);
+
+    InventoryTestGame::Select(Garden::Bag(3));
+    Garden::Inv().DropItem();
+    EXPECT_EQ(Tools().selectedSeed, kCarrotSeeds) << "one seed is still in the bag";
+    EXPECT_EQ(Tools().selectedSeedAmountTextPC->text, "1");
+    InventoryTestGame::Select(Garden::Bag(3));
+    Garden::Inv().DestrotItem();
+    EXPECT_EQ(Tools().selectedSeed, -1);
+    EXPECT_EQ(Tools().selectedSeedAmountTextPC->text, "");
+}

@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFile.h"
@@ -39,7 +38,8 @@ TEST(CropsListSO, EveryCatalogueSeedGrowsACropWithSixLooks) {
             if (crop.seedsItem != seed.itemCode) continue;
             ++growing;
             EXPECT_TRUE(Catalogue().Contains(crop.cropPefab)) << seed.itemName;
-            EXPECT_EQ(crop.stageSpriteNames.size(), static_cast<size_t>(CropsListSO::kStageCount)) << seed.itemName;
+            EXPECT_EQ(crop.stageSpriteNames.size(), static_cast<size_t>(CropsListSO::kStageCount))
+                << seed.itemName;
         }
         EXPECT_EQ(growing, 1) << seed.itemName;
     }
