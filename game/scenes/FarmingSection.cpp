@@ -304,7 +304,7 @@ SceneObject& BuildToolOptions(SceneObject& parent, const std::string& name, Vec2
             m.ToggleToolOptionsPC(true);
         }
     });
-    UiFactory::Button(panel, "Close", "Farming.Close", {1, 0.5f}, {-46, 0}, {80, 48}, close);
+    UiFactory::Button(panel, "Close", "Farming.Close", {1, 0.5f}, {-12, 0}, {80, 48}, close);
     UiFactory::Navigable(panel, first, close);
     panel.SetActive(false);
     return panel;
