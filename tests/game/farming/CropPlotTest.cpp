@@ -324,3 +324,24 @@ TEST(FarmToolsManager, DroppingOrDestroyingTheLastPickedToolOrSeedClearsThePick)
     EXPECT_EQ(Tools().selectedSeed, -1);
     EXPECT_EQ(Tools().selectedSeedAmountTextPC->text, "");
 }
+
+TEST(CropPlot, ComingBackAfterTheLastWaitShowsTheCropRipeOnceThePlotsAreRestored) {
+    MemoryStore store;
+    const std::string u = "FarmPlot_7";
+    store.SetInt(SaveKeys::CropId(u), 2);
+    store.SetInt(SaveKeys::CropStageComplete(u, 0), 1);
+    store.SetInt(SaveKeys::CropStageComplete(u, 1), 1);
+    for (int j = 0; j < CropBaseObject::kStageStartedCount; ++j)
+        store.SetInt(SaveKeys::CropStageStarted(u, j), 1);
+    // The fifth watering was given three hours before the game starts again.
+    const uint64_t start = WallClock::TicksFromDate(2026, 6, 1, 10);
+    store.SetString(SaveKeys::LastTimeClicked(u),
+                    std::to_string(start - 3 * 3600 * WallClock::kTicksPerSecond));
+    Garden game(&store, start);
+    EXPECT_TRUE(Base(7).isStageCompleted[6]) << "the whole chain of growth steps";
+    EXPECT_EQ(Base(7).emoteIcon->sprite, Tools().farmingSettingsSO.basketIcon);
+    EXPECT_EQ(Base(7).groundSprite->sprite, Tools().farmingSettingsSO.groundClean);
+    EXPECT_EQ(Base(7).cropSprite->sprite, Tools().ReturnCropStageSprite(2, 5));
+    EXPECT_EQ(Plot(7).Time->text, Localize("Farming.Ready"));
+    EXPECT_TRUE(Plot(7).ClickButton->interactable);
+}
