@@ -8,9 +8,9 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/farming/CropBaseObject.h"
+#include "game/farming/FarmAlerts.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/farming/WateringCanManager.h"
-#include "game/feedback/AnimationsManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/InventorySlot.h"
 #include "game/upkeep/RelicManager.h"
@@ -24,16 +24,6 @@ constexpr int kSownStage = 1;
 constexpr int kRipeStage = 6;
 constexpr int kNeverStage = 7;
 constexpr int kLastWatering = 4;
-
-void WorldAlert(const char* key) {
-    if (AnimationsManager* animations = AnimationsManager::instance.Get())
-        animations->ShowWorldAlertTexts(Localize(key));
-}
-
-void BorderAlert(const Sprite* picture, const std::string& text) {
-    if (AnimationsManager* animations = AnimationsManager::instance.Get())
-        animations->ShowBorderUIAlert(picture, text);
-}
 
 template <typename Play>
 void PlaySound(Play play) {
@@ -78,7 +68,7 @@ void CropTimer::LoadStageFlags(CropBaseObject& plot) {
 // ---- The action ----------------------------------------------------------------------------
 
 void CropTimer::CropAction() {
-    if (!inRange) return WorldAlert("AlertResourceObjects.FarAway");
+    if (!inRange) return FarmAlerts::World("AlertResourceObjects.FarAway");
     CropBaseObject* plot = cropBaseObject.Get();
     if (!plot) return;
     const auto& done = plot->isStageCompleted;
@@ -91,7 +81,7 @@ void CropTimer::CropAction() {
 }
 
 void CropTimer::Hoe(CropBaseObject& plot) {
-    if (SelectedTool() != kHoeCode) return WorldAlert("Alerts.EquipHoe");
+    if (SelectedTool() != kHoeCode) return FarmAlerts::World("Alerts.EquipHoe");
     const FarmToolsManager* tools = FarmToolsManager::instance.Get();
     const FarmingSettingsSO& looks = tools->farmingSettingsSO;
     plot.ShowLook(looks.plantSeed, looks.groundClean, looks.transSprite);
@@ -104,7 +94,7 @@ void CropTimer::Hoe(CropBaseObject& plot) {
 void CropTimer::Plant(CropBaseObject& plot) {
     FarmToolsManager* tools = FarmToolsManager::instance.Get();
     InventoryManager* inventory = InventoryManager::instance.Get();
-    if (!tools || tools->selectedSeed == -1) return WorldAlert("Alerts.PickASeed");
+    if (!tools || tools->selectedSeed == -1) return FarmAlerts::World("Alerts.PickASeed");
     const int seed = tools->selectedSeed;
     if (!inventory || inventory->ReturnItemQuantityByItemCode(seed) < 1) return;
     if (InventorySlot* slot = inventory->ReturnInventorySlotByItemCode(seed))
@@ -123,7 +113,7 @@ void CropTimer::Plant(CropBaseObject& plot) {
         CropBaseObject::PlayParticles(plot.plantDustParticles);
         PlaySound(&SoundManager::PlayPlantSound);
         const ItemDef* seedItem = inventory->ReturnItemScriptByItemCode(seed);
-        BorderAlert(seedItem ? seedItem->itemSprite : nullptr, Localize("Farming.Planted"));
+        FarmAlerts::Border(seedItem ? seedItem->itemSprite : nullptr, Localize("Farming.Planted"));
         if (inventory->ReturnItemQuantityByItemCode(seed) < 1) tools->ResetToolOrSeed(false);
         tools->UpdateSeedUIOnGameLoad();
         tools->SaveSeedPick();
@@ -133,12 +123,12 @@ void CropTimer::Plant(CropBaseObject& plot) {
 bool CropTimer::Water(CropBaseObject& plot, int stage) {
     // A wrong tool lets the later stages be checked too; they cannot match, so nothing happens.
     if (SelectedTool() != kWateringCanCode) {
-        WorldAlert("Alerts.PickWateringCan");
+        FarmAlerts::World("Alerts.PickWateringCan");
         return false;
     }
     WateringCanManager* can = WateringCanManager::instance.Get();
     if (!can || !can->IsEnoughWaterToWaterCrop()) {
-        WorldAlert("Alerts.Farming.NotEnoughWater");
+        FarmAlerts::World("Alerts.Farming.NotEnoughWater");
         return true;
     }
     const FarmToolsManager* tools = FarmToolsManager::instance.Get();
@@ -157,7 +147,7 @@ bool CropTimer::Water(CropBaseObject& plot, int stage) {
 }
 
 void CropTimer::Harvest(CropBaseObject& plot) {
-    if (SelectedTool() != kBasketCode) return WorldAlert("Alerts.PickBasket");
+    if (SelectedTool() != kBasketCode) return FarmAlerts::World("Alerts.PickBasket");
     const FarmToolsManager* tools = FarmToolsManager::instance.Get();
     const CropSO* crop = tools->ReturnCropSOByCropID(plot.curCropID);
     const InventoryManager* inventory = InventoryManager::instance.Get();

@@ -18,9 +18,9 @@
 #include "game/core/SaveKeys.h"
 #include "game/farming/CropBaseObject.h"
 #include "game/farming/CropTimer.h"
+#include "game/farming/FarmAlerts.h"
 #include "game/farming/SeedUI.h"
 #include "game/farming/WateringCanManager.h"
-#include "game/feedback/AnimationsManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/player/PlayerMovement.h"
 
@@ -57,16 +57,6 @@ void Toggle(const ObjectRef<SceneObject>& object) {
 
 void ClickSound() {
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->ClickSound();
-}
-
-void WorldAlert(const char* key) {
-    if (AnimationsManager* animations = AnimationsManager::instance.Get())
-        animations->ShowWorldAlertTexts(Localize(key));
-}
-
-void BorderAlert(const Sprite* picture, const std::string& text) {
-    if (AnimationsManager* animations = AnimationsManager::instance.Get())
-        animations->ShowBorderUIAlert(picture, text);
 }
 
 int BagCount(int itemCode) {
@@ -154,15 +144,15 @@ void FarmToolsManager::ShowSeed(const Sprite* picture, int count) {
 void FarmToolsManager::SelectTool(int itemCode) {
     const ItemDef* tool = CatalogueTool(itemCode);
     if (!tool) return;
-    if (itemCode == selectedTool) return WorldAlert("Alerts.Farming.SameTool");
-    if (!InBag(itemCode)) return WorldAlert("AlertPet.RequiredItemIsMissing");
+    if (itemCode == selectedTool) return FarmAlerts::World("Alerts.Farming.SameTool");
+    if (!InBag(itemCode)) return FarmAlerts::World("AlertPet.RequiredItemIsMissing");
     selectedTool = itemCode;
     ShowTool(tool->itemSprite);
     ClickSound();
     // Whichever choice panel was open closes.
     SetShown(toolsOptionGOUI_Mobile, false);
     SetShown(toolsOptionGOUI_PC, false);
-    BorderAlert(tool->itemSprite, Localize(tool->localNameKey) + " " + Localize("Alerts.Tool.Picked"));
+    FarmAlerts::Border(tool->itemSprite, Localize(tool->localNameKey) + " " + Localize("Alerts.Tool.Picked"));
     SaveToolPick();
     UpdateWaterBar();
 }
@@ -179,8 +169,8 @@ void FarmToolsManager::SelectSeed(int itemCode) {
     const InventoryManager* inventory = InventoryManager::instance.Get();
     const ItemDef* cropItem =
         crop && inventory ? inventory->ReturnItemScriptByItemCode(crop->cropPefab) : nullptr;
-    BorderAlert(cropItem ? cropItem->itemSprite : seed->itemSprite,
-                Localize(seed->localNameKey) + " " + Localize("Alerts.Tool.Picked"));
+    FarmAlerts::Border(cropItem ? cropItem->itemSprite : seed->itemSprite,
+                       Localize(seed->localNameKey) + " " + Localize("Alerts.Tool.Picked"));
     SaveSeedPick();
 }
 

@@ -7,6 +7,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
+#include "game/farming/FarmAlerts.h"
 #include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
 
@@ -50,21 +51,17 @@ void WateringCanManager::ReduceWater() {
         SaveWaterCanAmount();
         return;
     }
-    if (AnimationsManager* animations = AnimationsManager::instance.Get())
-        animations->ShowWorldAlertTexts(Localize("Alerts.Farming.WateringCanEmpty"));
+    FarmAlerts::World("Alerts.Farming.WateringCanEmpty");
 }
 
 void WateringCanManager::AddWater() {
-    AnimationsManager* animations = AnimationsManager::instance.Get();
-    if (curWaterAmount >= maxWaterAmount) {
-        if (animations) animations->ShowWorldAlertTexts(Localize("Alerts.Farming.WateringCanAlreadyFull"));
-        return;
-    }
+    if (curWaterAmount >= maxWaterAmount) return FarmAlerts::World("Alerts.Farming.WateringCanAlreadyFull");
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayWaterSplashSound();
     curWaterAmount = maxWaterAmount;
     UpdateWaterBarUI();
-    if (animations)
-        animations->ShowBorderUIAlert(animations->waterIcon, Localize("Alerts.Farming.WateringCanFilled"));
+    const AnimationsManager* animations = AnimationsManager::instance.Get();
+    FarmAlerts::Border(animations ? animations->waterIcon : nullptr,
+                       Localize("Alerts.Farming.WateringCanFilled"));
     ShowFillButtons(false);
     SaveWaterCanAmount();
 }

@@ -253,6 +253,17 @@ std::function<void()> OnManager(std::function<void(T&)> call) {
     };
 }
 
+/// Opens or closes the tool choice of one layout, with its click.
+std::function<void()> ToggleToolOptions(bool mobile) {
+    return OnManager<FarmToolsManager>([mobile](FarmToolsManager& m) {
+        if (mobile) {
+            m.ToggleToolOptionsMobile(true);
+        } else {
+            m.ToggleToolOptionsPC(true);
+        }
+    });
+}
+
 /// A selection button: its slot, the hint (child 0), the picture of the choice (child 1) and,
 /// for the seed, the bag count.
 SceneObject& SelectionButton(SceneObject& parent, const std::string& name, Vec2 position, float size,
@@ -265,7 +276,8 @@ SceneObject& SelectionButton(SceneObject& parent, const std::string& name, Vec2 
     SceneObject& hint = UiFactory::Rect(object, "Hint", {0.5f, 1}, {0, 12}, {size + 30, 20});
     UiFactory::PlainText(hint, 14, UiFactory::kCream);
     hint.AddComponent<LocalizedText>().key = hintKey;
-    UiFactory::Icon(object, "Icon", UiFactory::Sprite("icon/trans"), kCentre, {0, 0}, {size * 0.62f, size * 0.62f});
+    UiFactory::Icon(object, "Icon", UiFactory::Sprite("icon/trans"), kCentre, {0, 0},
+                    {size * 0.62f, size * 0.62f});
     return object;
 }
 
@@ -297,13 +309,7 @@ SceneObject& BuildToolOptions(SceneObject& parent, const std::string& name, Vec2
         UiFactory::Icon(button, "Icon", tool.itemSprite, kCentre, {0, 0}, {44, 44});
         if (!first) first = &button;
     }
-    auto close = OnManager<FarmToolsManager>([mobile](FarmToolsManager& m) {
-        if (mobile) {
-            m.ToggleToolOptionsMobile(true);
-        } else {
-            m.ToggleToolOptionsPC(true);
-        }
-    });
+    auto close = ToggleToolOptions(mobile);
     UiFactory::Button(panel, "Close", "Farming.Close", {1, 0.5f}, {-12, 0}, {80, 48}, close);
     UiFactory::Navigable(panel, first, close);
     panel.SetActive(false);
@@ -325,15 +331,8 @@ void BuildBar(SceneObject& layer, const BarLayout& layout, FarmToolsManager& too
                                        {2 * b + 36, b + 40});
     UiFactory::SkinImage(bar, "ui/dark_panel").color = {1, 1, 1, 0.85f};
     const bool mobile = layout.mobile;
-    SceneObject& tool =
-        SelectionButton(bar, "SelectedTool" + suffix, {-(b / 2 + 6), -8}, b, "Farming.ToolButton",
-                        OnManager<FarmToolsManager>([mobile](FarmToolsManager& m) {
-                            if (mobile) {
-                                m.ToggleToolOptionsMobile(true);
-                            } else {
-                                m.ToggleToolOptionsPC(true);
-                            }
-                        }));
+    SceneObject& tool = SelectionButton(bar, "SelectedTool" + suffix, {-(b / 2 + 6), -8}, b,
+                                        "Farming.ToolButton", ToggleToolOptions(mobile));
     SceneObject& seed = SelectionButton(
         bar, "SelectedSeed" + suffix, {b / 2 + 6, -8}, b, "Farming.SeedButton",
         OnManager<FarmToolsManager>([](FarmToolsManager& m) { m.ToggleSeedsAmountTab(true); }));
