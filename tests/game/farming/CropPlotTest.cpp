@@ -19,6 +19,7 @@
 #include "game/farming/FarmToolsManager.h"
 #include "game/farming/WateringCanManager.h"
 #include "game/player/PlayerMovement.h"
+#include "game/upkeep/RelicManager.h"
 #include "harness/PlayedGame.h"
 #include "tests/game/items/InventoryTestGame.h"
 
@@ -344,4 +345,25 @@ TEST(CropPlot, ComingBackAfterTheLastWaitShowsTheCropRipeOnceThePlotsAreRestored
     EXPECT_EQ(Base(7).cropSprite->sprite, Tools().ReturnCropStageSprite(2, 5));
     EXPECT_EQ(Plot(7).Time->text, Localize("Farming.Ready"));
     EXPECT_TRUE(Plot(7).ClickButton->interactable);
+}
+
+TEST(CropPlot, AHarvestGivesOneCropOrTwoUnderTheCropsProduceRelic) {
+    struct Case {
+        RelicType relic;
+        int crops;
+    };
+    for (const Case& c :
+         {Case{RelicType::NONE, 1}, Case{RelicType::Watering_Can, 1}, Case{RelicType::Crops_Produce, 2}}) {
+        Garden game;
+        game.GiveKit(0);
+        CropBaseObject& plot = Base(9);
+        plot.curCropID = 0;
+        for (int i = 0; i <= 6; ++i) plot.isStageCompleted[static_cast<size_t>(i)] = true;
+        RelicManager::instance->CurrentActiveRelicType = c.relic;
+        game.StandAt(9);
+        game.Use(kBasket);
+        Plot(9).CropAction();
+        game.h->Step(1.5f);
+        EXPECT_EQ(Garden::Inv().ReturnItemQuantityByItemCode(kCarrot), c.crops) << EnumName(c.relic);
+    }
 }
