@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/farming/CropBaseObject.h"
 #include "game/farming/CropTimer.h"
@@ -26,6 +27,14 @@ constexpr int kCarrot = 6100;
 void Teleport(GameHarness& h, Vec3 to) {
     h.Find(PlayerMovement::kHostName)->transform().SetPosition({to.x, to.y, 0.0f});
     h.StepFrames(3);
+}
+
+void PressLeftTrigger(GameHarness& h) {
+    InputSystem& input = h.Runtime().System<InputSystem>();
+    input.InjectGamepadButton(1, GamepadButton::LeftTrigger, true);
+    h.StepFrames(2);
+    input.InjectGamepadButton(1, GamepadButton::LeftTrigger, false);
+    h.StepFrames(2);
 }
 
 }  // namespace
@@ -77,7 +86,11 @@ TEST(FarmingPlayThrough, ANewCharacterHoesPlantsFillsTheCanWatersWaitsAndHarvest
 
     Teleport(h, field);
     for (int watering = 0; watering < 5; ++watering) {
-        h.PressKey(Key::X);
+        if (watering % 2 == 0) {
+            h.PressKey(Key::X);
+        } else {
+            PressLeftTrigger(h);  // the gamepad's way to act on the plot
+        }
         EXPECT_TRUE(crop.isStageStarted[static_cast<size_t>(watering)]) << "watering " << watering;
         h.PressKey(Key::X);  // pressed again while it grows: the button waits
         if (watering < 4) {
