@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/app/Runtime.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
@@ -74,6 +76,8 @@ void UpdateWaterBar() {
 }
 
 bool IsPlotKeyPressed() {
+    // Typing a name must not also work the field.
+    if (Runtime::HasCurrent() && Runtime::Current().System<UISystem>().IsTextInputActive()) return false;
     if (Input::GetKeyDown(Key::X)) return true;
     const Gamepad* pad = InputSystem::Current().CurrentGamepad();
     return pad && pad->WasPressedThisFrame(GamepadButton::LeftTrigger);
