@@ -57,8 +57,8 @@ constexpr float kTileCentreUp = 0.5f;
 /// The touch area that tells the plot the character is next to it (world units).
 constexpr Vec2 kPlotTouchSize{1.3f, 1.3f};
 /// The action button over the plot: its size (canvas units) and its place above the plot.
-constexpr float kPlotButtonSize = 34.0f;
-constexpr Vec2 kPlotButtonOffset{0.0f, 0.4f};
+constexpr float kPlotButtonSize = 28.0f;
+constexpr Vec2 kPlotButtonOffset{0.0f, 0.28f};
 
 struct ParticleLook {
     Color colour;
@@ -114,7 +114,7 @@ Button& BuildPlotButton(SceneObject& holder, SceneObject& plot, CropTimer& timer
     button.onClick.AddListener([ref] {
         if (CropTimer* plotTimer = ref.Get()) plotTimer->CropAction();
     });
-    base.emoteIcon = &UiFactory::Icon(object, "Emote", nullptr, kCentre, {0, 0}, {26, 26});
+    base.emoteIcon = &UiFactory::Icon(object, "Emote", nullptr, kCentre, {0, 0}, {22, 22});
     Text& label = UiFactory::PlainText(object, "Time", {0.5f, 0}, {0, -16}, {140, 22}, 15, UiFactory::kCream);
     timer.Time = &label;
     timer.timeLabelGO = &label.sceneObject();
