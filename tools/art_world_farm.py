@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-# Writes data/sprites/world/farm.spr: the animal pen's pieces (troughs, hay, a coop) and the
-# greenhouse. Run from the repo root: python3 tools/art_world_farm.py
+# Writes data/sprites/world/farm.spr: the animal pen's pieces (troughs, hay, a coop), the
+# greenhouse, and the crop plots' pictures (tools/art_world_crops.py). Run from the repo root: python3 tools/art_world_farm.py
 #
 # The pen's fence is the fence set of buildings.spr. The greenhouse is a frame over
 # see-through glass (the palette's world_glass colours carry alpha), composed as one sprite.
@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from art_world_lib import Canvas, SprFile  # noqa: E402
 from data_out import data_dir  # noqa: E402
 from art_world_buildings import ROOF_RED, PLANKS, eave, roof, wall  # noqa: E402
+from art_world_crops import add_crop_sprites  # noqa: E402
 
 OUT = data_dir("sprites", "world")
 
@@ -211,6 +212,7 @@ is see-through. greenhouse_planter: a soil box for a greenhouse plant.""")
     spr.sprite("greenhouse_frame", frame, pivot=(32, 53))
     spr.compose("greenhouse", ["greenhouse_shadow", "greenhouse_glass", "greenhouse_frame"], pivot=(32, 53))
     spr.sprite("greenhouse_planter", Canvas.parse(PLANTER), pivot=(8, 12))
+    add_crop_sprites(spr)
     spr.write(os.path.join(OUT, "farm.spr"))
 
 

@@ -21,6 +21,7 @@ import random
 
 from data_out import data_file
 import map_chest
+import map_farm
 import map_tmj
 from map_gathering import add_gathering_points
 from map_enchant import place_enchanting_corner
@@ -313,6 +314,7 @@ for kind, tx, ty in ENEMY_SPOTS:
 
 add_gathering_points(objects, ground, GRASS, free, place, reserved)
 place_fishing_spots(objects, land_at, free, reserved, lane_x, dock_tiles, CX, CY)
+map_farm.add_farm(objects, land, reserved, (gx0, gx1, gy0, gy1))
 
 # ---- Shore overlays and collision -----------------------------------------------------------
 shore = shore_layer(land, GID)

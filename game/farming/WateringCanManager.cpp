@@ -1,14 +1,33 @@
 #include "game/farming/WateringCanManager.h"
 
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/UIImage.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
+#include "game/farming/FarmAlerts.h"
+#include "game/farming/FarmToolsManager.h"
+#include "game/feedback/AnimationsManager.h"
 
 using namespace engine;
 
 namespace game {
 
 ObjectRef<WateringCanManager> WateringCanManager::instance;
+
+namespace {
+
+void SetShown(const ObjectRef<SceneObject>& object, bool shown) {
+    if (SceneObject* target = object.Get()) target->SetActive(shown);
+}
+
+void SetFill(const ObjectRef<UIImage>& image, float amount) {
+    if (UIImage* fill = image.Get()) fill->fillAmount = amount;
+}
+
+}  // namespace
 
 void WateringCanManager::Awake() {
     RegisterManager(instance, *this, DuplicateAction::RemoveObject,
@@ -17,16 +36,37 @@ void WateringCanManager::Awake() {
 
 void WateringCanManager::Start() {
     LoadWaterCanAMount();
+    UpdateWaterBarUI();
+    ShowFillButtons(false);
 }
 
 void WateringCanManager::LoadWaterCanAMount() {
     curWaterAmount = Storage::Current().GetFloat(SaveKeys::kWaterCanAmount);
 }
 
-// ---- Capacity (the watering-can relic) -----------------------------------------------------
+void WateringCanManager::ReduceWater() {
+    if (curWaterAmount >= waterCostForOneCast) {
+        curWaterAmount -= waterCostForOneCast;
+        UpdateWaterBarUI();
+        SaveWaterCanAmount();
+        return;
+    }
+    FarmAlerts::World("Alerts.Farming.WateringCanEmpty");
+}
+
+void WateringCanManager::AddWater() {
+    if (curWaterAmount >= maxWaterAmount) return FarmAlerts::World("Alerts.Farming.WateringCanAlreadyFull");
+    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayWaterSplashSound();
+    curWaterAmount = maxWaterAmount;
+    UpdateWaterBarUI();
+    const AnimationsManager* animations = AnimationsManager::instance.Get();
+    FarmAlerts::Border(animations ? animations->waterIcon : nullptr,
+                       Localize("Alerts.Farming.WateringCanFilled"));
+    ShowFillButtons(false);
+    SaveWaterCanAmount();
+}
 
 void WateringCanManager::UpdateMaxWaterAmount(float bonusAmount, bool isAdd) {
-    constexpr float kBaseMaxWaterAmount = 100.0f;
     if (isAdd) {
         maxWaterAmount += bonusAmount;
     } else {
@@ -38,6 +78,26 @@ void WateringCanManager::UpdateMaxWaterAmount(float bonusAmount, bool isAdd) {
             SaveWaterCanAmount();
         }
     }
+    UpdateWaterBarUI();
+}
+
+void WateringCanManager::IsWaterBarShouldBeActivated() {
+    UpdateWaterBarUI();
+    const FarmToolsManager* tools = FarmToolsManager::instance.Get();
+    const bool shown = tools && tools->selectedTool == FarmToolsManager::kWateringCanCode;
+    SetShown(waterBarGOMobile, shown);
+    SetShown(waterBarGOPC, shown);
+}
+
+void WateringCanManager::UpdateWaterBarUI() {
+    const float level = maxWaterAmount > 0.0f ? curWaterAmount / maxWaterAmount : 0.0f;
+    SetFill(fillImageMobile, level);
+    SetFill(fillImagePC, level);
+}
+
+void WateringCanManager::ShowFillButtons(bool shown) {
+    SetShown(fillWaterButGOMobile, shown);
+    SetShown(fillWaterButGOPC, shown);
 }
 
 // ---- Saved state -------------------------------------------------------------------------
@@ -47,7 +107,7 @@ void WateringCanManager::SaveWaterCanAmount() {
 }
 
 void WateringCanManager::ResetWaterCanAmount() {
-    Storage::Current().SetFloat(SaveKeys::kWaterCanAmount, 100.0f);
+    Storage::Current().SetFloat(SaveKeys::kWaterCanAmount, kBaseMaxWaterAmount);
 }
 
 }  // namespace game

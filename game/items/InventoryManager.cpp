@@ -16,6 +16,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
+#include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/items/ChestStorageManager.h"
 #include "game/items/CoinsManager.h"
@@ -630,9 +631,12 @@ void InventoryManager::AddCoins(int amount) const {
 void InventoryManager::DropItem() {
     InventorySlot* slot = selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
     if (!slot || slot->itemQuantity < 1 || slot->isEmpty) return;
-    ProcessItemToDrop(slot->itemCode);
+    const int itemCode = slot->itemCode;
+    ProcessItemToDrop(itemCode);
     ClickSound();
     RefreshOrResetQuickSlot(*slot);
+    // A farm tool or seed that left the bag is no longer offered as the bar's selection.
+    if (FarmToolsManager* tools = FarmToolsManager::instance.Get()) tools->IsToolOrSeedStilExists(itemCode);
 }
 
 void InventoryManager::ProcessItemToDrop(int itemCode) {
@@ -662,6 +666,7 @@ void InventoryManager::CloseDestroyItemTab() {
 void InventoryManager::DestrotItem() {
     InventorySlot* slot = selectedSlotType == InventoryType::MainInventory ? SlotAt(selectedSlotNum) : nullptr;
     if (!slot || !slot->isSelected || !slot->HoldsItem()) return;
+    const int itemCode = slot->itemCode;
     slot->ResetItemSettings();
     RefreshOrResetQuickSlot(*slot);
     ResetDescription();
@@ -670,6 +675,7 @@ void InventoryManager::DestrotItem() {
     InitializePlayerStatsByWeapon();
     if (PlayerStatsManager* stats = PlayerStatsManager::instance.Get()) stats->UpdatePlayerStats();
     Save();
+    if (FarmToolsManager* tools = FarmToolsManager::instance.Get()) tools->IsToolOrSeedStilExists(itemCode);
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundManager.h"
+#include "game/farming/FarmToolsManager.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/items/ChestStorageManager.h"
 #include "game/items/CoinsManager.h"
@@ -256,6 +257,10 @@ bool PlaceMaterial(InventoryManager& inventory, const ItemDef& item, const std::
             AddNewItem(inventory, *slot, item, source, worldItem);
             placed = true;
         }
+    }
+    // A seed more in the bag shows in the farm bar's count of the selected seed.
+    if (placed) {
+        if (FarmToolsManager* tools = FarmToolsManager::instance.Get()) tools->UpdateSeedUIOnGameLoad();
     }
     return placed;
 }

@@ -48,9 +48,8 @@ constexpr WorldItemPlacement kWorldItems[] = {
     {2, {-3.5f, -4.0f}},
 };
 
-/// The builder's checks, with every sprite the art provides besides the atlas: the project's own
-/// sprites and the packaged textures of sprites/textures.json (their names, whether or not their
-/// files load here).
+}  // namespace
+
 DesignNameChecks ArtNames(const PlayerBaseBuilder& builder) {
     auto names = std::make_shared<std::set<std::string, std::less<>>>();
     if (const PixelArtLibrary* art = builder.context.art) {
@@ -69,6 +68,8 @@ DesignNameChecks ArtNames(const PlayerBaseBuilder& builder) {
     };
     return checks;
 }
+
+namespace {
 
 void PlaceWorldItems(PlayerBaseBuilder& builder, const InventoryManager& inventory) {
     SceneObject& holder = builder.world.CreateChild("WorldItems");

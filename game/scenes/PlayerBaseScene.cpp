@@ -10,6 +10,7 @@
 #include "game/scenes/ChestStorageSection.h"
 #include "game/scenes/EnchantSection.h"
 #include "game/scenes/EnemiesSection.h"
+#include "game/scenes/FarmingSection.h"
 #include "game/scenes/FeedbackSection.h"
 #include "game/scenes/GatheringSection.h"
 #include "game/scenes/FishOvenSection.h"
@@ -53,8 +54,10 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildFeedbackSection(builder);
     BuildSaveSection(builder);
     BuildPlayerSection(builder);
+    BuildFarmingLayers(builder);
     BuildEnemiesSection(builder);
     BuildItemsSection(builder);
+    BuildFarmingSection(builder);
     BuildLootSection(builder);
     BuildChestStorageSection(builder);
     BuildRepairSection(builder);

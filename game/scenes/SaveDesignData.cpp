@@ -198,7 +198,8 @@ void LoadResidents(const std::string& dir, SaveDesignData& data) {
 void LoadCrops(const std::string& dir, SaveDesignData& data) {
     DesignFile file(dir + "/crops.json");
     Reader root = file.Root();
-    root.AllowOnly({"plots"});
+    // The crops and the plots' shared pictures are read with the farm (CropsListSO).
+    root.AllowOnly({"plots", "crops", "settings"});
     std::set<std::string> seen;
     for (const auto& [value, path] : root.Array("plots", true)) {
         Reader plot(*value, file.path, path);

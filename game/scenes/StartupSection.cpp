@@ -37,9 +37,10 @@ constexpr float kThankYouHeight = 170;
 constexpr float kNewCharacterTop = kThankYouTop + kThankYouHeight + 12;
 constexpr Color kNight = Color::FromBytes(16, 24, 38);
 
-// What a new character is given: the farm and gathering tools (their codes are fixed by the game).
+// What a new character is given: the farm and gathering tools (their codes are fixed by the game),
+// and a few carrot and potato seeds so that the first crops can be planted at once.
 const std::vector<PlayerStatsManager::StartingItem> kStartingItems = {
-    {350, 1}, {354, 1}, {353, 1}, {355, 1}, {352, 1}, {351, 1}, {8027, 5},
+    {350, 1}, {354, 1}, {353, 1}, {355, 1}, {352, 1}, {351, 1}, {8027, 5}, {5000, 3}, {5001, 3},
 };
 
 template <typename T>
