@@ -73,7 +73,7 @@ void BuildMiniGamePanel(SceneObject& canvas, FishingManager& fishing, FishingMin
     const bool touch = platform == Platform::Android || platform == Platform::iOS;
     SceneObject& panel =
         touch ? UiFactory::Rect(canvas, "FishingMiniGameTab", {0.0f, 0.5f}, {300, -54}, {230, 470})
-              : UiFactory::Rect(canvas, "FishingMiniGameTab", {1.0f, 0.5f}, {-150, -54}, {230, 470});
+              : UiFactory::Rect(canvas, "FishingMiniGameTab", {1.0f, 0.5f}, {-190, -54}, {230, 470});
     UiFactory::SkinImage(panel, "ui/dark_panel");
     UiFactory::Label(panel, "FishingMiniGameHint", "Fishing.HoldToReel", kTop, {0, -8}, {210, 36}, 18,
                      UiFactory::kCream);
