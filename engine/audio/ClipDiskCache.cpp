@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/StoragePaths.h"
 
 namespace engine {
 namespace {
@@ -38,11 +39,7 @@ uint64_t ChecksumOf(std::span<const float> samples) {
 }  // namespace
 
 std::string ClipDiskCache::DefaultFolder(const std::string& application) {
-    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-    if (cacheHome && cacheHome[0] == '/') return std::string(cacheHome) + "/" + application + "/sounds";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.cache/" + application + "/sounds";
-    return {};
+    return UserCacheFolder(application) + "/sounds";
 }
 
 uint64_t ClipDiskCache::Hash(std::string_view bytes, uint64_t seed) {

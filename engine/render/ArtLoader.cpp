@@ -1,17 +1,77 @@
 #include "engine/render/ArtLoader.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
+#include "engine/core/ContentHash.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunningProgram.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PixelArtLoader.h"
 #include "engine/render/PixelArtTextureManifest.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace engine {
+namespace {
 
-PixelArtLibrary ArtLoader::Load(const std::string& dataDir, SpriteAtlas& atlas, ImageDecoder& decoder) {
+namespace fs = std::filesystem;
+
+// Raised whenever what goes into the key changes, so older keys can never match.
+constexpr uint64_t kKeyVersion = 1;
+
+/// Adds a file's name (as the key knows it) and its bytes; false when it cannot be read.
+bool AddFile(ContentHash& hash, const std::string& name, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    hash.AddField(name);
+    hash.AddField(bytes);
+    return true;
+}
+
+/// The sprite folder's palette and sprite files, in the order PixelArtLoader reads them.
+bool AddSpriteFolder(ContentHash& hash, const std::string& spriteDir) {
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(spriteDir, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".spr") files.push_back(entry.path());
+    }
+    if (error) return false;
+    std::sort(files.begin(), files.end());
+    if (!AddFile(hash, "palette.txt", spriteDir + "/palette.txt")) return false;
+    for (const fs::path& file : files) {
+        if (!AddFile(hash, fs::relative(file, spriteDir).generic_string(), file.string())) return false;
+    }
+    hash.AddNumber(files.size());
+    return true;
+}
+
+/// The texture list and every texture file it names, by the name the list gives it.
+bool AddTextures(ContentHash& hash, const std::string& manifestPath) {
+    std::error_code error;
+    if (!fs::exists(manifestPath, error)) {
+        hash.AddField("no textures");
+        return !error;
+    }
+    if (!AddFile(hash, "textures.json", manifestPath)) return false;
+    try {
+        const PixelArtTextureManifest manifest = PixelArtTextureManifest::Load(manifestPath);
+        for (const PixelArtTexture& texture : manifest.Resolve(PixelArtTextureManifest::BaseFolder())) {
+            if (!AddFile(hash, texture.relativePath, texture.path)) return false;
+        }
+    } catch (const DataError&) {
+        return false;  // the build reports it
+    }
+    return true;
+}
+
+PixelArtLibrary Build(const std::string& dataDir, SpriteAtlas& atlas, ImageDecoder& decoder) {
     std::string spriteDir = dataDir + "/sprites";
     PixelArtLibrary library = PixelArtLoader::LoadFolder(spriteDir);
     library.AddToAtlas(atlas);
@@ -31,8 +91,41 @@ PixelArtLibrary ArtLoader::Load(const std::string& dataDir, SpriteAtlas& atlas, 
         }
     }
     for (PixelArtClip& clip : PixelArtTextureManifest::Clips(textures)) library.AddClip(std::move(clip));
+    return library;
+}
+
+}  // namespace
+
+PixelArtLibrary ArtLoader::Load(const std::string& dataDir, SpriteAtlas& atlas, ImageDecoder& decoder) {
+    PixelArtLibrary library = Build(dataDir, atlas, decoder);
     Log::Info("Art loaded: {} sprites on {} atlas pages", atlas.Size(), atlas.PageCount());
     return library;
+}
+
+PixelArtLibrary ArtLoader::Load(const std::string& dataDir, SpriteAtlas& atlas, ImageDecoder& decoder,
+                                const ArtCache& cache) {
+    const std::optional<uint64_t> key = SourceKey(dataDir, atlas.PageSize());
+    if (key) {
+        PixelArtLibrary library;
+        if (cache.Load(*key, atlas, library) == ArtCache::LoadResult::Loaded) {
+            Log::Info("Art loaded from the cache {}: {} sprites on {} atlas pages", cache.Path(),
+                      atlas.Size(), atlas.PageCount());
+            return library;
+        }
+    }
+    PixelArtLibrary library = Load(dataDir, atlas, decoder);
+    if (key) cache.Store(*key, atlas, library);
+    return library;
+}
+
+std::optional<uint64_t> ArtLoader::SourceKey(const std::string& dataDir, int pageSize) {
+    ContentHash hash(kKeyVersion);
+    hash.AddNumber(RunningProgram::Identity());
+    hash.AddNumber(static_cast<uint64_t>(pageSize));
+    const std::string spriteDir = dataDir + "/sprites";
+    if (!AddSpriteFolder(hash, spriteDir) || !AddTextures(hash, spriteDir + "/textures.json"))
+        return std::nullopt;
+    return hash.Value();
 }
 
 }  // namespace engine
