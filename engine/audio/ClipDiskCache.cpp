@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/ContentHash.h"
 #include "engine/core/Log.h"
 #include "engine/storage/StoragePaths.h"
 
@@ -17,7 +18,7 @@ namespace engine {
 namespace {
 
 constexpr char kMagic[8] = {'I', 'S', 'L', 'E', 'C', 'L', 'I', 'P'};
-constexpr uint32_t kFormatVersion = 1;
+constexpr uint32_t kFormatVersion = 2;  // 2: the checksum is a ContentHash
 
 /// What precedes the samples in an entry. Written in the machine's own byte order: the cache
 /// never leaves the machine that wrote it.
@@ -31,8 +32,10 @@ struct EntryHeader {
     uint64_t checksum;  // of the sample bytes
 };
 
+// Eight bytes a step: a start reads back a hundred effects, and a byte-wise hash of their
+// megabytes of samples took longer than reading them.
 uint64_t ChecksumOf(std::span<const float> samples) {
-    return ClipDiskCache::Hash(
+    return ContentHash::Of(
         std::string_view(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)));
 }
 

@@ -68,6 +68,26 @@ void PutRect(BinaryWriter& out, const IntRect& r) {
     out.Put<int32_t>(r.height);
 }
 
+/// A page's pixels in use as runs: the number of blank (all-zero) pixels, the number of pixels
+/// that follow them up to the next blank one, and those pixels, over and over. Most of an atlas
+/// page is blank, so this keeps the file (and the time to read and check it) to a quarter.
+void PutPixels(BinaryWriter& out, const uint8_t* pixels, size_t count) {
+    auto blank = [pixels](size_t i) {
+        uint32_t value;
+        std::memcpy(&value, pixels + 4 * i, sizeof value);
+        return value == 0;
+    };
+    for (size_t i = 0; i < count;) {
+        const size_t blankStart = i;
+        while (i < count && blank(i)) ++i;
+        const size_t drawnStart = i;
+        while (i < count && !blank(i)) ++i;
+        out.Put<uint32_t>(static_cast<uint32_t>(drawnStart - blankStart));
+        out.Put<uint32_t>(static_cast<uint32_t>(i - drawnStart));
+        out.Bytes(pixels + 4 * drawnStart, 4 * (i - drawnStart));
+    }
+}
+
 void PutAtlas(BinaryWriter& out, const SpriteAtlas& atlas) {
     out.Put<int32_t>(atlas.PageSize());
     out.Put<uint32_t>(static_cast<uint32_t>(atlas.PageCount()));
@@ -80,7 +100,7 @@ void PutAtlas(BinaryWriter& out, const SpriteAtlas& atlas) {
         out.Put<int32_t>(packing.shelfHeight);
         out.Put<int32_t>(packing.cursorX);
         // Only the rows in use: the rest of the page is still blank.
-        out.Bytes(image.pixels.data(), static_cast<size_t>(packing.UsedHeight()) * image.width * 4);
+        PutPixels(out, image.pixels.data(), static_cast<size_t>(packing.UsedHeight()) * image.width);
     }
     const std::vector<const Sprite*> sprites = atlas.Sprites();
     out.Put<uint32_t>(static_cast<uint32_t>(sprites.size()));
@@ -95,7 +115,7 @@ void PutAtlas(BinaryWriter& out, const SpriteAtlas& atlas) {
     }
 }
 
-/// The library without its pictures, which are the atlas's sprites of the same names.
+/// The library without pictures (ArtLoader keeps them in the atlas only).
 void PutLibrary(BinaryWriter& out, const PixelArtLibrary& library) {
     out.Put<uint32_t>(static_cast<uint32_t>(library.Sprites().size()));
     for (const PixelArtSprite& sprite : library.Sprites()) {
@@ -131,6 +151,24 @@ bool Plausible(const BinaryReader& in, uint64_t count, size_t smallestRecord) {
     return in.Ok() && count <= in.Remaining() / smallestRecord;
 }
 
+/// Fills `count` pixels of a blank image from runs written by PutPixels.
+bool GetPixels(BinaryReader& in, uint8_t* pixels, size_t count) {
+    for (size_t i = 0; i < count;) {
+        const uint32_t blank = in.Get<uint32_t>();
+        const uint32_t drawn = in.Get<uint32_t>();
+        // An empty run would never get to the end.
+        if (!in.Ok() || blank + static_cast<uint64_t>(drawn) == 0 || blank > count - i ||
+            drawn > count - i - blank)
+            return false;
+        i += blank;
+        const char* bytes = in.Take(4 * static_cast<size_t>(drawn));
+        if (!bytes) return false;
+        std::memcpy(pixels + 4 * i, bytes, 4 * static_cast<size_t>(drawn));
+        i += drawn;
+    }
+    return true;
+}
+
 /// The atlas's pages and sprites, or a problem.
 bool GetAtlas(BinaryReader& in, int pageSize, std::vector<SpriteAtlas::StoredPage>& pages,
               std::vector<Sprite>& sprites, std::string& problem) {
@@ -153,11 +191,11 @@ bool GetAtlas(BinaryReader& in, int pageSize, std::vector<SpriteAtlas::StoredPag
             problem = "a page has an impossible size";
             return false;
         }
-        const size_t usedBytes = static_cast<size_t>(used) * width * 4;
-        const char* pixels = in.Take(usedBytes);
-        if (!pixels) return false;
         page.image = Image(width, height);
-        std::memcpy(page.image.pixels.data(), pixels, usedBytes);
+        if (!GetPixels(in, page.image.pixels.data(), static_cast<size_t>(used) * width)) {
+            problem = "a page's pixels do not add up";
+            return false;
+        }
         pages.push_back(std::move(page));
     }
     const uint32_t spriteCount = in.Get<uint32_t>();
@@ -181,8 +219,8 @@ bool GetAtlas(BinaryReader& in, int pageSize, std::vector<SpriteAtlas::StoredPag
     return in.Ok();
 }
 
-/// The library's sprites without their pictures, and its clips. Every sprite must be one of
-/// the atlas's, whose picture it gets once the atlas is restored.
+/// The library's sprites (without pictures) and its clips. Every sprite must be one of the
+/// atlas's.
 bool GetLibrary(BinaryReader& in, const std::vector<Sprite>& atlasSprites, PixelArtLibrary& library,
                 std::string& problem) {
     std::set<std::string_view> inAtlas;
@@ -215,19 +253,6 @@ bool GetLibrary(BinaryReader& in, const std::vector<Sprite>& atlasSprites, Pixel
         library.AddClip(std::move(clip));
     }
     return in.Ok();
-}
-
-/// The library's sprites as built: each with the picture of the atlas sprite of its name.
-PixelArtLibrary WithPictures(const PixelArtLibrary& records, const SpriteAtlas& atlas) {
-    PixelArtLibrary library;
-    for (const PixelArtSprite& record : records.Sprites()) {
-        PixelArtSprite sprite = record;
-        const Sprite* placed = atlas.Find(record.name);
-        if (placed && placed->page >= 0) sprite.image = atlas.PageImage(placed->page).SubImage(placed->rect);
-        library.AddSprite(std::move(sprite));
-    }
-    for (const PixelArtClip& clip : records.Clips()) library.AddClip(clip);
-    return library;
 }
 
 }  // namespace
@@ -270,7 +295,7 @@ ArtCache::LoadResult ArtCache::Load(uint64_t key, SpriteAtlas& atlas, PixelArtLi
         !GetLibrary(in, sprites, records, problem) || !in.AtEnd())
         return unusable(problem.empty() ? "its contents do not read as an atlas and its sprites" : problem);
     if (!atlas.Restore(std::move(pages), std::move(sprites), problem)) return unusable(problem);
-    library = WithPictures(records, atlas);
+    library = std::move(records);
     return LoadResult::Loaded;
 }
 

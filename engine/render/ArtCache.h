@@ -9,7 +9,8 @@ class PixelArtLibrary;
 class SpriteAtlas;
 
 /// The built art kept in one file between runs: the atlas's pages and sprite table and the
-/// library's sprites and clips, under the key of what it was built from (ArtLoader derives it
+/// library's sprites (names, pivots and borders; their images are not stored, the pictures
+/// being the atlas's) and clips, under the key of what it was built from (ArtLoader derives it
 /// from every source file and the program itself). Loading it is reading one file instead of
 /// parsing thousands of text-grid sprites.
 ///

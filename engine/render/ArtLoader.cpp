@@ -1,9 +1,9 @@
 #include "engine/render/ArtLoader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/core/ContentHash.h"
@@ -26,13 +26,18 @@ constexpr uint64_t kKeyVersion = 1;
 
 /// Adds a file's name (as the key knows it) and its bytes; false when it cannot be read.
 bool AddFile(ContentHash& hash, const std::string& name, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return false;
     hash.AddField(name);
-    hash.AddField(bytes);
-    return true;
+    // Read in pieces: the hash takes them as they come, and the buffer stays in the cache.
+    char buffer[16 * 1024];
+    uint64_t size = 0;
+    while (const size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {
+        hash.Add(buffer, got);
+        size += got;
+    }
+    hash.AddNumber(size);  // after the bytes: the size is only known at the end
+    return std::ferror(file.get()) == 0;
 }
 
 /// The sprite folder's palette and sprite files, in the order PixelArtLoader reads them.
@@ -75,6 +80,7 @@ PixelArtLibrary Build(const std::string& dataDir, SpriteAtlas& atlas, ImageDecod
     std::string spriteDir = dataDir + "/sprites";
     PixelArtLibrary library = PixelArtLoader::LoadFolder(spriteDir);
     library.AddToAtlas(atlas);
+    library.ForgetImages();
 
     std::string manifestPath = spriteDir + "/textures.json";
     if (!std::filesystem::exists(manifestPath)) return library;

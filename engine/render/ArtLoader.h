@@ -17,7 +17,9 @@ class ImageDecoder;
 /// naming the file at fault.
 class ArtLoader {
 public:
-    /// Fills `atlas` and returns the sprite library (for its animation clips).
+    /// Fills `atlas` and returns the sprite library: its animation clips, and its sprites' names,
+    /// pivots and borders. The sprites' pictures are in the atlas only (their images are empty),
+    /// so the art is not held in memory twice.
     static PixelArtLibrary Load(const std::string& dataDir, SpriteAtlas& atlas, ImageDecoder& decoder);
     /// The same through `cache`: when the cache holds the art built from exactly these sources
     /// (and by this program, into pages of the atlas's size), the atlas and the library are read
