@@ -55,8 +55,11 @@ uint64_t ClipDiskCache::Hash(std::string_view bytes, uint64_t seed) {
 }
 
 std::string ClipDiskCache::PathOf(uint64_t key) const {
-    char name[32];
-    std::snprintf(name, sizeof name, "%016llx.clip", static_cast<unsigned long long>(key));
+    // The format version is in the name, so builds of the game that write different formats
+    // keep entries of their own instead of replacing each other's at every start.
+    char name[48];
+    std::snprintf(name, sizeof name, "%016llx.v%u.clip", static_cast<unsigned long long>(key),
+                  kFormatVersion);
     return folder_ + "/" + name;
 }
 
