@@ -1,15 +1,13 @@
 #include "engine/audio/ClipDiskCache.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <span>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/ContentHash.h"
 #include "engine/core/Log.h"
 #include "engine/storage/StoragePaths.h"
@@ -85,10 +83,6 @@ std::optional<AudioClip> ClipDiskCache::Load(uint64_t key, const std::string& na
 
 bool ClipDiskCache::Store(uint64_t key, const AudioClip& clip) const {
     if (folder_.empty() || !clip.IsReady()) return false;
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    const std::string path = PathOf(key);
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
     const std::span<const float> samples = clip.Samples();
     EntryHeader header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
@@ -97,22 +91,11 @@ bool ClipDiskCache::Store(uint64_t key, const AudioClip& clip) const {
     header.sampleRate = static_cast<uint32_t>(clip.SampleRate());
     header.values = samples.size();
     header.checksum = ChecksumOf(samples);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(samples.data()),
-                  static_cast<std::streamsize>(samples.size() * sizeof(float)));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            Log::Warning("Could not write the sound cache entry {}", temporary);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        Log::Warning("Could not put the sound cache entry {} in place", path);
+    const std::string_view headerBytes(reinterpret_cast<const char*>(&header), sizeof header);
+    const std::string_view sampleBytes(reinterpret_cast<const char*>(samples.data()), samples.size_bytes());
+    std::string problem;
+    if (!AtomicFile::Write(PathOf(key), {headerBytes, sampleBytes}, problem)) {
+        Log::Warning("Could not store a sound cache entry: {}", problem);
         return false;
     }
     return true;

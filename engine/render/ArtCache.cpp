@@ -1,7 +1,5 @@
 #include "engine/render/ArtCache.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/BinaryReader.h"
 #include "engine/core/BinaryWriter.h"
 #include "engine/core/ContentHash.h"
@@ -312,27 +311,10 @@ bool ArtCache::Store(uint64_t key, const SpriteAtlas& atlas, const PixelArtLibra
     header.contentSize = contents.Buffer().size();
     header.checksum = ContentHash::Of(contents.Buffer());
 
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    const std::string path = Path();
-    // A name of this process's own, so two games starting at once never write into one file.
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    bool written = false;
-    if (FILE* file = std::fopen(temporary.c_str(), "wb")) {
-        written = std::fwrite(&header, sizeof header, 1, file) == 1 &&
-                  std::fwrite(contents.Buffer().data(), 1, contents.Buffer().size(), file) ==
-                      contents.Buffer().size();
-        written = std::fclose(file) == 0 && written;
-    }
-    if (!written) {
-        std::filesystem::remove(temporary, error);
-        Log::Warning("Could not write the art cache {}; the art is built again on the next start", temporary);
-        return false;
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        Log::Warning("Could not put the art cache {} in place ({})", path, error.message());
+    std::string problem;
+    const std::string_view headerBytes(reinterpret_cast<const char*>(&header), sizeof header);
+    if (!AtomicFile::Write(Path(), {headerBytes, contents.Buffer()}, problem)) {
+        Log::Warning("Could not write the art cache ({}); the art is built again on the next start", problem);
         return false;
     }
     return true;
