@@ -57,6 +57,15 @@ void WriteAll(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+/// Replaces the first `from` in a file with `to`.
+void ReplaceIn(const std::string& path, const std::string& from, const std::string& to) {
+    std::string text = ReadAll(path);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " is not in " << path;
+    text.replace(at, from.size(), to);
+    WriteAll(path, text);
+}
+
 /// Everything an atlas and its library hold, compared field by field.
 void ExpectSameArt(const SpriteAtlas& expected, const PixelArtLibrary& expectedLibrary,
                    const SpriteAtlas& actual, const PixelArtLibrary& actualLibrary) {
@@ -192,28 +201,16 @@ TEST_F(ArtCacheTest, AnyChangedSourceBuildsTheArtAgainAndStoresIt) {
     };
     const Case cases[] = {
         {"a pixel of a sprite file",
-         [](const ArtCacheTest& t) {
-             std::string text = ReadAll(t.Sprites("basic.spr"));
-             text.replace(text.find("rrrr"), 4, "rrgr");
-             WriteAll(t.Sprites("basic.spr"), text);
-         }},
+         [](const ArtCacheTest& t) { ReplaceIn(t.Sprites("basic.spr"), "rrrr", "rrgr"); }},
         {"a colour of the palette",
-         [](const ArtCacheTest& t) {
-             std::string text = ReadAll(t.Sprites("palette.txt"));
-             text.replace(text.find("#00ff00"), 7, "#10ff00");
-             WriteAll(t.Sprites("palette.txt"), text);
-         }},
+         [](const ArtCacheTest& t) { ReplaceIn(t.Sprites("palette.txt"), "#00ff00", "#10ff00"); }},
         {"a new sprite file in a subfolder",
          [](const ArtCacheTest& t) {
              fs::create_directories(t.Sprites("more"));
              WriteAll(t.Sprites("more/new.spr"), "@sprite fresh\nrg\n");
          }},
         {"the texture list",
-         [](const ArtCacheTest& t) {
-             std::string text = ReadAll(t.Sprites("textures.json"));
-             text.replace(text.find("\"fps\": 5"), 8, "\"fps\": 6");
-             WriteAll(t.Sprites("textures.json"), text);
-         }},
+         [](const ArtCacheTest& t) { ReplaceIn(t.Sprites("textures.json"), "\"fps\": 5", "\"fps\": 6"); }},
         {"a texture file's bytes",
          [](const ArtCacheTest& t) {
              std::string bytes = ReadAll(t.dir.File("mods/demo/still.png"));
