@@ -14,6 +14,7 @@
 #include "engine/core/BinaryReader.h"
 #include "engine/core/BinaryWriter.h"
 #include "engine/core/ContentHash.h"
+#include "engine/core/FileKind.h"
 #include "engine/core/Log.h"
 #include "engine/render/PixelArtLibrary.h"
 #include "engine/render/SpriteAtlas.h"
@@ -37,17 +38,27 @@ struct FileHeader {
     uint64_t checksum;  // of the contents
 };
 
+// Far more than the art of any game this size; a larger file is not one this game wrote.
+constexpr uintmax_t kLargestFile = 256u << 20;
+
 /// The file's bytes; nothing when it does not exist, a problem in `problem` when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& problem) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        if (errno != ENOENT) problem = std::string("it cannot be opened: ") + std::strerror(errno);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
+    // Looked at before opening: opening a named pipe would wait for a writer for ever.
+    const std::string notAFile = FileKind::WhyNotARegularFile(path);
+    if (!notAFile.empty()) {
+        problem = "it " + notAFile;
         return std::nullopt;
     }
-    std::error_code error;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        problem = std::string("it cannot be opened: ") + std::strerror(errno);
+        return std::nullopt;
+    }
     const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        problem = "its size cannot be read: " + error.message();
+    if (error || size > kLargestFile) {
+        problem = error ? "its size cannot be read: " + error.message() : "it is far too large";
         return std::nullopt;
     }
     std::string bytes(static_cast<size_t>(size), '\0');

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -321,4 +322,40 @@ TEST_F(ArtCacheTest, ACacheFolderThatCannotBeWrittenStillGivesTheArt) {
     Start again;
     StartThroughCache(again);
     EXPECT_GT(again.decoded, 0);
+}
+
+TEST_F(ArtCacheTest, SomethingElseInTheCacheFilesPlaceIsReportedWithoutWaitingOnIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> put;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }, "folder"},
+        // Opening a named pipe would wait for a writer that never comes.
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "named pipe"},
+        {"a file far too large to be one",
+         [](const std::string& path) {
+             WriteAll(path, "");
+             fs::resize_file(path, 1ull << 30);  // sparse: takes no room on the disk
+         },
+         "far too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(cache.Folder());
+        fs::create_directories(cache.Folder());
+        c.put(cache.Path());
+        log.lines.clear();
+        SpriteAtlas atlas(kPageSize);
+        PixelArtLibrary library;
+        EXPECT_EQ(cache.Load(*ArtLoader::SourceKey(Data(), kPageSize), atlas, library),
+                  ArtCache::LoadResult::Damaged);
+        EXPECT_TRUE(log.Contains("The art cache " + cache.Path() + " cannot be used: it "));
+        EXPECT_TRUE(log.Contains(c.problem));
+        Start start;
+        StartThroughCache(start);  // still builds the art
+        EXPECT_GT(start.atlas.Size(), 10u);
+    }
 }
