@@ -195,12 +195,14 @@ bool GetAtlas(BinaryReader& in, int pageSize, std::vector<SpriteAtlas::StoredPag
         page.packing.shelfY = in.Get<int32_t>();
         page.packing.shelfHeight = in.Get<int32_t>();
         page.packing.cursorX = in.Get<int32_t>();
-        const int used = page.packing.UsedHeight();
-        if (!in.Ok() || width <= 0 || height <= 0 || width > (1 << 14) || height > (1 << 14) || used < 0 ||
-            used > height || page.packing.shelfY < 0 || page.packing.shelfHeight < 0) {
+        const auto within = [height](int rows) { return rows >= 0 && rows <= height; };
+        if (!in.Ok() || width <= 0 || height <= 0 || width > (1 << 14) || height > (1 << 14) ||
+            !within(page.packing.shelfY) || !within(page.packing.shelfHeight) ||
+            !within(page.packing.UsedHeight())) {
             problem = "a page has an impossible size";
             return false;
         }
+        const int used = page.packing.UsedHeight();
         page.image = Image(width, height);
         if (!GetPixels(in, page.image.pixels.data(), static_cast<size_t>(used) * width)) {
             problem = "a page's pixels do not add up";
@@ -209,7 +211,7 @@ bool GetAtlas(BinaryReader& in, int pageSize, std::vector<SpriteAtlas::StoredPag
         pages.push_back(std::move(page));
     }
     const uint32_t spriteCount = in.Get<uint32_t>();
-    if (!Plausible(in, spriteCount, 64)) return false;
+    if (!Plausible(in, spriteCount, 52)) return false;  // the size of a sprite with an empty name
     sprites.reserve(spriteCount);
     for (uint32_t i = 0; i < spriteCount; ++i) {
         Sprite sprite;

@@ -246,7 +246,7 @@ std::string SpriteAtlas::CheckStored(const std::vector<StoredPage>& pages,
             return fmt::format("page {} is {}x{} pixels in an atlas of {}-pixel pages", i, image.width,
                                image.height, pageSize_);
         if (packing.shelfY < 0 || packing.shelfHeight < 0 || packing.cursorX < 0 ||
-            packing.cursorX > image.width || packing.UsedHeight() > image.height)
+            packing.cursorX > image.width || int64_t{packing.shelfY} + packing.shelfHeight > image.height)
             return fmt::format("page {} has its packing outside the page", i);
     }
     std::set<std::string_view> names;
@@ -259,8 +259,9 @@ std::string SpriteAtlas::CheckStored(const std::vector<StoredPage>& pages,
         const Image& page = pages[static_cast<size_t>(sprite.page)].image;
         const IntRect& r = sprite.rect;
         // The one-pixel extruded border around the sprite lies on the page too.
+        // In 64 bits: stored numbers may be anything, and their sum must not overflow.
         if (r.width <= 0 || r.height <= 0 || r.x < kBorder || r.y < kBorder ||
-            r.x + r.width + kBorder > page.width || r.y + r.height + kBorder > page.height)
+            int64_t{r.x} + r.width + kBorder > page.width || int64_t{r.y} + r.height + kBorder > page.height)
             return fmt::format("sprite '{}' lies outside its page", sprite.name);
     }
     if (!names.count(kMissingName)) return fmt::format("there is no '{}' sprite", kMissingName);
