@@ -76,6 +76,8 @@ bool AddTextures(ContentHash& hash, const std::string& manifestPath) {
     return true;
 }
 
+/// Every file this reads must also go into SourceKey: the art cache is trusted for as long as
+/// the key stays the same.
 PixelArtLibrary Build(const std::string& dataDir, SpriteAtlas& atlas, ImageDecoder& decoder) {
     std::string spriteDir = dataDir + "/sprites";
     PixelArtLibrary library = PixelArtLoader::LoadFolder(spriteDir);
