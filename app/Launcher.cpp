@@ -1,11 +1,10 @@
 #include "Launcher.h"
 
-#include "RepeatedSaver.h"
-
 #include <filesystem>
 #include <map>
 #include <set>
 
+#include "RepeatedSaver.h"
 #include "app/demo/DemoScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/ArtCache.h"
 #include "engine/render/ArtLoader.h"
 #include "engine/render/ContactSheet.h"
 #include "engine/render/PixelArtPng.h"
@@ -159,9 +159,11 @@ int Launcher::RunLoaded() {
     // Effects rendered on an earlier start are read back from the user's cache folder.
     game::SoundClipCache::Shared().SetDiskFolder(game::SoundClipCache::DefaultDiskFolder());
 
+    // The atlas built on an earlier start is read back from the user's cache folder.
     SdlImageDecoder decoder;
     SpriteAtlas atlas;
-    PixelArtLibrary art = ArtLoader::Load(options_.dataDir, atlas, decoder);
+    PixelArtLibrary art =
+        ArtLoader::Load(options_.dataDir, atlas, decoder, ArtCache(ArtCache::DefaultFolder("isleborn")));
 
     Localization::LoadTables(options_.dataDir + "/locale");
     if (!options_.language.empty() && !Localization::SetLanguage(options_.language)) {

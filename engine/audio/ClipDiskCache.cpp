@@ -1,22 +1,22 @@
 #include "engine/audio/ClipDiskCache.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <span>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
+#include "engine/core/ContentHash.h"
 #include "engine/core/Log.h"
+#include "engine/storage/StoragePaths.h"
 
 namespace engine {
 namespace {
 
 constexpr char kMagic[8] = {'I', 'S', 'L', 'E', 'C', 'L', 'I', 'P'};
-constexpr uint32_t kFormatVersion = 1;
+constexpr uint32_t kFormatVersion = 2;  // 2: the checksum is a ContentHash
 
 /// What precedes the samples in an entry. Written in the machine's own byte order: the cache
 /// never leaves the machine that wrote it.
@@ -30,19 +30,17 @@ struct EntryHeader {
     uint64_t checksum;  // of the sample bytes
 };
 
+// Eight bytes a step: a start reads back a hundred effects, and a byte-wise hash of their
+// megabytes of samples took longer than reading them.
 uint64_t ChecksumOf(std::span<const float> samples) {
-    return ClipDiskCache::Hash(
+    return ContentHash::Of(
         std::string_view(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)));
 }
 
 }  // namespace
 
 std::string ClipDiskCache::DefaultFolder(const std::string& application) {
-    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-    if (cacheHome && cacheHome[0] == '/') return std::string(cacheHome) + "/" + application + "/sounds";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.cache/" + application + "/sounds";
-    return {};
+    return UserCacheFolder(application) + "/sounds";
 }
 
 uint64_t ClipDiskCache::Hash(std::string_view bytes, uint64_t seed) {
@@ -55,8 +53,11 @@ uint64_t ClipDiskCache::Hash(std::string_view bytes, uint64_t seed) {
 }
 
 std::string ClipDiskCache::PathOf(uint64_t key) const {
-    char name[32];
-    std::snprintf(name, sizeof name, "%016llx.clip", static_cast<unsigned long long>(key));
+    // The format version is in the name, so builds of the game that write different formats
+    // keep entries of their own instead of replacing each other's at every start.
+    char name[48];
+    std::snprintf(name, sizeof name, "%016llx.v%u.clip", static_cast<unsigned long long>(key),
+                  kFormatVersion);
     return folder_ + "/" + name;
 }
 
@@ -82,10 +83,6 @@ std::optional<AudioClip> ClipDiskCache::Load(uint64_t key, const std::string& na
 
 bool ClipDiskCache::Store(uint64_t key, const AudioClip& clip) const {
     if (folder_.empty() || !clip.IsReady()) return false;
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    const std::string path = PathOf(key);
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
     const std::span<const float> samples = clip.Samples();
     EntryHeader header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
@@ -94,22 +91,11 @@ bool ClipDiskCache::Store(uint64_t key, const AudioClip& clip) const {
     header.sampleRate = static_cast<uint32_t>(clip.SampleRate());
     header.values = samples.size();
     header.checksum = ChecksumOf(samples);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(samples.data()),
-                  static_cast<std::streamsize>(samples.size() * sizeof(float)));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            Log::Warning("Could not write the sound cache entry {}", temporary);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        Log::Warning("Could not put the sound cache entry {} in place", path);
+    const std::string_view headerBytes(reinterpret_cast<const char*>(&header), sizeof header);
+    const std::string_view sampleBytes(reinterpret_cast<const char*>(samples.data()), samples.size_bytes());
+    std::string problem;
+    if (!AtomicFile::Write(PathOf(key), {headerBytes, sampleBytes}, problem)) {
+        Log::Warning("Could not store a sound cache entry: {}", problem);
         return false;
     }
     return true;

@@ -22,6 +22,7 @@ void LowerThisThreadsPriority() {
 }  // namespace
 
 ClipRenderWorker::~ClipRenderWorker() {
+    stopRequested_.store(true, std::memory_order_relaxed);
     std::deque<Job> dropped;
     {
         std::lock_guard lock(mutex_);
@@ -69,6 +70,8 @@ void ClipRenderWorker::Run() {
             Log::Error("A clip could not be rendered in the background: {}", error.what());
             samples.clear();
         }
+        // A render that gave up part way is never handed out as if it were whole.
+        if (stopRequested_.load(std::memory_order_relaxed)) samples.clear();
         job.target->Deliver(std::move(samples));
         job = Job{};
         lock.lock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -25,7 +26,8 @@ public:
     using RenderFunction = std::function<std::vector<float>()>;
 
     ClipRenderWorker() = default;
-    /// Finishes the job in progress; jobs not started yet deliver no samples (silent clips).
+    /// Raises StopRequested and waits for the job in progress, which gives up early if it
+    /// watches the flag; that job and those not started yet deliver no samples (silent clips).
     ~ClipRenderWorker();
     ClipRenderWorker(const ClipRenderWorker&) = delete;
     ClipRenderWorker& operator=(const ClipRenderWorker&) = delete;
@@ -34,6 +36,11 @@ public:
     AudioClip Render(std::string name, int channels, size_t frames, RenderFunction render);
     /// Blocks until every job asked for so far is done (tools and tests).
     void WaitIdle();
+    /// Set once the worker is being destroyed. A long render function may capture a pointer to
+    /// it and return early when it is set (what it returns then is dropped), so that quitting
+    /// the game never waits for a render nobody will hear. Valid while the worker lives, which
+    /// is longer than any of its jobs runs.
+    const std::atomic<bool>& StopRequested() const { return stopRequested_; }
 
 private:
     struct Job {
@@ -50,6 +57,7 @@ private:
     std::deque<Job> jobs_;
     bool busy_ = false;
     bool stopping_ = false;
+    std::atomic<bool> stopRequested_{false};
     std::thread thread_;
 };
 

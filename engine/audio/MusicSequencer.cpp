@@ -23,6 +23,12 @@ constexpr float kMinRelease = 0.005f;
 constexpr double kTextureCrossfadeSeconds = 0.5;
 constexpr size_t kSeamBlendFrames = 32;
 constexpr size_t kFilterUpdateFrames = 16;  // slow texture modulations are updated this often
+constexpr size_t kStopCheckFrames = 4096;   // how often a long texture looks whether to give up
+
+/// Whether a render was asked to give up.
+bool Stopped(const std::atomic<bool>* stop) {
+    return stop && stop->load(std::memory_order_relaxed);
+}
 
 // Interleaved stereo accumulation over a fixed main span (the loop), with an overflow that
 // grows to fit whatever rings past it. Keeping the two apart means a note that ends after the
@@ -82,7 +88,7 @@ size_t ToFrame(double seconds) {
 }
 
 void RenderNote(const ScoreTrack& track, const ScoreNote& note, double beatSeconds, uint32_t seed,
-                StereoBus& bus) {
+                StereoBus& bus, const std::atomic<bool>* stop) {
     const ToneInstrument& in = track.tone;
     const double attack = std::max(in.attack, kMinAttack);
     const double release = std::max(in.release, kMinRelease);
@@ -106,6 +112,7 @@ void RenderNote(const ScoreTrack& track, const ScoreNote& note, double beatSecon
     const bool filtered = in.lowPassCutoff > 0.0f;
     if (filtered) filter.SetCutoff(in.lowPassCutoff, static_cast<float>(kRate), in.lowPassResonance);
     for (size_t i = 0; i < frames; ++i) {
+        if (i % kStopCheckFrames == 0 && Stopped(stop)) return;  // a held drone may last the loop
         const double t = static_cast<double>(i) / kRate;
         const double level =
             t < held ? holdLevel(t) : levelAtRelease * std::max(0.0, 1.0 - (t - held) / release);
@@ -119,10 +126,11 @@ void RenderNote(const ScoreTrack& track, const ScoreNote& note, double beatSecon
     }
 }
 
-void RenderHits(const ScoreTrack& track, double beatSeconds, StereoBus& bus) {
+void RenderHits(const ScoreTrack& track, double beatSeconds, StereoBus& bus, const std::atomic<bool>* stop) {
     const AudioClip hit = Synthesizer::Render(track.hit, track.name);
     const Pan pan = PanGains(track.pan);
     for (const ScoreNote& note : track.notes) {
+        if (Stopped(stop)) return;
         const size_t start = ToFrame(note.start * beatSeconds);
         bus.Reserve(start + hit.Frames());
         const float gain = note.velocity * track.volume;
@@ -133,7 +141,8 @@ void RenderHits(const ScoreTrack& track, double beatSeconds, StereoBus& bus) {
     }
 }
 
-void RenderNoiseTexture(const ScoreTrack& track, double loopSeconds, size_t frames, StereoBus& bus) {
+void RenderNoiseTexture(const ScoreTrack& track, double loopSeconds, size_t frames, StereoBus& bus,
+                        const std::atomic<bool>* stop) {
     const TextureParams& p = track.texture;
     NoiseSource random(p.seed);
     NoiseSource leftNoise(p.seed * 2 + 11);
@@ -156,6 +165,7 @@ void RenderNoiseTexture(const ScoreTrack& track, double loopSeconds, size_t fram
     bus.Reserve(frames);
     float level = 1.0f;
     for (size_t i = 0; i < frames; ++i) {
+        if (i % kStopCheckFrames == 0 && Stopped(stop)) return;
         if (i % kFilterUpdateFrames == 0) {
             // The swells are far slower than this update rate, so stepping them is inaudible.
             const double t = static_cast<double>(i) / kRate;
@@ -197,11 +207,13 @@ void RenderBlip(StereoBus& bus, size_t start, double seconds, double frequency, 
     }
 }
 
-void RenderEvents(const ScoreTrack& track, double loopSeconds, StereoBus& bus) {
+void RenderEvents(const ScoreTrack& track, double loopSeconds, StereoBus& bus,
+                  const std::atomic<bool>* stop) {
     const TextureParams& p = track.texture;
     NoiseSource random(p.seed);
     const int count = static_cast<int>(std::lround(p.rate * loopSeconds));
     for (int e = 0; e < count; ++e) {
+        if (Stopped(stop)) return;
         const double at = random.Unit() * loopSeconds;
         const double frequency = random.Range(p.minFrequency, p.maxFrequency);
         const float gain = random.Range(0.6f, 1.0f) * track.volume * 0.5f;
@@ -240,7 +252,7 @@ AudioClip MusicSequencer::Render(const Score& score, const std::string& name) {
     return AudioClip(name, 2, RenderSamples(score));
 }
 
-std::vector<float> MusicSequencer::RenderSamples(const Score& score) {
+std::vector<float> MusicSequencer::RenderSamples(const Score& score, const std::atomic<bool>* stop) {
     const double beatSeconds = score.BeatSeconds();
     const double loopSeconds = score.LoopSeconds();
     const size_t loop = LoopFrames(score);
@@ -257,23 +269,24 @@ std::vector<float> MusicSequencer::RenderSamples(const Score& score) {
         const ScoreTrack& track = score.tracks[t];
         switch (track.kind) {
             case TrackKind::Tone:
-                for (size_t n = 0; n < track.notes.size(); ++n) {
+                for (size_t n = 0; n < track.notes.size() && !Stopped(stop); ++n) {
                     RenderNote(track, track.notes[n], beatSeconds, static_cast<uint32_t>(t * 7919 + n),
-                               ringing);
+                               ringing, stop);
                 }
                 break;
             case TrackKind::Hit:
-                RenderHits(track, beatSeconds, ringing);
+                RenderHits(track, beatSeconds, ringing, stop);
                 break;
             case TrackKind::Texture:
                 if (track.texture.kind == TextureKind::Noise) {
-                    RenderNoiseTexture(track, loopSeconds, loop + crossfade, *continuous);
+                    RenderNoiseTexture(track, loopSeconds, loop + crossfade, *continuous, stop);
                 } else {
-                    RenderEvents(track, loopSeconds, ringing);
+                    RenderEvents(track, loopSeconds, ringing, stop);
                 }
                 break;
         }
     }
+    if (Stopped(stop)) return {};
 
     // The mix is made in place in the ringing bus's loop span, each value in the same order of
     // additions as ever, so a score always renders to the same bits.

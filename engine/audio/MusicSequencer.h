@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,8 +23,10 @@ public:
     static AudioClip Render(const Score& score, const std::string& name);
     /// The same loop as interleaved stereo samples (LoopFrames() frames). Touches nothing but
     /// `score` and its own buffers, so it may run on any thread; needs about twice the loop's
-    /// size in memory while it works, the loop's size once done.
-    static std::vector<float> RenderSamples(const Score& score);
+    /// size in memory while it works, the loop's size once done. With `stop` given, a render
+    /// that sees it set gives up between notes (or every few thousand frames of a texture) and
+    /// returns no samples, so a game that quits does not wait for a minute of music.
+    static std::vector<float> RenderSamples(const Score& score, const std::atomic<bool>* stop = nullptr);
     /// Length of the rendered loop in frames, known before rendering.
     static size_t LoopFrames(const Score& score);
 };

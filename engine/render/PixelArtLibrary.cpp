@@ -44,4 +44,8 @@ void PixelArtLibrary::AddToAtlas(SpriteAtlas& atlas) const {
     }
 }
 
+void PixelArtLibrary::ForgetImages() {
+    for (PixelArtSprite& sprite : sprites_) sprite.image = Image();
+}
+
 }  // namespace engine

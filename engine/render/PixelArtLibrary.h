@@ -32,6 +32,9 @@ public:
     /// Adds every sprite to `atlas` under its own name with its pivot, at 16 pixels per
     /// unit. Names the atlas already holds keep their old sprite (the atlas logs them).
     void AddToAtlas(SpriteAtlas& atlas) const;
+    /// Empties every sprite's image, keeping its name, pivot and border: for a library whose
+    /// pictures live on in an atlas, so they are not held twice.
+    void ForgetImages();
 
 private:
     std::vector<PixelArtSprite> sprites_;

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -220,6 +222,76 @@ bool SpriteAtlas::SetSliceBorder(std::string_view name, int left, int top, int r
     sprite.borderTop = top;
     sprite.borderRight = right;
     sprite.borderBottom = bottom;
+    return true;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+SpriteAtlas::PagePacking SpriteAtlas::Packing(int page) const {
+    const Page& p = pages_[static_cast<size_t>(page)];
+    return {p.shelfY, p.shelfHeight, p.cursorX};
+}
+
+std::string SpriteAtlas::CheckStored(const std::vector<StoredPage>& pages,
+                                     const std::vector<Sprite>& sprites) const {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const Image& image = pages[i].image;
+        const PagePacking& packing = pages[i].packing;
+        const bool shared = image.width == pageSize_ && image.height == pageSize_;
+        // Only a page of its own (for an image larger than a page) may have another size.
+        const bool own = image.width > pageSize_ || image.height > pageSize_;
+        if ((!shared && !own) || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4)
+            return fmt::format("page {} is {}x{} pixels in an atlas of {}-pixel pages", i, image.width,
+                               image.height, pageSize_);
+        if (packing.shelfY < 0 || packing.shelfHeight < 0 || packing.cursorX < 0 ||
+            packing.cursorX > image.width || int64_t{packing.shelfY} + packing.shelfHeight > image.height)
+            return fmt::format("page {} has its packing outside the page", i);
+    }
+    std::set<std::string_view> names;
+    for (const Sprite& sprite : sprites) {
+        if (sprite.name.empty() || !names.insert(sprite.name).second)
+            return fmt::format("sprite '{}' is unnamed or named twice", sprite.name);
+        if (sprite.page < 0) continue;
+        if (static_cast<size_t>(sprite.page) >= pages.size())
+            return fmt::format("sprite '{}' is on page {} of {}", sprite.name, sprite.page, pages.size());
+        const Image& page = pages[static_cast<size_t>(sprite.page)].image;
+        const IntRect& r = sprite.rect;
+        // The one-pixel extruded border around the sprite lies on the page too.
+        // In 64 bits: stored numbers may be anything, and their sum must not overflow.
+        if (r.width <= 0 || r.height <= 0 || r.x < kBorder || r.y < kBorder ||
+            int64_t{r.x} + r.width + kBorder > page.width || int64_t{r.y} + r.height + kBorder > page.height)
+            return fmt::format("sprite '{}' lies outside its page", sprite.name);
+    }
+    if (!names.count(kMissingName)) return fmt::format("there is no '{}' sprite", kMissingName);
+    return "";
+}
+
+bool SpriteAtlas::Restore(std::vector<StoredPage> pages, std::vector<Sprite> sprites, std::string& problem) {
+    if (device_ != nullptr || Size() != 0) {
+        problem = "the atlas already holds sprites or textures";
+        return false;
+    }
+    problem = CheckStored(pages, sprites);
+    if (!problem.empty()) return false;
+    pages_.clear();
+    for (StoredPage& stored : pages) {
+        Page page;
+        page.image = std::move(stored.image);
+        page.shelfY = stored.packing.shelfY;
+        page.shelfHeight = stored.packing.shelfHeight;
+        page.cursorX = stored.packing.cursorX;
+        pages_.push_back(std::move(page));
+    }
+    sprites_.clear();
+    for (Sprite& sprite : sprites) {
+        sprite.texture = 0;
+        std::string name = sprite.name;
+        sprites_.emplace(std::move(name), std::make_unique<Sprite>(std::move(sprite)));
+    }
+    missing_ = sprites_.find(kMissingName)->second.get();
+    reportedMissing_.clear();
     return true;
 }
 

@@ -69,6 +69,30 @@ public:
     int PageCount() const { return static_cast<int>(pages_.size()); }
     const Image& PageImage(int page) const { return pages_[static_cast<size_t>(page)].image; }
 
+    /// Where a page's shelf packing stands: what later additions continue from.
+    struct PagePacking {
+        int shelfY = 0;       // top of the current shelf
+        int shelfHeight = 0;  // height of the current shelf
+        int cursorX = 0;      // next free x on the current shelf
+
+        /// Rows below this one are still empty.
+        int UsedHeight() const { return shelfY + shelfHeight; }
+    };
+    /// One page as stored: its pixels and its packing.
+    struct StoredPage {
+        Image image;
+        PagePacking packing;
+    };
+    PagePacking Packing(int page) const;
+
+    /// Replaces everything the atlas holds with pages and sprites saved from another atlas of
+    /// the same page size (through PageImage, Packing and Sprites), so that it reads, draws and
+    /// packs further sprites exactly as that one. Only on an atlas that nothing was added to
+    /// and that was never uploaded. The sprites' textures are ignored (Upload sets them). False,
+    /// with `problem` saying why and the atlas unchanged, when the parts do not fit together: a
+    /// page of the wrong size, a sprite outside its page or named twice, no missing sprite.
+    bool Restore(std::vector<StoredPage> pages, std::vector<Sprite> sprites, std::string& problem);
+
     /// Creates textures for new pages on `device` and refreshes pages that changed, then sets
     /// every sprite's texture. Uploading to another device than before starts over on it.
     /// The device must outlive the atlas's textures (ReleaseTextures frees them).
@@ -88,6 +112,9 @@ private:
         int shelfHeight = 0;  // height of the current shelf
         int cursorX = 0;      // next free x on the current shelf
     };
+
+    /// Why stored pages and sprites cannot make an atlas of this page size; empty when they can.
+    std::string CheckStored(const std::vector<StoredPage>& pages, const std::vector<Sprite>& sprites) const;
 
     /// Finds room for a w x h cell (border included); returns the page and the cell's corner.
     std::pair<int, IntRect> Allocate(int w, int h);

@@ -274,6 +274,15 @@ struct MapReader {
         return found;
     }
 
+    /// Whether a tile id (with its flip flags) is empty or names a tile of a tileset; CheckGid
+    /// says what is wrong with one that does not.
+    bool GidValid(uint32_t raw) const {
+        const uint32_t id = raw & Tilemap::kGidMask;
+        if (id == 0) return true;
+        const TilemapTileset* ts = TilesetFor(id);
+        return ts && ts->HasTile(static_cast<int>(id) - ts->firstGid);
+    }
+
     void CheckGid(uint32_t raw, const std::string& path, const std::string& what) const {
         uint32_t id = raw & Tilemap::kGidMask;
         if (id == 0) return;
@@ -394,16 +403,21 @@ struct MapReader {
                                              data.size(), expected, width, height));
         }
         layer.data.reserve(expected);
+        // A map holds tens of thousands of cells: the path and the cell are only spelled out for
+        // the one that fails.
         for (size_t i = 0; i < data.size(); ++i) {
             const Json& v = data[i];
-            std::string where = fmt::format("{}/data/{}", at, i);
-            if (!v.is_number_unsigned() || v.get<uint64_t>() > 0xFFFFFFFFull) {
-                r.Fail(where, fmt::format("expected a tile id (an integer of 0 or more), found {}", v.dump()));
+            const bool isId = v.is_number_unsigned() && v.get<uint64_t>() <= 0xFFFFFFFFull;
+            const uint32_t raw = isId ? static_cast<uint32_t>(v.get<uint64_t>()) : 0;
+            if (!isId || !GidValid(raw)) {
+                const std::string where = fmt::format("{}/data/{}", at, i);
+                if (!isId)
+                    r.Fail(where,
+                           fmt::format("expected a tile id (an integer of 0 or more), found {}", v.dump()));
+                CheckGid(raw, where,
+                         fmt::format("at cell ({}, {}) of layer {}", static_cast<int>(i) % width,
+                                     static_cast<int>(i) / width, Quote(layer.name)));
             }
-            uint32_t raw = static_cast<uint32_t>(v.get<uint64_t>());
-            CheckGid(raw, where,
-                     fmt::format("at cell ({}, {}) of layer {}", static_cast<int>(i) % width, static_cast<int>(i) / width,
-                                 Quote(layer.name)));
             layer.data.push_back(raw);
         }
     }

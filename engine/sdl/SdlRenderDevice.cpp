@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -30,12 +31,34 @@ void UseNearestSampling() {
 // same-format blitters instead of converting every pixel of every copy.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// Image bytes (R, G, B, A) in the texture format.
-std::vector<Uint8> ToTextureFormat(const Image& image) {
-    std::vector<Uint8> pixels(image.pixels.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
-                      kTextureFormat, pixels.data(), image.width * 4);
-    return pixels;
+// Image bytes (R, G, B, A) as texture pixels: on a little-endian machine an ARGB8888 pixel is
+// stored B, G, R, A, so only red and blue change places (a loop the compiler vectorizes).
+void ToTextureFormat(const uint8_t* rgba, size_t count, Uint32* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (size_t i = 0; i < count; ++i) {
+            Uint32 v;
+            std::memcpy(&v, rgba + 4 * i, sizeof v);
+            out[i] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+        }
+    } else {
+        SDL_ConvertPixels(static_cast<int>(count), 1, SDL_PIXELFORMAT_RGBA32, rgba,
+                          static_cast<int>(count) * 4, kTextureFormat, out, static_cast<int>(count) * 4);
+    }
+}
+
+// Sends an image to a texture of its size a band of rows at a time, through a buffer small
+// enough to stay in the processor's cache (and on the heap, so it costs no fresh pages): an
+// atlas page is megabytes, and a whole-page copy would touch as many again.
+void UploadPixels(SDL_Texture* texture, const Image& image) {
+    constexpr size_t kBandBytes = 64 * 1024;
+    const int bandRows = std::max(1, static_cast<int>(kBandBytes / (static_cast<size_t>(image.width) * 4)));
+    std::vector<Uint32> band(static_cast<size_t>(bandRows) * image.width);
+    for (int y = 0; y < image.height; y += bandRows) {
+        const int rows = std::min(bandRows, image.height - y);
+        ToTextureFormat(image.At(0, y), static_cast<size_t>(rows) * image.width, band.data());
+        const SDL_Rect area{0, y, image.width, rows};
+        SDL_UpdateTexture(texture, &area, band.data(), image.width * 4);
+    }
 }
 
 // n / 255 exactly for n up to 255 * 255.
@@ -126,8 +149,7 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
         return 0;
     }
     TextureId id = AddTexture(SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (id != 0)
-        SDL_UpdateTexture(textures_[id].texture, nullptr, ToTextureFormat(image).data(), image.width * 4);
+    if (id != 0) UploadPixels(textures_[id].texture, image);
     return id;
 }
 
@@ -171,7 +193,7 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, const Image& image) {
                    it->second.width, it->second.height);
         return;
     }
-    SDL_UpdateTexture(it->second.texture, nullptr, ToTextureFormat(image).data(), image.width * 4);
+    UploadPixels(it->second.texture, image);
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId texture) {

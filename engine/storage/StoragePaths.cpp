@@ -29,4 +29,11 @@ std::string DefaultSaveDirectory() {
     return WithSlash(HomeFolder()) + ".local/share/isleborn/";
 }
 
+std::string UserCacheFolder(const std::string& application) {
+    // As for the data folder, a relative XDG_CACHE_HOME is ignored.
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome && cacheHome[0] == '/') return WithSlash(cacheHome) + application;
+    return WithSlash(HomeFolder()) + ".cache/" + application;
+}
+
 }  // namespace engine

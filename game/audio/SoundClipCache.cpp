@@ -102,8 +102,10 @@ engine::AudioClip SoundClipCache::MakeScore(const std::string& path, const std::
     engine::Score score = engine::Score::Load(path);
     const size_t frames = engine::MusicSequencer::LoopFrames(score);
     ++renderCount_;
-    return worker_.Render(
-        name, 2, frames, [score = std::move(score)] { return engine::MusicSequencer::RenderSamples(score); });
+    // Quitting stops a render in progress instead of waiting up to a second for it.
+    return worker_.Render(name, 2, frames, [score = std::move(score), stop = &worker_.StopRequested()] {
+        return engine::MusicSequencer::RenderSamples(score, stop);
+    });
 }
 
 void SoundClipCache::MakeRoomForScore() {

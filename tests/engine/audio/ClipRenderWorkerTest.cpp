@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/ClipRenderWorker.h"
@@ -61,4 +64,33 @@ TEST(ClipRenderWorker, JobsFinishInOrderAndAFailedRenderLeavesASilentClip) {
     EXPECT_TRUE(failed.Samples().empty());
     EXPECT_EQ(std::vector<float>(shorter.Samples().begin(), shorter.Samples().end()),
               (std::vector<float>{0.5f, 0.0f, 0.0f, 0.0f}));
+}
+
+TEST(ClipRenderWorker, DestroyingTheWorkerStopsTheRenderInProgressAndDeliversNothing) {
+    AudioClip clip;
+    std::atomic<bool> started{false};
+    {
+        ClipRenderWorker worker;
+        const std::atomic<bool>* stop = &worker.StopRequested();
+        // Runs until told to stop: without the stop flag the worker's destructor would wait forever.
+        clip = worker.Render("endless", 1, 4, [stop, &started] {
+            started = true;
+            while (!stop->load()) std::this_thread::yield();
+            return std::vector<float>{0.5f, 0.5f, 0.5f, 0.5f};
+        });
+        while (!started.load()) std::this_thread::yield();
+    }
+    ASSERT_TRUE(clip.IsReady());
+    EXPECT_TRUE(clip.Samples().empty());  // what the render returned after the stop is not used
+}
+
+TEST(MusicSequencer, ARenderAskedToStopGivesNoSamplesAndAnUnsetFlagChangesNoBits) {
+    const Score score = TestScore();
+    std::atomic<bool> stop{true};
+    EXPECT_TRUE(MusicSequencer::RenderSamples(score, &stop).empty());
+    stop = false;
+    const std::vector<float> watched = MusicSequencer::RenderSamples(score, &stop);
+    const std::vector<float> plain = MusicSequencer::RenderSamples(score);
+    ASSERT_EQ(watched.size(), plain.size());
+    EXPECT_EQ(0, std::memcmp(watched.data(), plain.data(), plain.size() * sizeof(float)));
 }

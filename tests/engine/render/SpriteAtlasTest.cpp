@@ -220,3 +220,90 @@ TEST(SpriteAtlas, UploadSendsEachPageOnceAndRefreshesChangedOnes) {
     EXPECT_EQ(other.LiveTextureCount(), 0u);
     EXPECT_EQ(a.texture, 0u);
 }
+
+namespace {
+
+/// The pages and sprites of an atlas, as a cache stores them.
+struct Stored {
+    std::vector<SpriteAtlas::StoredPage> pages;
+    std::vector<Sprite> sprites;
+};
+
+Stored StoredFrom(const SpriteAtlas& atlas) {
+    Stored stored;
+    for (int i = 0; i < atlas.PageCount(); ++i)
+        stored.pages.push_back({atlas.PageImage(i), atlas.Packing(i)});
+    for (const Sprite* sprite : atlas.Sprites()) stored.sprites.push_back(*sprite);
+    return stored;
+}
+
+}  // namespace
+
+TEST(SpriteAtlas, RestoredPagesAndSpritesDrawAndPackOnAsTheOriginal) {
+    SpriteAtlas original(32);
+    original.Add("a", Pattern(10, 6, 1), {0.25f, 0.75f});
+    original.Add("b", Pattern(40, 3, 2));  // larger than a page: a page of its own
+    original.Add("c", Pattern(20, 20, 3));
+    original.SetSliceBorder("c", 1, 2, 3, 4);
+    SpriteAtlas restored(32);
+    std::string problem;
+    ASSERT_TRUE(restored.Restore(StoredFrom(original).pages, StoredFrom(original).sprites, problem))
+        << problem;
+    ASSERT_EQ(restored.PageCount(), original.PageCount());
+    for (int i = 0; i < original.PageCount(); ++i)
+        EXPECT_TRUE(restored.PageImage(i).pixels == original.PageImage(i).pixels);
+    const Sprite* c = restored.Find("c");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->rect, original.Find("c")->rect);
+    EXPECT_EQ(c->borderTop, 2);
+    EXPECT_EQ(restored.Find("a")->pivot.x, 0.25f);
+    EXPECT_EQ(&restored.Get("no such sprite"), &restored.Missing());
+    // The next sprite goes where it would have gone in the original.
+    const Sprite& next = restored.Add("d", Pattern(5, 5, 4));
+    const Sprite& expected = original.Add("d", Pattern(5, 5, 4));
+    EXPECT_EQ(next.page, expected.page);
+    EXPECT_EQ(next.rect, expected.rect);
+    // And the restored pages upload like any others.
+    NullRenderDevice device;
+    restored.Upload(device);
+    EXPECT_NE(restored.Find("c")->texture, 0u);
+}
+
+TEST(SpriteAtlas, PartsThatDoNotFitTogetherAreRefusedAndLeaveTheAtlasAsItWas) {
+    SpriteAtlas source(32);
+    source.Add("a", Pattern(10, 6, 1));
+    struct Case {
+        const char* what;
+        void (*spoil)(Stored&);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a sprite past its page's edge", [](Stored& s) { s.sprites[1].rect.x = 30; }, "outside its page"},
+        {"a sprite on no page", [](Stored& s) { s.sprites[1].page = 7; }, "on page 7"},
+        {"a name twice", [](Stored& s) { s.sprites.push_back(s.sprites[1]); }, "named twice"},
+        {"no missing sprite",
+         [](Stored& s) {
+             std::erase_if(s.sprites, [](const Sprite& x) { return x.name == SpriteAtlas::kMissingName; });
+         },
+         "__missing"},
+        {"a page of another size", [](Stored& s) { s.pages[0].image = Image(16, 16); }, "16x16"},
+        {"packing below the page", [](Stored& s) { s.pages[0].packing.shelfHeight = 40; }, "packing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stored stored = StoredFrom(source);
+        c.spoil(stored);
+        SpriteAtlas atlas(32);
+        std::string problem;
+        EXPECT_FALSE(atlas.Restore(std::move(stored.pages), std::move(stored.sprites), problem));
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        EXPECT_EQ(atlas.Size(), 0u);
+        EXPECT_EQ(atlas.PageCount(), 1);  // the missing sprite's page
+    }
+    // Restoring is only for an atlas nothing was put into.
+    SpriteAtlas used(32);
+    used.Add("x", Pattern(2, 2, 5));
+    std::string problem;
+    EXPECT_FALSE(used.Restore(StoredFrom(source).pages, StoredFrom(source).sprites, problem));
+    EXPECT_TRUE(used.Contains("x"));
+}
