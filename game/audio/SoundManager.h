@@ -72,6 +72,8 @@ public:
     engine::AudioClip clickPlant, lootPlant;
     /// A consumable bonus starting and running out.
     engine::AudioClip consBonusStart, consBonusEnd;
+    /// The fox's yip when it is fed or uses an ability.
+    engine::AudioClip foxYip;
     /// The source the fishing rope last started on (this manager's own); the fishing minigame
     /// stops it when it closes.
     engine::ObjectRef<engine::AudioSource> fishingRopeLastAudioSource;
@@ -154,6 +156,7 @@ public:
     void EnterDungeonSound();
     void PlayGateSound();
     void CampfireHeal();
+    void PlayFoxYip();
     void PlayAlertMessage();
     void PlaySqueakySound();
     void PlayParchmentSound();

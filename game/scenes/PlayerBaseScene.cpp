@@ -11,6 +11,7 @@
 #include "game/scenes/EnchantSection.h"
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FeedbackSection.h"
+#include "game/scenes/FoxSection.h"
 #include "game/scenes/GatheringSection.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
@@ -62,6 +63,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildTalentsPanelSection(builder);
     BuildEnchantSection(builder);
     BuildRelicsSection(builder);
+    BuildFoxSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }
