@@ -469,7 +469,7 @@ SOUND_MANAGER = [
     ("foxYip", "voice", fx(
         "A fox's yip: a short, high, reedy yelp that leaps up and snaps off, sounded twice.",
         "square", 880, 0.04, 0.09, attack=0.002, duty=0.3, sustainPunch=0.6, slide=2.8, deltaSlide=-6.0,
-        repeatTime=0.14, vibratoDepth=0.4, vibratoSpeed=30, lowPassCutoff=3600, lowPassResonance=0.4,
+        repeatTime=0.065, vibratoDepth=0.4, vibratoSpeed=30, lowPassCutoff=3600, lowPassResonance=0.4,
         highPassCutoff=400)),
 ]
 

@@ -67,14 +67,14 @@ void ForFox(void (FoxMovement::*action)()) {
 
 // ---- The skills panel --------------------------------------------------------------------------
 
-SceneObject& BuildSnackEntry(SceneObject& row, FoxAbilities& abilities, int snackNum) {
+SceneObject& BuildSnackEntry(SceneObject& row, FoxAbilities& abilities, const InventoryManager* inventory,
+                             int snackNum) {
     const int index = snackNum - 1;
     SceneObject& entry = UiFactory::Rect(row, "FoxSnack" + std::to_string(snackNum), kTopLeft,
                                          {index * (kSnackEntry + 20.0f), 0}, {kSnackEntry, kSnackEntry});
     SceneObject& selected = UiFactory::Fill(entry, "Selected");
     UiFactory::SkinImage(selected, "ui/selected_slot").raycastTarget = false;
     UIImage& face = UiFactory::SkinImage(entry, "ui/slot");
-    const InventoryManager* inventory = InventoryManager::instance.Get();
     const ItemDef* item = inventory ? inventory->ReturnItemScriptByItemCode(
                                           FoxAbilities::kSnacks[static_cast<size_t>(index)].itemCode)
                                     : nullptr;
@@ -136,7 +136,7 @@ void BuildEnergyBar(SceneObject& tab, FoxAbilities& abilities) {
                                                        {150, 26}, 16, UiFactory::kCream);
 }
 
-SceneObject& BuildSkillsTab(SceneObject& canvas, FoxAbilities& abilities) {
+SceneObject& BuildSkillsTab(SceneObject& canvas, FoxAbilities& abilities, const InventoryManager* inventory) {
     SceneObject& tab = UiFactory::Rect(canvas, "PetSkillsTab", kCentre, {0, 10}, {760, 480});
     UiFactory::SkinImage(tab, "ui/panel");
     UiFactory::Label(tab, "PetSkillsTitle", "Pet.Title", kTop, {0, -16}, {500, 44}, 30, UiFactory::kInk);
@@ -151,7 +151,7 @@ SceneObject& BuildSkillsTab(SceneObject& canvas, FoxAbilities& abilities) {
         UiFactory::Rect(tab, "FoxSnacks", kTopLeft, {210, -100}, {3 * (kSnackEntry + 20), 96});
     SceneObject* first = nullptr;
     for (int snackNum = 1; snackNum <= FoxAbilities::kSnackCount; ++snackNum) {
-        SceneObject& entry = BuildSnackEntry(snacks, abilities, snackNum);
+        SceneObject& entry = BuildSnackEntry(snacks, abilities, inventory, snackNum);
         if (!first) first = &entry;
     }
     UiFactory::Button(tab, "FeedFoxButton", "Pet.Feed", kTopLeft, {570, -124}, {150, 52},
@@ -200,10 +200,10 @@ SceneObject& BuildFollowQuestion(SceneObject& canvas) {
 
 /// The line over a fox still waiting to be unlocked.
 SceneObject& BuildWaitingLine(SceneObject& bubbleCanvas, SceneObject& fox) {
-    SceneObject& line = UiFactory::Rect(bubbleCanvas, "FoxWaitingLine", {0, 0}, {0, 0}, {300, 58});
+    SceneObject& line = UiFactory::Rect(bubbleCanvas, "FoxWaitingLine", {0, 0}, {0, 0}, {340, 44});
     line.rectTransform()->pivot = {0.5f, 0.0f};
     UiFactory::SkinImage(line, "ui/dark_panel").raycastTarget = false;
-    UiFactory::Label(line, "Text", "Pet.Waiting", kCentre, {0, 0}, {284, 50}, 16, UiFactory::kCream);
+    UiFactory::Label(line, "Text", "Pet.Waiting", kCentre, {0, 0}, {324, 36}, 16, UiFactory::kCream);
     auto& anchor = line.AddComponent<ScreenAnchor>();
     anchor.target = &fox;
     anchor.targetName.clear();
@@ -268,7 +268,8 @@ void BuildFoxSection(PlayerBaseBuilder& builder) {
         FoxMovement& fox = BuildFox(builder, map->ObjectWorldCenter(*home));
         design.ApplyTo(fox);
     }
-    abilities->petSkillsTab = &BuildSkillsTab(builder.canvas, *abilities);
+    const auto* inventory = FindManager<InventoryManager>(builder.scene, InventoryManager::kHostName);
+    abilities->petSkillsTab = &BuildSkillsTab(builder.canvas, *abilities, inventory);
     Button& open = UiFactory::Button(builder.canvas, "FoxSkillsButton", "Pet.Button", {1, 1}, {-16, -240},
                                      {150, 48}, [] { ForAbilities(&FoxAbilities::OpenPetSkillsTab); });
     abilities->openButtonGO = &open.sceneObject();
