@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/ui/UISystem.h"
 #include "game/companion/FoxAbilities.h"
 #include "game/companion/FoxDesignSO.h"
 #include "game/companion/FoxMovement.h"
@@ -406,6 +407,31 @@ TEST(FoxCompanion, APlayerTakesTheFoxAlongFeedsItAndUsesAnAbility) {
     EXPECT_TRUE(Bonuses().IsSpecificConBonusTypeActive(ConsumableBonusType::MeleeAttackPower));
     EXPECT_EQ(store.GetInt("PetEnergyAmount"), 75 - Abilities().meleeEnergyCost);
     ASSERT_TRUE(game.h->Click("PetSkillsTabClose"));
+    game.h->Step(0.5f);
+    EXPECT_FALSE(Abilities().petSkillsTab->ActiveInHierarchy());
+}
+
+// The panel without the pointer: the arrows reach a snack and the feed button, Return presses
+// them, Escape closes the panel.
+TEST(FoxCompanion, TheSkillsPanelIsPlayedWithTheKeys) {
+    FoxGame game(50);
+    InventoryTestGame::Add(kTreat, 1);
+    Fox().inRange = true;
+    Abilities().OpenPetSkillsTab();
+    game.h->Step(0.5f);
+    const auto selected = [&game] {
+        SceneObject* object = game.h->Runtime().System<UISystem>().CurrentSelected();
+        return object ? object->Name() : std::string();
+    };
+    game.h->PressKey(Key::RightArrow);
+    EXPECT_EQ(selected(), "FoxSnack1");
+    game.h->PressKey(Key::Return);
+    EXPECT_EQ(Abilities().curSelectedPetSnackNum, 1);
+    for (int i = 0; i < 4 && selected() != "FeedFoxButton"; ++i) game.h->PressKey(Key::RightArrow);
+    ASSERT_EQ(selected(), "FeedFoxButton");
+    game.h->PressKey(Key::Return);
+    EXPECT_EQ(Abilities().curEnergyAmount, 55);
+    game.h->PressKey(Key::Escape);
     game.h->Step(0.5f);
     EXPECT_FALSE(Abilities().petSkillsTab->ActiveInHierarchy());
 }
