@@ -1,6 +1,5 @@
 #include "game/companion/FoxMovement.h"
 
-#include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
@@ -12,6 +11,7 @@
 #include "game/core/ManagerRegistration.h"
 #include "game/feedback/AnimationsManager.h"
 #include "game/player/PlayerMovement.h"
+#include "game/world/WalkingCreature.h"
 
 using namespace engine;
 
@@ -80,30 +80,15 @@ void FoxMovement::Update() {
 }
 
 void FoxMovement::FaceClipDirection() {
-    // The side clips face right: mirror them for the left, by the direction the running clip
-    // follows (the walk follows moveX, standing follows lastMoveX).
-    Animator* animator = myAnim.Get();
-    SpriteRenderer* sprite = canvasGroup.Get();
-    if (!animator || !sprite) return;
-    const float x =
-        animator->GetBool("isMoving") ? animator->GetFloat("moveX") : animator->GetFloat("lastMoveX");
-    if (x != 0.0f) sprite->flipX = x < 0.0f;
+    WalkingCreature::FaceClipDirection(myAnim.Get(), canvasGroup.Get());
 }
 
 void FoxMovement::SetMove(const char* x, const char* y, Vec3 toward) {
-    if (Animator* animator = myAnim.Get()) {
-        animator->SetFloat(x, toward.x);
-        animator->SetFloat(y, toward.y);
-    }
+    WalkingCreature::SetMove(myAnim.Get(), x, y, toward);
 }
 
 void FoxMovement::StepTowards(Vec3 goal) {
-    const Vec3 at = transform().Position();
-    const Vec3 left = goal - at;
-    const float remaining = left.Length();
-    const float step = movementSpeed * Time::deltaTime;
-    // Close enough for this frame's step: land exactly on the goal.
-    transform().SetPosition(remaining <= step ? goal : at + left * (step / remaining));
+    WalkingCreature::StepTowards(transform(), goal, movementSpeed);
 }
 
 void FoxMovement::FollowPlayer() {
