@@ -141,6 +141,7 @@ void FoxMovement::SetAlpha(float alpha) {
 void FoxMovement::OnTriggerEnter2D(Collider2D& other) {
     if (!other.CompareTag("Player")) return;
     inRange = true;
+    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayEmotePopUI(true);
     ShowNearby(true);
 }
 
