@@ -466,6 +466,11 @@ SOUND_MANAGER = [
         "A bonus wearing off: a soft shimmer sinking a fourth.",
         "triangle", 659, 0.06, 0.3, attack=0.004, arpeggioChange=-5, arpeggioTime=0.07, slide=-1.5,
         vibratoDepth=0.1, vibratoSpeed=6)),
+    ("foxYip", "voice", fx(
+        "A fox's yip: a short, high, reedy yelp that leaps up and snaps off, sounded twice.",
+        "square", 880, 0.04, 0.09, attack=0.002, duty=0.3, sustainPunch=0.6, slide=2.8, deltaSlide=-6.0,
+        repeatTime=0.065, vibratoDepth=0.4, vibratoSpeed=30, lowPassCutoff=3600, lowPassResonance=0.4,
+        highPassCutoff=400)),
 ]
 
 # Where the sound manager declares fields that are not files of this folder.
@@ -485,7 +490,7 @@ DECLARATION_ORDER = [
     "craftingItemBlacksmith", "brewingItemCauldron", "cookingItem", "playerDied", "playerHit", "femaleHit",
     "hitDropSplash", "meleeAttack", "rangeAttack", "fireBall", "dashSkill", "birdsIntroBgSound",
     "monsterHurt", "monsterDeath", "mosnterAttack", "wateringCan", "hoe", "plant", "pluck", "clickPlant",
-    "lootPlant", "consBonusStart", "consBonusEnd", "fishingRopeLastAudioSource",
+    "lootPlant", "consBonusStart", "consBonusEnd", "foxYip", "fishingRopeLastAudioSource",
 ]
 ARRAY_FIELDS = {"popSoundArr", "squashArr", "monsterHurt", "monsterDeath", "mosnterAttack"}
 LOOPED = {"fishingRope", "birdsIntroBgSound"}

@@ -103,6 +103,7 @@ const std::array kClipFields = {
     Clip("lootPlant", &M::lootPlant),
     Clip("consBonusStart", &M::consBonusStart),
     Clip("consBonusEnd", &M::consBonusEnd),
+    Clip("foxYip", &M::foxYip),
 };
 
 }  // namespace
@@ -334,6 +335,9 @@ void SoundManager::PickKeySound() {
 }
 void SoundManager::PickPotion() {
     PlaySound(pickPotion);
+}
+void SoundManager::PlayFoxYip() {
+    PlaySound(foxYip);
 }
 void SoundManager::PlayUseFoodItem() {
     PlaySound(useFood);

@@ -72,7 +72,10 @@ public:
     engine::AudioClip clickPlant, lootPlant;
     /// A consumable bonus starting and running out.
     engine::AudioClip consBonusStart, consBonusEnd;
-    /// The source the fishing rope last started on; the fishing minigame stops it when it closes.
+    /// The fox's yip when it is fed or uses an ability.
+    engine::AudioClip foxYip;
+    /// The source the fishing rope last started on (this manager's own); the fishing minigame
+    /// stops it when it closes.
     engine::ObjectRef<engine::AudioSource> fishingRopeLastAudioSource;
     /// The rope's own source (a child of this manager's object, set by the audio section), so
     /// that stopping the rope cuts no other sound. Without it the rope plays on the shared source.
@@ -157,6 +160,7 @@ public:
     void EnterDungeonSound();
     void PlayGateSound();
     void CampfireHeal();
+    void PlayFoxYip();
     void PlayAlertMessage();
     void PlaySqueakySound();
     void PlayParchmentSound();

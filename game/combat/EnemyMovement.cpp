@@ -1,12 +1,12 @@
 #include "game/combat/EnemyMovement.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/EnemyController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/world/WalkingCreature.h"
 
 using namespace engine;
 
@@ -38,30 +38,15 @@ void EnemyMovement::Update() {
 }
 
 void EnemyMovement::FaceClipDirection() {
-    // The side clips face right: mirror them for the left, by the direction the running clip
-    // follows (the walk follows moveX, standing and attacking follow lastMoveX).
-    Animator* animator = myAnim.Get();
-    SpriteRenderer* sprite = sprite_.Get();
-    if (!animator || !sprite) return;
-    const float x =
-        animator->GetBool("isMoving") ? animator->GetFloat("moveX") : animator->GetFloat("lastMoveX");
-    if (x != 0.0f) sprite->flipX = x < 0.0f;
+    WalkingCreature::FaceClipDirection(myAnim.Get(), sprite_.Get());
 }
 
 void EnemyMovement::SetMove(const char* x, const char* y, Vec3 toward) {
-    if (Animator* animator = myAnim.Get()) {
-        animator->SetFloat(x, toward.x);
-        animator->SetFloat(y, toward.y);
-    }
+    WalkingCreature::SetMove(myAnim.Get(), x, y, toward);
 }
 
 void EnemyMovement::StepTowards(Vec3 goal) {
-    const Vec3 at = transform().Position();
-    const Vec3 left = goal - at;
-    const float remaining = left.Length();
-    const float step = movementSpeed * Time::deltaTime;
-    // Close enough for this frame's step: land exactly on the goal.
-    transform().SetPosition(remaining <= step ? goal : at + left * (step / remaining));
+    WalkingCreature::StepTowards(transform(), goal, movementSpeed);
 }
 
 void EnemyMovement::FollowPlayer() {

@@ -12,6 +12,7 @@
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FarmingSection.h"
 #include "game/scenes/FeedbackSection.h"
+#include "game/scenes/FoxSection.h"
 #include "game/scenes/GatheringSection.h"
 #include "game/scenes/FishOvenSection.h"
 #include "game/scenes/FishingBookSection.h"
@@ -71,6 +72,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildRelicsSection(builder);
     BuildFishingBookSection(builder);
     BuildFishOvenSection(builder);
+    BuildFoxSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

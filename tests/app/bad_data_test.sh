@@ -38,6 +38,7 @@ expect_error tutorial_key "tutorials.json" 'sed -i "s|Tutorials.Skills.Info|Tuto
 expect_error tutorial_kind "tutorials.json" 'sed -i "0,/\"JustDialogue\"/s//\"Chatter\"/" "$copy/design/tutorials.json"' "/tutorials/0/tutorialActionOrNot" PlayerBase
 expect_error bonus_icon "bonuses.json" 'sed -i "s|icon/bonus_sell_price|icon/no_such_icon|" "$copy/design/bonuses.json"' "/bonuses/4/icon" PlayerBase
 expect_error bonus_type "bonuses.json" 'sed -i "s|\"RangeAttackSpeed\"|\"RestoreHP\"|" "$copy/design/bonuses.json"' "/bonuses/3/consumableBonusType" PlayerBase
+expect_error fox_ranges "fox.json" 'sed -i "s/\"chaseMinRange\": 1.2/\"chaseMinRange\": 9/" "$copy/design/fox.json"' "/movement/chaseMinRange" PlayerBase
 expect_error gathering_type "home_island.tmj" 'sed -i "0,/\"value\":\"Wood\"/s//\"value\":\"Timber\"/" "$copy/maps/home_island.tmj"' "no resource type" PlayerBase
 expect_error gathering_drop "home_island.tmj" 'sed -i "0,/\"value\":\"8022\"/s//\"value\":\"99999\"/" "$copy/maps/home_island.tmj"' "no item of the catalogue" PlayerBase
 expect_error talent_icon "talents.json" 'sed -i "s|icon/talent_fire_ball|icon/no_such_talent|" "$copy/design/talents.json"' "/sectors/0/boxes/1/talentIcon" PlayerBase

@@ -126,6 +126,7 @@ const std::vector<ManagerField> kManagerFields = {
     {"lootPlant", "clip", 1},
     {"consBonusStart", "clip", 1},
     {"consBonusEnd", "clip", 1},
+    {"foxYip", "clip", 1},
     {"fishingRopeLastAudioSource", "source", 0},
 };
 const std::vector<std::string> kMusicLocations = {"Island", "Dungeon", "Desert", "Snowpeaks"};

@@ -19,6 +19,7 @@
 #include "engine/render/Tilemap.h"
 #include "game/combat/EnemiesListSO.h"
 #include "game/fishing/FishingDesign.h"
+#include "game/companion/FoxDesignSO.h"
 #include "game/items/ItemsListSO.h"
 #include "game/scenes/SaveDesignData.h"
 #include "game/upkeep/AllRelicsData_SO.h"
@@ -123,6 +124,7 @@ const FuzzTarget kTargets[] = {
     {"maps", "home_island.tmj", [](const std::string&, const std::string& file) { Tilemap::LoadFile(file); }},
     {"design", "crystals.json",
      [](const std::string&, const std::string& file) { CrystalsListSO::Load(file, {}); }},
+    {"design", "fox.json", [](const std::string&, const std::string& file) { FoxDesignSO::Load(file); }},
     {"design", "relics.json",
      [](const std::string& folder, const std::string& file) {
          AllRelicsData_SO::Load(
