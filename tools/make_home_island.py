@@ -24,6 +24,7 @@ import map_chest
 import map_tmj
 from map_gathering import add_gathering_points
 from map_enchant import place_enchanting_corner
+from map_crafting import place_crafting_stations
 from map_shore import shore_layer
 
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
@@ -280,6 +281,7 @@ place_loot_chest("LootChestWest", (HOUSE_FOOT[0] - 8, HOUSE_FOOT[1] + 1))
 place_loot_chest("LootChestEast", (CX + 16, CY + 6))
 map_chest.place_chest_and_furnace(place, objects, lambda x, y: ground[y][x] in (GRASS, DIRT) and free(x, y, 0), reserved, HOUSE_FOOT, (CX - 13, STREET_Y - 2))
 place_enchanting_corner(objects, ground, reserved, GRASS, (CX - 5, STREET_Y - 9))
+place_crafting_stations(objects, ground, reserved, GRASS, (CX, STREET_Y))
 
 
 # ---- Enemies -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "game/scenes/BonusesSection.h"
 #include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/ChestStorageSection.h"
+#include "game/scenes/CraftingSection.h"
 #include "game/scenes/EnchantSection.h"
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FeedbackSection.h"
@@ -62,6 +63,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildTalentsPanelSection(builder);
     BuildEnchantSection(builder);
     BuildRelicsSection(builder);
+    BuildCraftingSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

@@ -18,6 +18,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Tilemap.h"
 #include "game/combat/EnemiesListSO.h"
+#include "game/crafting/RecipesListSO.h"
 #include "game/items/ItemsListSO.h"
 #include "game/scenes/SaveDesignData.h"
 #include "game/upkeep/AllRelicsData_SO.h"
@@ -127,6 +128,11 @@ const FuzzTarget kTargets[] = {
          AllRelicsData_SO::Load(
              file, ItemsListSO::Load(folder + "/items.json", {[](std::string_view) { return true; }, {}}),
              {});
+     }},
+    {"design", "recipes.json",
+     [](const std::string& folder, const std::string& file) {
+         RecipesListSO::Load(
+             file, ItemsListSO::Load(folder + "/items.json", {[](std::string_view) { return true; }, {}}));
      }},
 };
 
