@@ -31,7 +31,9 @@ void PlaySound(void (SoundManager::*sound)()) {
 
 /// What the preview says about the made item beside its own description.
 std::string DescriptionOf(const ItemDef& item) {
-    const std::string own = Localize(item.localDescKey);
+    // The sentences are joined with ". "; a description that ends its own sentence keeps one.
+    std::string own = Localize(item.localDescKey);
+    if (!own.empty() && own.back() == '.') own.pop_back();
     const int bonus =
         item.consumableBonusType == ConsumableBonusType::RestoreHP ? item.itemHP : item.bonusValue;
     const std::string bonusText =

@@ -98,9 +98,7 @@ SceneObject& BuildRecipeButton(SceneObject& page, const CraftingRecipeSO& recipe
     button.onClick.AddListener([chosen] {
         if (CraftingManager* crafting = CraftingManager::instance.Get()) crafting->RecipeClicked(*chosen);
     });
-    UiFactory::Icon(cell, "Icon", recipe.recipeSprite, kCentre, {0, 4}, {64, 64});
-    UiFactory::PlainText(cell, "Level", {0.5f, 0}, {0, 2}, {90, 18}, 13, UiFactory::kCream).text =
-        std::to_string(recipe.profLvlReq);
+    UiFactory::Icon(cell, "Icon", recipe.recipeSprite, kCentre, {0, 0}, {64, 64});
     return cell;
 }
 
@@ -170,8 +168,8 @@ void BuildMaterialRows(SceneObject& tab, CraftingManager& crafting) {
                      UiFactory::kInk);
     for (size_t i = 0; i < RecipesListSO::kMaxMaterials; ++i) {
         SceneObject& row = UiFactory::Rect(tab, "MaterialRow" + std::to_string(i), kTopLeft,
-                                           {470, -318.0f - 44.0f * static_cast<float>(i)}, {484, 40});
-        SceneObject& frame = UiFactory::Rect(row, "Frame", kLeft, {0, 0}, {40, 40});
+                                           {470, -318.0f - 40.0f * static_cast<float>(i)}, {484, 36});
+        SceneObject& frame = UiFactory::Rect(row, "Frame", kLeft, {0, 0}, {36, 36});
         UiFactory::SkinImage(frame, "ui/slot").raycastTarget = false;
         MaterialUI ui;
         ui.materialImage =
@@ -186,7 +184,7 @@ void BuildMaterialRows(SceneObject& tab, CraftingManager& crafting) {
 
 /// The bar that grows over the making, the countdown and each station's working animation.
 void BuildProgress(SceneObject& tab, CraftingManager& crafting) {
-    SceneObject& frame = UiFactory::Rect(tab, "CraftingProgress", {0, 0}, {28, 84}, {563, 35});
+    SceneObject& frame = UiFactory::Rect(tab, "CraftingProgress", {0, 0}, {28, 62}, {563, 35});
     UiFactory::SkinImage(frame, "ui/bar_frame").raycastTarget = false;
     SceneObject& bar = UiFactory::Rect(frame, "CraftingBar", kLeft, {8, 0}, {0, CraftingManager::kBarHeight});
     UiFactory::SkinImage(bar, "ui/bar_fill_xp").raycastTarget = false;
@@ -222,7 +220,7 @@ SceneObject& BuildCraftingTab(SceneObject& canvas, CraftingManager& crafting) {
     BuildPreview(tab, crafting);
     BuildMaterialRows(tab, crafting);
     BuildProgress(tab, crafting);
-    UiFactory::Button(tab, "CraftButton", "Crafting.Craft", {1, 0}, {-28, 74}, {200, 56},
+    UiFactory::Button(tab, "CraftButton", "Crafting.Craft", kTopLeft, {140, -388}, {282, 60},
                       [] { ForManager(&CraftingManager::Craft); });
     UiFactory::Label(tab, "CraftingHint", "Crafting.Hint", {0.5f, 0}, {0, 16}, {900, 40}, 15,
                      UiFactory::kInk);
