@@ -1,7 +1,7 @@
-"""The three crafting stations of the home island, beside the lane south of the square: the
-crafting table and the brewing cauldron on its west side, the cooking station across it, each
-far enough from the others that the character stands at one station at a time, and well away
-from the island's enemies.
+"""The three crafting stations of the home island, south of the square between the lane and the
+tavern: the crafting table and the brewing cauldron beside the lane, the cooking station by the
+tavern's corner, each far enough from the others that the character stands at one station at a
+time, and well away from the island's enemies and the paths to the trees east of the lane.
 
 Placed at fixed tiles after all the random scenery, so the rest of the island stays where it
 is; the generator stops with a message when a station's tile is not grass or something stands
@@ -10,8 +10,8 @@ game builds them itself. Type "craftingStation" with "craftingNum": 0 the crafti
 brewing cauldron, 2 the cooking station.
 """
 
-# Name, station number and offset from the lane's west side where it leaves the square.
-STATIONS = (("CraftingTable", 0, (-1, 4)), ("BrewingCauldron", 1, (-1, 8)), ("CookingStation", 2, (2, 7)))
+# Name, station number and offset from the lane's west side where it crosses the street.
+STATIONS = (("CraftingTable", 0, (-1, 4)), ("BrewingCauldron", 1, (-1, 8)), ("CookingStation", 2, (-5, 5)))
 
 
 def _flat(o):
