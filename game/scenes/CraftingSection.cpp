@@ -136,9 +136,9 @@ SceneObject* BuildRecipesArea(SceneObject& tab, CraftingManager& crafting) {
         SceneObject* button = BuildStationPages(area, crafting, station);
         if (!first) first = button;
     }
-    UiFactory::Button(tab, "RecipesPreviousPage", "Crafting.PreviousPage", kTopLeft, {28, -316}, {190, 48},
+    UiFactory::Button(tab, "RecipesPreviousPage", "Crafting.PreviousPage", kTopLeft, {28, -316}, {112, 52},
                       [] { ForManager(&CraftingManager::PreviousRecipePage); });
-    UiFactory::Button(tab, "RecipesNextPage", "Crafting.NextPage", kTopLeft, {232, -316}, {190, 48},
+    UiFactory::Button(tab, "RecipesNextPage", "Crafting.NextPage", kTopLeft, {314, -316}, {108, 52},
                       [] { ForManager(&CraftingManager::NextRecipePage); });
     return first;
 }
@@ -220,7 +220,9 @@ SceneObject& BuildCraftingTab(SceneObject& canvas, CraftingManager& crafting) {
     BuildPreview(tab, crafting);
     BuildMaterialRows(tab, crafting);
     BuildProgress(tab, crafting);
-    UiFactory::Button(tab, "CraftButton", "Crafting.Craft", kTopLeft, {140, -388}, {282, 60},
+    // Between the page buttons, so that a step down from the recipes or across from either
+    // page button reaches it.
+    UiFactory::Button(tab, "CraftButton", "Crafting.Craft", kTopLeft, {148, -316}, {158, 52},
                       [] { ForManager(&CraftingManager::Craft); });
     UiFactory::Label(tab, "CraftingHint", "Crafting.Hint", {0.5f, 0}, {0, 16}, {900, 40}, 15,
                      UiFactory::kInk);

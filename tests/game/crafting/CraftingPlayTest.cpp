@@ -8,7 +8,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "tests/game/crafting/CraftingTestGame.h"
@@ -80,4 +82,35 @@ TEST(CraftingPlay, APlayerMakesASwordAtTheTableAndEarnsACraftingPoint) {
     CraftingTestGame game(&store);
     EXPECT_GE(CraftingTestGame::Count(kWoodenSword), 1);
     EXPECT_FLOAT_EQ(CraftingTestGame::Professions().craftingProfLevel, level);
+}
+
+// The same with the keys alone (the d-pad walks the same way): the first step lands on the
+// first recipe, Return picks it, steps down and across reach the make button.
+TEST(CraftingPlay, TheKeysPickARecipeAndMakeIt) {
+    CraftingTestGame game;
+    CraftingTestGame::Put(CraftingTestGame::Bag(0), kWood, 3);
+    CraftingTestGame::Put(CraftingTestGame::Bag(1), kPlanks, 1);
+    CraftingTestGame::Crafting().inRangeOfCraftingTable = true;
+    CraftingTestGame::Crafting().OpenTab(0);
+    game.h->Step(0.5f);
+    const EventSystem& events = game.h->Runtime().System<UISystem>().Events();
+
+    game.h->PressKey(Key::DownArrow);
+    ASSERT_NE(events.CurrentSelected(), nullptr);
+    EXPECT_EQ(events.CurrentSelected()->Name(), "Recipe_WoodenSword");
+    game.h->PressKey(Key::Return);
+    ASSERT_NE(CraftingTestGame::Crafting().selectedCraftingRecipe, nullptr);
+    EXPECT_EQ(CraftingTestGame::Crafting().selectedCraftingRecipe->recipeItemCode, kWoodenSword);
+
+    for (int i = 0; i < 4 && events.CurrentSelected()->Name() != "RecipesPreviousPage"; ++i)
+        game.h->PressKey(Key::DownArrow);
+    game.h->PressKey(Key::RightArrow);
+    ASSERT_EQ(events.CurrentSelected()->Name(), "CraftButton");
+    game.h->PressKey(Key::Return);
+    EXPECT_TRUE(CraftingTestGame::Crafting().isCraftingItem);
+    game.PlayMaking();
+    EXPECT_EQ(CraftingTestGame::Count(kWoodenSword), 1);
+    game.h->PressKey(Key::Escape);
+    game.h->Step(0.5f);
+    EXPECT_FALSE(CraftingTestGame::Crafting().craftingTabGO->ActiveSelf()) << "Escape closes the panel";
 }
