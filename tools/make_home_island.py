@@ -26,6 +26,7 @@ import map_tmj
 from map_gathering import add_gathering_points
 from map_enchant import place_enchanting_corner
 from map_fox import place_fox_home
+from map_crafting import place_crafting_stations
 from map_shore import shore_layer
 from map_fishhut import place_fish_oven
 from map_fishing import place_fishing_spots
@@ -286,6 +287,7 @@ map_chest.place_chest_and_furnace(place, objects, lambda x, y: ground[y][x] in (
 place_enchanting_corner(objects, ground, reserved, GRASS, (CX - 5, STREET_Y - 9))
 place_fish_oven(place, free, land_at, reserved, (CX + 10, SOUTH_ROW))
 place_fox_home(objects, ground, reserved, GRASS, HOUSE_FOOT)
+place_crafting_stations(objects, ground, reserved, GRASS, (CX, STREET_Y))
 
 
 # ---- Enemies -------------------------------------------------------------------------------

@@ -1,29 +1,29 @@
 #include "game/scenes/PlayerBaseScene.h"
 
-#include "game/scenes/GameNameChecks.h"
-
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/scenes/AudioSection.h"
 #include "game/scenes/BonusesSection.h"
 #include "game/scenes/CharacterPanelSection.h"
 #include "game/scenes/ChestStorageSection.h"
+#include "game/scenes/CraftingSection.h"
 #include "game/scenes/EnchantSection.h"
 #include "game/scenes/EnemiesSection.h"
 #include "game/scenes/FarmingSection.h"
 #include "game/scenes/FeedbackSection.h"
-#include "game/scenes/FoxSection.h"
-#include "game/scenes/GatheringSection.h"
 #include "game/scenes/FishOvenSection.h"
 #include "game/scenes/FishingBookSection.h"
 #include "game/scenes/FishingSection.h"
+#include "game/scenes/FoxSection.h"
+#include "game/scenes/GameNameChecks.h"
+#include "game/scenes/GatheringSection.h"
 #include "game/scenes/GuideSection.h"
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/scenes/PlayerSection.h"
-#include "game/scenes/RepairSection.h"
 #include "game/scenes/RelicsSection.h"
+#include "game/scenes/RepairSection.h"
 #include "game/scenes/SaveSection.h"
 #include "game/scenes/StartupSection.h"
 #include "game/scenes/TalentsPanelSection.h"
@@ -73,6 +73,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildFishingBookSection(builder);
     BuildFishOvenSection(builder);
     BuildFoxSection(builder);
+    BuildCraftingSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

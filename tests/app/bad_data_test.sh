@@ -52,6 +52,7 @@ expect_error locale-link "Thai.json" 'rm "$copy/locale/Thai.json"; ln -s "$copy/
 expect_error locale-english "English.json" 'rm "$copy/locale/English.json"' "missing"
 expect_error crystal_order "crystals.json" 'sed -i "0,/\"BlueMeleeAttackSpeed\"/s//\"GreenRangeAttackSpeed\"/" "$copy/design/crystals.json"' "/crystals/0/crystalType" PlayerBase
 expect_error relic_gem "relics.json" 'sed -i "0,/8042/s//999999/" "$copy/design/relics.json"' "/allRelicsDataArr/0/relicReqGemItemCode" PlayerBase
+expect_error recipe_item "recipes.json" 'sed -i "0,/\"recipeItemCode\": 100,/s//\"recipeItemCode\": 4242,/" "$copy/design/recipes.json"' "/recipes/0/recipeItemCode" PlayerBase
 
 # Frame counts that would never end are refused.
 for frames in -1 0 12345678901234567890; do

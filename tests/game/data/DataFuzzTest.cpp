@@ -20,6 +20,7 @@
 #include "game/combat/EnemiesListSO.h"
 #include "game/fishing/FishingDesign.h"
 #include "game/companion/FoxDesignSO.h"
+#include "game/crafting/RecipesListSO.h"
 #include "game/items/ItemsListSO.h"
 #include "game/scenes/SaveDesignData.h"
 #include "game/upkeep/AllRelicsData_SO.h"
@@ -133,6 +134,11 @@ const FuzzTarget kTargets[] = {
      }},
     {"design", "fishing.json",
      [](const std::string&, const std::string& file) { FishingDesign::Load(file, ItemsListSO{}); }},
+    {"design", "recipes.json",
+     [](const std::string& folder, const std::string& file) {
+         RecipesListSO::Load(
+             file, ItemsListSO::Load(folder + "/items.json", {[](std::string_view) { return true; }, {}}));
+     }},
 };
 
 void PrintTo(const FuzzTarget& target, std::ostream* out) {
