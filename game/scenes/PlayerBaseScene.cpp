@@ -20,6 +20,7 @@
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
+#include "game/scenes/QuestsSection.h"
 #include "game/scenes/PlayerSection.h"
 #include "game/scenes/RepairSection.h"
 #include "game/scenes/RelicsSection.h"
@@ -71,6 +72,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildRelicsSection(builder);
     BuildFishingBookSection(builder);
     BuildFishOvenSection(builder);
+    BuildQuestsSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }
