@@ -10,7 +10,8 @@ builds them itself. Types:
 - "questDestination": "destinationName", a trigger area of "areaW" x "areaH" tiles;
 - "theatreDecoration": "completed" (shown before or after the theatre quest line is finished)
   and "decorSprite";
-- "questLoot": "questCode", "questStageNum" (from 1) and "itemCode", a search spot.
+- "questLoot": "questCode", "questStageNum" (from 1) and "itemCode", a search spot;
+- "questScenery": "questCode", "questStageNum" and "decorSprite", shown only around that stage.
 """
 
 THEATER_QUEST = 11
@@ -29,6 +30,8 @@ DESTINATIONS = (("Destination_Lighthouse", (74, 31)), ("Destination_OldMill", (4
 DESTINATION_AREA = (3, 3)
 # The theatre quest's search spot (its fourth stage finds the old curtain cloth).
 THEATRE_LOOT = (4, 8002)
+# The wild herbs by the old mill, there while the potion shop's third stage sends the character.
+MILL_HERBS = (2, 3, "world/flower_patch", (2, 0))
 
 
 def _prop(name, kind, value):
@@ -87,3 +90,10 @@ def place_quests(objects, ground, free, land_at, reserved, grass, sand):
                [_prop("destinationName", "string", name), _prop("areaW", "float", DESTINATION_AREA[0]),
                 _prop("areaH", "float", DESTINATION_AREA[1])])
         take(x, y)
+        if name == "Destination_OldMill":
+            code, stage, sprite, offset = MILL_HERBS
+            hx, hy = _nearest((x + offset[0], y + offset[1]), open_grass(1, 1, (grass, sand)), "the mill's herbs")
+            _point(objects, "OldMillHerbs", "questScenery", hx, hy,
+                   [_prop("questCode", "int", code), _prop("questStageNum", "int", stage),
+                    _prop("decorSprite", "string", sprite)])
+            take(hx, hy)

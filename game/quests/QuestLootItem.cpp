@@ -59,8 +59,12 @@ void QuestLootItem::IsLootObtainable() {
     }
     if (isActivated) return;
     const Vec3 at = sceneObject().transform().Position();
+    // Dropped as a pick-up where the loot has one; an item that never drops as loot goes
+    // straight into the bag.
     const LootManager* drops = LootManager::instance.Get();
-    if (!drops || !drops->SpawnLoot(questLootItemCode, {at.x, at.y})) return;
+    const bool dropped = drops && drops->SpawnLoot(questLootItemCode, {at.x, at.y});
+    InventoryManager* bag = InventoryManager::instance.Get();
+    if (!dropped && (!bag || bag->AddItemByCode(questLootItemCode, 1) == 0)) return;
     isActivated = true;
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayRandomPopSound();
 }

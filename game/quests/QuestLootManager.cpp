@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/ManagerRegistration.h"
+#include "game/quests/CheckActiveSelfQuestLoot.h"
 #include "game/quests/QuestLootItem.h"
 #include "game/quests/QuestsManager.h"
 
@@ -24,6 +25,10 @@ void QuestLootManager::UpdateAllGameLootObjectsState() {
     for (const ObjectRef<QuestLootItem>& ref : allQuestItemLootObjectsArr) {
         if (QuestLootItem* spot = ref.Get())
             spot->sceneObject().SetActive(IsCurrentStage(spot->questRef, spot->questStageNum));
+    }
+    for (const ObjectRef<CheckActiveSelfQuestLoot>& ref : stageSceneryArr) {
+        if (CheckActiveSelfQuestLoot* scenery = ref.Get())
+            scenery->sceneObject().SetActive(scenery->ShouldShow());
     }
 }
 

@@ -8,6 +8,7 @@
 namespace game {
 
 struct QuestRecord;
+class CheckActiveSelfQuestLoot;
 class QuestLootItem;
 
 /// Answers which stage of a quest is the current one, for the things in the world that only
@@ -21,6 +22,8 @@ public:
 
     /// Every search spot (scene data).
     std::vector<engine::ObjectRef<QuestLootItem>> allQuestItemLootObjectsArr;
+    /// Every piece of scenery that belongs to one stage (scene data).
+    std::vector<engine::ObjectRef<CheckActiveSelfQuestLoot>> stageSceneryArr;
 
     void Awake() override;
     void Start() override;
@@ -31,7 +34,8 @@ public:
     /// True exactly when `stageNum` (counted from 1) is the current stage of the quest with this
     /// code; false without a quests manager or such a quest.
     bool IsCurrentStage(int questCode, int stageNum) const;
-    /// Shows each search spot exactly while its stage is current.
+    /// Shows each search spot exactly while its stage is current, and each piece of stage
+    /// scenery by its rule.
     void UpdateAllGameLootObjectsState();
 };
 

@@ -14,6 +14,8 @@
 #include "game/items/CoinsManager.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemDef.h"
+#include "game/items/LootManager.h"
+#include "game/player/PlayerMovement.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "game/progression/XPManager.h"
 #include "game/quests/KillingQuestsManager.h"
@@ -345,16 +347,27 @@ void QuestsManager::GrantRewardForStageComplete(const QuestRecord& quest, int st
             if (CoinsManager* coins = CoinsManager::instance.Get()) coins->AddCoins(reward.rewardAmount);
             break;
         case QuestRewardType::Item:
-            // Into the bag rather than onto the ground: a reward left lying when the game
-            // closes would be lost, since the stage is stored as rewarded.
-            if (InventoryManager* inventory = InventoryManager::instance.Get())
-                inventory->AddItemByCode(reward.itemCodeReward, reward.rewardAmount);
+            GrantItemReward(reward);
             break;
         case QuestRewardType::Upgrade:
             GrantUpgradeReward(quest.questCode);
             break;
     }
     if (SoundManager* sounds = SoundManager::instance.Get()) sounds->QuestCompleteSound();
+}
+
+// Into the bag rather than onto the ground: a reward left lying when the game closes would be
+// lost, since the stage is stored as rewarded. Only what a full bag cannot take is dropped at
+// the character's feet.
+void QuestsManager::GrantItemReward(const QuestRewards& reward) {
+    InventoryManager* inventory = InventoryManager::instance.Get();
+    const int placed = inventory ? inventory->AddItemByCode(reward.itemCodeReward, reward.rewardAmount) : 0;
+    const LootManager* loot = LootManager::instance.Get();
+    const PlayerMovement* player = PlayerMovement::instance.Get();
+    if (!loot || !player) return;
+    const Vec3 at = player->sceneObject().transform().Position();
+    for (int i = placed; i < reward.rewardAmount; ++i)
+        loot->SpawnLoot(reward.itemCodeReward, {at.x, at.y - 1.0f});
 }
 
 void QuestsManager::GrantUpgradeReward(int questCode) {

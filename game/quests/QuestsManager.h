@@ -189,6 +189,7 @@ private:
     void TakeStageObjective(const QuestRecord& quest, int stage);
     void AnnounceStageComplete(const QuestRecord& quest, int stage) const;
     void FinishStage(QuestRecord& quest, int stage);
+    void GrantItemReward(const QuestRewards& reward);
     void GrantUpgradeReward(int questCode);
     void UnlockBuilding(QuestUpgradeReward& building, size_t buffPosition);
     /// The fox companion's abilities open with the fox quest's upgrade reward.

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/items/InventoryManager.h"
+#include "game/quests/CheckActiveSelfQuestLoot.h"
 #include "game/quests/QuestDestinationObject.h"
 #include "game/quests/QuestGiverPoint.h"
 #include "game/quests/QuestLootItem.h"
@@ -312,6 +313,12 @@ void PlaceQuestLines(PlayerBaseBuilder& builder, QuestsManager& quests, TheaterQ
             list.emplace_back(deco);
         } else if (object->type == "questLoot") {
             BuildSearchSpot(builder, root, *map, *object, loot);
+        } else if (object->type == "questScenery") {
+            auto& scenery = PlaceAt(root, *map, *object, object->properties.GetString("decorSprite"))
+                                .AddComponent<CheckActiveSelfQuestLoot>();
+            scenery.questRef = object->properties.GetInt("questCode");
+            scenery.questStageNum = object->properties.GetInt("questStageNum", 1);
+            if (loot) loot->stageSceneryArr.emplace_back(scenery);
         }
     }
 }

@@ -11,8 +11,11 @@
 #include "game/items/CoinsManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/quests/CheckActiveSelfQuestLoot.h"
 #include "game/quests/KillingQuestsManager.h"
 #include "game/quests/QuestDestinationObject.h"
+#include "game/quests/QuestLootItem.h"
+#include "game/quests/QuestLootManager.h"
 #include "game/quests/QuestTrackerUI.h"
 #include "game/quests/QuestsManager.h"
 #include "game/quests/QuestsTrackerManager.h"
@@ -272,4 +275,48 @@ TEST(QuestLog, ListsUnfinishedQuestsAndShowsTheChosenOne) {
     game.h->PressKey(Key::L);
     game.h->Step(0.5f);
     EXPECT_FALSE(log.IsQuestTrackerTabOpen());
+}
+
+TEST(QuestLoot, ASearchSpotGivesItsItemOnlyDuringItsStageAndNotTwice) {
+    InventoryTestGame game;
+    QuestLootItem* spot = nullptr;
+    for (const auto& ref : QuestLootManager::instance->allQuestItemLootObjectsArr) spot = ref.Get();
+    ASSERT_NE(spot, nullptr) << "the theatre site has a search spot";
+    const int cloth = spot->questLootItemCode;
+    EXPECT_FALSE(spot->sceneObject().ActiveSelf()) << "hidden before its stage";
+
+    QuestRecord& theater = Quest(kTheater);
+    for (int i = 0; i < spot->questStageNum - 1; ++i)
+        theater.isStateCompleteArr[static_cast<size_t>(i)] = true;
+    QuestLootManager::instance->UpdateAllGameLootObjectsState();
+    ASSERT_TRUE(spot->sceneObject().ActiveSelf()) << "shown once the stage before is complete";
+    StandAt(game, "TheatreSearchSpot");
+    ASSERT_TRUE(spot->isInRange);
+    spot->IsLootObtainable();
+    game.h->Step(3.0f);
+    EXPECT_EQ(game.Inv().ReturnItemQuantityByItemCodeInAllInventory(cloth), 1)
+        << "the found cloth is picked up";
+    spot->IsLootObtainable();
+    EXPECT_TRUE(game.Alerted("Alerts.ItemAlreadyExistsInBagOrChest"));
+    game.h->Step(3.0f);
+    EXPECT_EQ(game.Inv().ReturnItemQuantityByItemCodeInAllInventory(cloth), 1);
+}
+
+TEST(QuestLoot, StageSceneryShowsOnlyAroundItsStage) {
+    InventoryTestGame game;
+    CheckActiveSelfQuestLoot* herbs = nullptr;
+    for (const auto& ref : QuestLootManager::instance->stageSceneryArr) herbs = ref.Get();
+    ASSERT_NE(herbs, nullptr);
+    QuestRecord& quest = Quest(herbs->questRef);
+    const auto stage = static_cast<size_t>(herbs->questStageNum - 1);
+    ASSERT_GE(stage, 1u);
+    struct Case {
+        bool before, own, shown;
+    };
+    for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+        quest.isStateCompleteArr[stage - 1] = c.before;
+        quest.isStateCompleteArr[stage] = c.own;
+        QuestLootManager::instance->UpdateAllGameLootObjectsState();
+        EXPECT_EQ(herbs->sceneObject().ActiveSelf(), c.shown) << c.before << c.own;
+    }
 }
