@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/SaveKeys.h"
 #include "game/items/InventoryManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/quests/QuestTrackerUI.h"
@@ -75,4 +76,26 @@ TEST_F(QuestsScreenshot, TheQuestLogWithAQuestChosen) {
 TEST_F(FinishedTheatreScreenshot, TheFinishedTheatre) {
     StandAt("QuestBoard11");
     ShootNow("quests_theatre.png");
+}
+
+namespace {
+
+class ThaiQuestsScreenshot : public QuestsScreenshot {
+protected:
+    const char* Language() const override { return "Thai"; }
+    void PrepareSave(MemoryStore& save) override {
+        QuestsScreenshot::PrepareSave(save);
+        save.SetString(game::SaveKeys::kLocalizeCurLanguage, "Thai");
+    }
+};
+
+}  // namespace
+
+TEST_F(ThaiQuestsScreenshot, TheQuestLogInThai) {
+    game::QuestsTrackerManager& log = *game::QuestsTrackerManager::instance;
+    log.OpenTab();
+    Frames(40);
+    if (game::QuestTrackerUI* armory = log.ReturnQuestTrackerUIByQuestName("ArmoryQuest"))
+        armory->ShowQuest();
+    ShootNow("quests_log_thai.png");
 }
