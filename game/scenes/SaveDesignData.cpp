@@ -94,7 +94,8 @@ private:
     std::map<std::string, std::string> taken_;
 };
 
-void LoadQuests(const std::string& dir, SaveDesignData& data, KeyNames& names, const DesignNameChecks& checks) {
+void LoadQuests(const std::string& dir, SaveDesignData& data, KeyNames& names,
+                const DesignNameChecks& checks) {
     DesignFile file(dir + "/quests.json");
     Reader root = file.Root();
     root.AllowOnly({"quests", "destinations"});

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-
-#include <set>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "engine/core/DataError.h"
@@ -145,12 +144,23 @@ TEST_F(BrokenDesign, ATutorialNamingAnUnknownIconOrTextKeyStopsTheLoad) {
                key.starts_with("Quests.");
     };
     checks.spriteExists = [](std::string_view name) {
-        static const std::set<std::string_view> questSprites{
-            "icon/armory",      "icon/buff_armory",   "icon/buff_fishing_hut", "icon/buff_general_store",
-            "icon/buff_potion", "icon/buff_tavern",   "icon/coin",             "icon/fishing_hut",
-            "icon/general_goods", "icon/potions_hut", "icon/tavern",           "item/food/stew",
-            "item/potion/health_medium", "item/potion/health_small", "item/tool/bait", "world/emote_enchant",
-            "world/quest_pennant"};
+        static const std::set<std::string_view> questSprites{"icon/armory",
+                                                             "icon/buff_armory",
+                                                             "icon/buff_fishing_hut",
+                                                             "icon/buff_general_store",
+                                                             "icon/buff_potion",
+                                                             "icon/buff_tavern",
+                                                             "icon/coin",
+                                                             "icon/fishing_hut",
+                                                             "icon/general_goods",
+                                                             "icon/potions_hut",
+                                                             "icon/tavern",
+                                                             "item/food/stew",
+                                                             "item/potion/health_medium",
+                                                             "item/potion/health_small",
+                                                             "item/tool/bait",
+                                                             "world/emote_enchant",
+                                                             "world/quest_pennant"};
         return name.starts_with("icon/tutorial_") || name.starts_with("icon/talent_") ||
                name.starts_with("item/fish") || questSprites.count(name);
     };
