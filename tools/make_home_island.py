@@ -30,6 +30,7 @@ from map_crafting import place_crafting_stations
 from map_shore import shore_layer
 from map_fishhut import place_fish_oven
 from map_fishing import place_fishing_spots
+from map_quests import place_quests
 
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
 # where the character stands on the outermost beach or at the end of the dock.
@@ -319,6 +320,7 @@ for kind, tx, ty in ENEMY_SPOTS:
 add_gathering_points(objects, ground, GRASS, free, place, reserved)
 place_fishing_spots(objects, land_at, free, reserved, lane_x, dock_tiles, CX, CY)
 map_farm.add_farm(objects, land, reserved, (gx0, gx1, gy0, gy1))
+place_quests(objects, ground, free, land_at, reserved, GRASS, SAND)
 
 # ---- Shore overlays and collision -----------------------------------------------------------
 shore = shore_layer(land, GID)

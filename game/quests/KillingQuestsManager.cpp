@@ -1,5 +1,7 @@
 #include "game/quests/KillingQuestsManager.h"
 
+#include <algorithm>
+
 #include "engine/storage/Storage.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
@@ -33,6 +35,16 @@ void KillingQuestsManager::AddEnemyKillCount(EnemyName enemyName) {
 int KillingQuestsManager::ReturnEnemyKillCount(EnemyName enemyName) const {
     auto it = enemyKillsTrackerDic.find(enemyName);
     return it == enemyKillsTrackerDic.end() ? -1 : it->second;
+}
+
+void KillingQuestsManager::ReduceKillsCount(EnemyName enemyName, int killsToReduce) {
+    auto it = enemyKillsTrackerDic.find(enemyName);
+    if (it == enemyKillsTrackerDic.end()) return;
+    it->second = std::max(0, it->second - std::max(0, killsToReduce));
+}
+
+void KillingQuestsManager::ResetEnemiesKills() {
+    for (auto& entry : enemyKillsTrackerDic) entry.second = 0;
 }
 
 // ---- Saved state -------------------------------------------------------------------------

@@ -31,6 +31,12 @@ public:
     void AddEnemyKillCount(EnemyName enemyName);
     /// The kills of one kind, or -1 for a kind not in the dictionary.
     int ReturnEnemyKillCount(EnemyName enemyName) const;
+    /// A completed kill stage takes its kills: the count falls by `killsToReduce`, never below
+    /// 0, so the surplus counts toward later stages. Not stored here: the stage's completion
+    /// stores the counts together with the stage.
+    void ReduceKillsCount(EnemyName enemyName, int killsToReduce);
+    /// Every count to 0 in memory (the armory quest's stages).
+    void ResetEnemiesKills();
 
     // ---- Saved state ---------------------------------------------------------------------
     /// Writes one count per entry of the dictionary (every counted kill).

@@ -1,6 +1,9 @@
 #include "game/quests/QuestLootManager.h"
 
+#include "engine/scene/SceneObject.h"
 #include "game/core/ManagerRegistration.h"
+#include "game/quests/CheckActiveSelfQuestLoot.h"
+#include "game/quests/QuestLootItem.h"
 #include "game/quests/QuestsManager.h"
 
 using namespace engine;
@@ -12,6 +15,21 @@ ObjectRef<QuestLootManager> QuestLootManager::instance;
 void QuestLootManager::Awake() {
     RegisterManager(instance, *this, DuplicateAction::RemoveObject,
                     "More than one QuestLootManager exists in the scene!");
+}
+
+void QuestLootManager::Start() {
+    UpdateAllGameLootObjectsState();
+}
+
+void QuestLootManager::UpdateAllGameLootObjectsState() {
+    for (const ObjectRef<QuestLootItem>& ref : allQuestItemLootObjectsArr) {
+        if (QuestLootItem* spot = ref.Get())
+            spot->sceneObject().SetActive(IsCurrentStage(spot->questRef, spot->questStageNum));
+    }
+    for (const ObjectRef<CheckActiveSelfQuestLoot>& ref : stageSceneryArr) {
+        if (CheckActiveSelfQuestLoot* scenery = ref.Get())
+            scenery->sceneObject().SetActive(scenery->ShouldShow());
+    }
 }
 
 int QuestLootManager::ReturnCurrentStage(const QuestRecord& quest) {

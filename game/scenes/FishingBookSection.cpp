@@ -11,6 +11,7 @@
 #include "game/fishing/FishUI.h"
 #include "game/fishing/FishingBookManager.h"
 #include "game/fishing/FishingManager.h"
+#include "game/scenes/HudSlots.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
@@ -105,8 +106,8 @@ void BuildFishingBookSection(PlayerBaseBuilder& builder) {
     UiFactory::Navigable(tab, &book.nextButton->sceneObject(), [] {
         if (FishingBookManager* b = FishingBookManager::instance.Get()) b->CloseTab();
     });
-    UiFactory::Button(builder.canvas, "FishingBookButton", "Fishing.Book.Button", {1, 1}, {-16, -240},
-                      {150, 48}, [] {
+    UiFactory::Button(builder.canvas, "FishingBookButton", "Fishing.Book.Button", {1, 1},
+                      HudSlotPosition(HudSlot::FishingBook), kHudButtonSize, [] {
                           if (FishingBookManager* b = FishingBookManager::instance.Get()) b->ToggleTab();
                       });
 }

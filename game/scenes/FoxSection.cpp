@@ -21,6 +21,7 @@
 #include "game/companion/FoxSkillSlot.h"
 #include "game/feedback/ScreenAnchor.h"
 #include "game/items/InventoryManager.h"
+#include "game/scenes/HudSlots.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/scenes/WorldBubbleBuilder.h"
@@ -270,8 +271,9 @@ void BuildFoxSection(PlayerBaseBuilder& builder) {
     }
     const auto* inventory = FindManager<InventoryManager>(builder.scene, InventoryManager::kHostName);
     abilities->petSkillsTab = &BuildSkillsTab(builder.canvas, *abilities, inventory);
-    Button& open = UiFactory::Button(builder.canvas, "FoxSkillsButton", "Pet.Button", {1, 1}, {-16, -296},
-                                     {150, 48}, [] { ForAbilities(&FoxAbilities::OpenPetSkillsTab); });
+    Button& open = UiFactory::Button(builder.canvas, "FoxSkillsButton", "Pet.Button", {1, 1},
+                                     HudSlotPosition(HudSlot::Fox), kHudButtonSize,
+                                     [] { ForAbilities(&FoxAbilities::OpenPetSkillsTab); });
     abilities->openButtonGO = &open.sceneObject();
 }
 

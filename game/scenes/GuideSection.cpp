@@ -11,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/guide/AssistantGuide.h"
 #include "game/guide/TutorialDialogueManager.h"
+#include "game/scenes/HudSlots.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/startup/GameManager.h"
@@ -140,10 +141,10 @@ void BuildAssistantGuide(PlayerBaseBuilder& builder, GameManager* game) {
 
     // The guide button shows while the guide option is on (the game manager shows and hides it).
     // Below the save button, clear of the skill bar and the touch controls.
-    Button& button =
-        UiFactory::Button(builder.canvas, "GuideButton", "Guide.Button", {1, 1}, {-16, -72}, {150, 48}, [] {
-            if (auto* g = AssistantGuide::Instance.Get()) g->OpenAssitantTab();
-        });
+    Button& button = UiFactory::Button(builder.canvas, "GuideButton", "Guide.Button", {1, 1},
+                                       HudSlotPosition(HudSlot::Guide), kHudButtonSize, [] {
+                                           if (auto* g = AssistantGuide::Instance.Get()) g->OpenAssitantTab();
+                                       });
     if (game) game->guideButtonGO = &button.sceneObject();
 }
 

@@ -21,6 +21,7 @@
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
+#include "game/scenes/QuestsSection.h"
 #include "game/scenes/PlayerSection.h"
 #include "game/scenes/RelicsSection.h"
 #include "game/scenes/RepairSection.h"
@@ -74,6 +75,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildFishOvenSection(builder);
     BuildFoxSection(builder);
     BuildCraftingSection(builder);
+    BuildQuestsSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/items/InventoryManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/scenes/HudSlots.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
@@ -155,7 +156,8 @@ void BuildRelicsSection(PlayerBaseBuilder& builder) {
     if (auto* ui = FindManager<UIManager>(scene, UIManager::kHostName)) ui->relicTab = &tab;
     SceneObject* first = tab.FindChild("RelicBody/RelicList/RelicEntry0");
     UiFactory::Navigable(tab, first, [] { ForRelics(&RelicManager::CloseTab); });
-    UiFactory::Button(builder.canvas, "RelicsButton", "Relic.Button", {1, 1}, {-16, -184}, {150, 48},
+    UiFactory::Button(builder.canvas, "RelicsButton", "Relic.Button", {1, 1},
+                      HudSlotPosition(HudSlot::Relics), kHudButtonSize,
                       [] { ForRelics(&RelicManager::ToggleTab); });
     if (auto* stats = FindManager<PlayerStatsManager>(scene, PlayerStatsManager::kHostName))
         BuildCharacterRelicBox(*stats, trans);

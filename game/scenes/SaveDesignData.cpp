@@ -11,6 +11,7 @@
 #include "game/core/ReadEnum.h"
 #include "game/core/SaveKeys.h"
 #include "game/fishing/FishListSO.h"
+#include "game/quests/QuestsListSO.h"
 
 using namespace engine;
 
@@ -93,34 +94,27 @@ private:
     std::map<std::string, std::string> taken_;
 };
 
-void LoadQuests(const std::string& dir, SaveDesignData& data, KeyNames& names) {
+void LoadQuests(const std::string& dir, SaveDesignData& data, KeyNames& names,
+                const DesignNameChecks& checks) {
     DesignFile file(dir + "/quests.json");
     Reader root = file.Root();
     root.AllowOnly({"quests", "destinations"});
     std::set<std::string> questNames;
     for (const auto& [value, path] : root.Array("quests", true)) {
         Reader quest(*value, file.path, path);
-        quest.AllowOnly({"questName", "questCode", "stageCount"});
-        QuestRecord record;
-        record.questName = quest.RequiredString("questName");
-        if (record.questName.empty())
-            quest.Fail("questName", "must not be empty: it prefixes the quest's saved keys");
+        QuestRecord record = QuestsListSO::ReadQuest(quest, checks);
         if (!questNames.insert(record.questName).second) {
             quest.Fail("questName", fmt::format("\"{}\" names another quest too", record.questName));
         }
-        record.questCode = static_cast<int>(quest.RequiredInteger("questCode", 0, kMaxCount));
-        record.isStateCompleteArr.assign(static_cast<size_t>(quest.RequiredInteger("stageCount", 1, 100)),
-                                         false);
         data.quests.push_back(std::move(record));
     }
     for (const auto& [value, path] : root.Array("destinations", true)) {
         Reader destination(*value, file.path, path);
-        destination.AllowOnly({"destinationName"});
-        QuestDestinationRecord record;
-        record.destinationName = destination.RequiredString("destinationName");
+        QuestDestinationRecord record = QuestsListSO::ReadDestination(destination, checks);
         names.Claim(destination, "destinationName", record.destinationName);
         data.destinations.push_back(std::move(record));
     }
+    QuestsListSO::CheckDestinations(file.path, data.quests, data.destinations);
 }
 
 void LoadFish(const std::string& dir, SaveDesignData& data, KeyNames& names, const DesignNameChecks& checks) {
@@ -223,7 +217,7 @@ void LoadCrops(const std::string& dir, SaveDesignData& data) {
 SaveDesignData SaveDesignData::Load(const std::string& designDir, const DesignNameChecks& checks) {
     SaveDesignData data;
     KeyNames names;
-    LoadQuests(designDir, data, names);
+    LoadQuests(designDir, data, names, checks);
     LoadFish(designDir, data, names, checks);
     LoadTutorials(designDir, data, names, checks);
     LoadResidents(designDir, data);

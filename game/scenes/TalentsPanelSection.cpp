@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/progression/TalentsManager.h"
+#include "game/scenes/HudSlots.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
@@ -142,9 +143,10 @@ void BuildTalentsPanelSection(PlayerBaseBuilder& builder) {
     UiFactory::Navigable(tab, nullptr, [] {
         if (TalentsManager* t = TalentsManager::instance.Get()) t->CloseTab();
     });
-    UiFactory::Button(builder.canvas, "TalentsButton", "Talents.Button", {1, 1}, {-16, -128}, {150, 48}, [] {
-        if (TalentsManager* t = TalentsManager::instance.Get()) t->ToggleTab();
-    });
+    UiFactory::Button(builder.canvas, "TalentsButton", "Talents.Button", {1, 1},
+                      HudSlotPosition(HudSlot::Talents), kHudButtonSize, [] {
+                          if (TalentsManager* t = TalentsManager::instance.Get()) t->ToggleTab();
+                      });
 }
 
 }  // namespace game

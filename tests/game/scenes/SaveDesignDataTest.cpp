@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "engine/core/DataError.h"
@@ -135,15 +136,33 @@ TEST_F(BrokenDesign, SyntaxErrorAndMissingFileAreReported) {
 }
 
 TEST_F(BrokenDesign, ATutorialNamingAnUnknownIconOrTextKeyStopsTheLoad) {
-    // Only the tutorials', the talents' and the fish's own names are known here (the talents
-    // and the fish are checked with the same names).
+    // Only the tutorials', the talents', the fish's and the quests' own names are known here (the
+    // talents, the fish and the quests are checked with the same names).
     DesignNameChecks checks;
     checks.textKeyExists = [](std::string_view key) {
-        return key.starts_with("Tutorials.") || key.starts_with("Talents.") || key.starts_with("Items.");
+        return key.starts_with("Tutorials.") || key.starts_with("Talents.") || key.starts_with("Items.") ||
+               key.starts_with("Quests.");
     };
     checks.spriteExists = [](std::string_view name) {
+        static const std::set<std::string_view> questSprites{"icon/armory",
+                                                             "icon/buff_armory",
+                                                             "icon/buff_fishing_hut",
+                                                             "icon/buff_general_store",
+                                                             "icon/buff_potion",
+                                                             "icon/buff_tavern",
+                                                             "icon/coin",
+                                                             "icon/fishing_hut",
+                                                             "icon/general_goods",
+                                                             "icon/potions_hut",
+                                                             "icon/tavern",
+                                                             "item/food/stew",
+                                                             "item/potion/health_medium",
+                                                             "item/potion/health_small",
+                                                             "item/tool/bait",
+                                                             "world/emote_enchant",
+                                                             "world/quest_pennant"};
         return name.starts_with("icon/tutorial_") || name.starts_with("icon/talent_") ||
-               name.starts_with("item/fish");
+               name.starts_with("item/fish") || questSprites.count(name);
     };
     EXPECT_EQ(LoadError(checks), "") << "the real tutorials name only known icons and keys";
 
