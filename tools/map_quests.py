@@ -23,6 +23,7 @@ BOARDS = (
     (3, (30, 40), (38, 40)),   # the tavern
     (5, (58, 40), (52, 41)),   # the fishing hut
     (6, (42, 24), None),       # beside the enchanting table
+    (7, (49, 31), None),       # the nearest free tiles south-east of the fox's home
 )
 THEATRE_WISH = (52, 51)
 DESTINATIONS = (("Destination_Lighthouse", (74, 31)), ("Destination_OldMill", (46, 14)),

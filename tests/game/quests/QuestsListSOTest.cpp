@@ -46,7 +46,7 @@ std::string Error(const Json& quest) {
 
 TEST(QuestsDesignData, TheGamesQuestsRead) {
     const SaveDesignData data = SaveDesignData::Load(GameHarness::DataDir() + "/design");
-    ASSERT_EQ(data.quests.size(), 7u);
+    ASSERT_EQ(data.quests.size(), 8u);
     for (const QuestRecord& quest : data.quests) {
         EXPECT_EQ(quest.questStagesTypesArr.size(), quest.isStateCompleteArr.size()) << quest.questName;
         EXPECT_EQ(quest.questStageRewardTypeArr.size(), quest.isStateCompleteArr.size()) << quest.questName;

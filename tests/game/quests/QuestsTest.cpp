@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/LocalizedText.h"
+#include "game/companion/FoxAbilities.h"
 #include "game/items/CoinsManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progression/PlayerStatsManager.h"
@@ -30,7 +31,7 @@ using game::test::InventoryTestGame;
 
 namespace {
 
-constexpr int kArmory = 1, kPotion = 2, kStore = 4, kFishing = 5, kEnchanting = 6, kTheater = 11;
+constexpr int kArmory = 1, kPotion = 2, kStore = 4, kFishing = 5, kEnchanting = 6, kFox = 7, kTheater = 11;
 constexpr int kStone = 6000, kWood = 6001, kCarp = 7100, kPerch = 7101, kBlueberries = 32;
 
 QuestsManager& Quests() {
@@ -248,6 +249,27 @@ TEST(Quests, TheLastStagesOpenTheEnchantingTableAndTheRelics) {
     EXPECT_TRUE(RelicManager::IsRelicFeatureUnlocked());
     EXPECT_TRUE(TheaterQuestsManager::Get()->postCompleteArr.at(0)->ActiveSelf())
         << "the finished theatre after a restart";
+}
+
+// The fox's quest line ends by freeing the fox: its abilities unlock with a full store of
+// energy, and both are still there after a restart.
+TEST(Quests, TheFoxQuestFreesTheFoxWithFullEnergy) {
+    MemoryStore store;
+    {
+        InventoryTestGame game(&store);
+        ASSERT_NE(FoxAbilities::instance.Get(), nullptr);
+        FoxAbilities::instance->curEnergyAmount = 20;
+        EXPECT_FALSE(FoxAbilities::instance->isPetSkillsUnlocked);
+        QuestRecord& fox = Quest(kFox);
+        fox.isStateCompleteArr[0] = fox.isStateCompleteArr[1] = true;
+        game.Add(kCarp, 1);
+        Complete(game, kFox);
+        EXPECT_TRUE(FoxAbilities::instance->isPetSkillsUnlocked);
+        EXPECT_EQ(FoxAbilities::instance->curEnergyAmount, 100);
+    }
+    InventoryTestGame game(&store);
+    EXPECT_TRUE(FoxAbilities::instance->isPetSkillsUnlocked);
+    EXPECT_EQ(FoxAbilities::instance->curEnergyAmount, 100);
 }
 
 TEST(QuestLog, ListsUnfinishedQuestsAndShowsTheChosenOne) {

@@ -158,6 +158,8 @@ TEST_F(BrokenDesign, ATutorialNamingAnUnknownIconOrTextKeyStopsTheLoad) {
                                                              "item/food/stew",
                                                              "item/potion/health_medium",
                                                              "item/potion/health_small",
+                                                             "item/snack/berry_treat",
+                                                             "item/snack/fish_biscuit",
                                                              "item/tool/bait",
                                                              "world/emote_enchant",
                                                              "world/quest_pennant"};
