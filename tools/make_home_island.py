@@ -28,6 +28,7 @@ from map_enchant import place_enchanting_corner
 from map_shore import shore_layer
 from map_fishhut import place_fish_oven
 from map_fishing import place_fishing_spots
+from map_residents import place_residents
 
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
 # where the character stands on the outermost beach or at the end of the dock.
@@ -284,6 +285,7 @@ place_loot_chest("LootChestEast", (CX + 16, CY + 6))
 map_chest.place_chest_and_furnace(place, objects, lambda x, y: ground[y][x] in (GRASS, DIRT) and free(x, y, 0), reserved, HOUSE_FOOT, (CX - 13, STREET_Y - 2))
 place_enchanting_corner(objects, ground, reserved, GRASS, (CX - 5, STREET_Y - 9))
 place_fish_oven(place, free, land_at, reserved, (CX + 10, SOUTH_ROW))
+place_residents(objects, lambda x, y: ground[y][x] in (GRASS, DIRT), reserved, CX, STREET_Y, SOUTH_ROW)
 
 
 # ---- Enemies -------------------------------------------------------------------------------
