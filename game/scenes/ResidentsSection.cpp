@@ -536,13 +536,14 @@ void BuildResidentsSection(PlayerBaseBuilder& builder) {
     BuildShopPanel(builder.canvas, shared);
     vendors.allVendorsTabsGO.emplace_back(shared.shop);
     vendors.inspectGO = shared.refs.inspectVendorItemTabGO;
-    BuildReputationTab(builder.canvas, *reputation, timer);
-    BuildHandInPanel(builder.canvas, *reputation, timer);
-    UiFactory::Button(builder.canvas, "ReputationTabButton", "Reputation.Open", {1, 1}, {-16, -150},
-                      {150, 44}, [] {
+    // Under the column of tab buttons on the right; before the panels, which cover it.
+    UiFactory::Button(builder.canvas, "ReputationTabButton", "Reputation.Open", {1, 1}, {-16, -296},
+                      {150, 48}, [] {
                           if (ReputationManager* r = ReputationManager::instance.Get())
                               r->OpenReputationTab();
                       });
+    BuildReputationTab(builder.canvas, *reputation, timer);
+    BuildHandInPanel(builder.canvas, *reputation, timer);
 
     const std::map<std::string, Vec2> spots = Spots(builder);
     SceneObject& root = builder.world.CreateChild("Residents");
