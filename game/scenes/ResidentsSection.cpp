@@ -123,7 +123,7 @@ Text& InspectLine(SceneObject& parent, const std::string& name, float y, int siz
 }
 
 void BuildInspect(SceneObject& shop, VendorInspectPanel& inspect) {
-    SceneObject& area = UiFactory::Rect(shop, "ShopInspect", kTopLeft, {18, -318}, {404, 226});
+    SceneObject& area = UiFactory::Rect(shop, "ShopInspect", kTopLeft, {18, -312}, {404, 188});
     UiFactory::SkinImage(area, "ui/dark_panel");
     inspect.blankSprite = UiFactory::Sprite("ui/blank");
     inspect.itemInspectImage =
@@ -133,14 +133,14 @@ void BuildInspect(SceneObject& shop, VendorInspectPanel& inspect) {
     inspect.itemRarityText = &UiFactory::PlainText(area, "ShopInspectRarity", kTopLeft, {80, -40}, {310, 24},
                                                    15, UiFactory::kCream, TextAnchor::MiddleLeft);
     inspect.itemDescriptionText =
-        &UiFactory::PlainText(area, "ShopInspectDescription", kTopLeft, {14, -74}, {376, 46}, 14,
+        &UiFactory::PlainText(area, "ShopInspectDescription", kTopLeft, {14, -68}, {376, 34}, 14,
                               UiFactory::kCream, TextAnchor::UpperLeft);
-    inspect.itemValueText = &InspectLine(area, "ShopInspectPrice", -122);
-    inspect.itemAPText = &InspectLine(area, "ShopInspectAttackPower", -146);
-    inspect.itemASText = &InspectLine(area, "ShopInspectAttackSpeed", -170);
-    inspect.itemArmorText = &InspectLine(area, "ShopInspectArmor", -194);
+    inspect.itemValueText = &InspectLine(area, "ShopInspectPrice", -104);
+    inspect.itemAPText = &InspectLine(area, "ShopInspectAttackPower", -124);
+    inspect.itemASText = &InspectLine(area, "ShopInspectAttackSpeed", -144);
+    inspect.itemArmorText = &InspectLine(area, "ShopInspectArmor", -164);
     inspect.itemLevelReqText =
-        &UiFactory::PlainText(area, "ShopInspectLevel", kTopLeft, {200, -122}, {190, 24}, 16,
+        &UiFactory::PlainText(area, "ShopInspectLevel", kTopLeft, {200, -104}, {190, 24}, 16,
                               UiFactory::kCream, TextAnchor::MiddleLeft);
 }
 
@@ -152,7 +152,7 @@ void BuildShopPanel(SceneObject& canvas, SharedPanels& shared) {
     refs.vendorGOParent = &shop;
     shared.shop = &shop;
     refs.storeNameText =
-        &UiFactory::PlainText(shop, "ShopTitle", kTop, {0, -14}, {300, 36}, 24, UiFactory::kInk);
+        &UiFactory::PlainText(shop, "ShopTitle", kTopLeft, {18, -14}, {290, 36}, 22, UiFactory::kInk);
     Button& close = UiFactory::Button(shop, "ShopClose", "Buttons.Close", {1, 1}, {-14, -12}, {110, 40}, [] {
         if (CloseAllVendorsTabs* vendors = CloseAllVendorsTabs::instance.Get()) vendors->CloseVendorTab();
     });
@@ -193,7 +193,7 @@ void BuildShopPanel(SceneObject& canvas, SharedPanels& shared) {
         &UiFactory::PlainText(shop, "ShopTabText", kTopLeft, {170, -266}, {140, 40}, 16, UiFactory::kInk);
     BuildInspect(shop, *shared.inspect);
     refs.inspectVendorItemTabGO = shop.FindChild("ShopInspect");
-    UiFactory::Button(shop, "ShopBuyButton", "Residents.Buy", kBottom, {0, 12}, {180, 48},
+    UiFactory::Button(shop, "ShopBuyButton", "Residents.Buy", kBottom, {0, 8}, {180, 44},
                       [] { WithCurrent(&NpcDialogue::BuyItem); });
     UiFactory::Navigable(shop,
                          refs.vendorSlots.front()->sceneObject().GetComponent<Button>()
