@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/player/PlayerMovement.h"
 #include "game/residents/NPC_Assistant.h"
 #include "game/residents/NpcPatrol.h"
 #include "tests/game/residents/ResidentsTestGame.h"
@@ -85,6 +88,20 @@ TEST(NpcPatrol, StandsStillWhileTheCharacterIsInItsWayEvenAfterItsPause) {
     guard.StopCollideWithPlayer();
     game.h->Step(2.0f);
     EXPECT_GT(DistanceTo(guard, held), 0.5f) << "walks on once the character leaves";
+}
+
+TEST(NpcPatrol, BumpingIntoTheGuardStopsHimAndOffersHisBubble) {
+    ResidentsTestGame game;
+    NpcPatrol& guard = *game.h->FindComponent<NpcPatrol>("Walker_StreetGuard");
+    const Vec2 at = At(guard);
+    PlayerMovement::instance->GetComponent<Rigidbody2D>()->SetPosition({at.x, at.y - 0.3f});
+    game.h->Step(0.5f);
+    EXPECT_TRUE(guard.isStopped);
+    EXPECT_TRUE(guard.interactiveCanvas->ActiveSelf());
+    guard.ClickInteractiveButton();
+    game.h->Step(0.5f);
+    EXPECT_TRUE(guard.dialogueTab->ActiveSelf());
+    EXPECT_FALSE(guard.dialogueText->text.empty());
 }
 
 TEST(NpcPatrol, TheNextLineButtonWorksUntilTheLastLine) {
