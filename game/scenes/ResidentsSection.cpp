@@ -271,7 +271,23 @@ void BuildHandInPanel(SceneObject& canvas, ReputationManager& reputation, RepTim
     reputation.repTabVendor = &panel;
 }
 
-void BuildReputationTab(SceneObject& canvas, ReputationManager& reputation, RepTimer& timer) {
+/// What a resident likes (the four favourites) and what its reputation unlocks (the goods of
+/// six hearts, twelve hearts and a full bar), as small pictures under its meter.
+void BuildGiftsRow(SceneObject& entry, const ReputationNPCSO& record, const InventoryManager& inventory) {
+    auto icon = [&](const std::string& name, int code, float x) {
+        const ItemDef* item = inventory.ReturnItemScriptByItemCode(code);
+        UiFactory::Icon(entry, name, item ? item->itemSprite : nullptr, kTopLeft, {x, -120}, {24, 24});
+    };
+    UiFactory::Label(entry, "Likes", "Reputation.Likes", kTopLeft, {10, -120}, {70, 24}, 13,
+                     UiFactory::kCream);
+    for (int f = 0; f < 4; ++f) icon("Favorite" + std::to_string(f), record.favorites[f], 84.0f + f * 28.0f);
+    UiFactory::Label(entry, "Rewards", "Reputation.Rewards", kTopLeft, {206, -120}, {100, 24}, 13,
+                     UiFactory::kCream);
+    for (int r = 0; r < 3; ++r) icon("Reward" + std::to_string(r), record.rewards[r], 310.0f + r * 28.0f);
+}
+
+void BuildReputationTab(SceneObject& canvas, ReputationManager& reputation, RepTimer& timer,
+                        const InventoryManager& inventory) {
     SceneObject& tab = UiFactory::Rect(canvas, "ReputationTab", kCentre, {0, 10}, {900, 600});
     UiFactory::SkinImage(tab, "ui/panel");
     UiFactory::Label(tab, "ReputationTitle", "Reputation.Title", kTop, {0, -14}, {500, 40}, 28,
@@ -292,6 +308,7 @@ void BuildReputationTab(SceneObject& canvas, ReputationManager& reputation, RepT
         UiFactory::Label(entry, "Subtitle", record.titleKey, kTopLeft, {84, -34}, {320, 22}, 14,
                          UiFactory::kCream);
         reputation.entries.push_back(BuildMeter(entry, "Meter", {84, -62}, 24, reputation.emptyHeartSprite));
+        BuildGiftsRow(entry, record, inventory);
     }
     UiFactory::Label(tab, "ReputationCooldownLabel", "Reputation.GiftCooldown", {0, 0}, {24, 16}, {220, 30},
                      15, UiFactory::kInk);
@@ -542,7 +559,7 @@ void BuildResidentsSection(PlayerBaseBuilder& builder) {
                           if (ReputationManager* r = ReputationManager::instance.Get())
                               r->OpenReputationTab();
                       });
-    BuildReputationTab(builder.canvas, *reputation, timer);
+    BuildReputationTab(builder.canvas, *reputation, timer, *inventory);
     BuildHandInPanel(builder.canvas, *reputation, timer);
 
     const std::map<std::string, Vec2> spots = Spots(builder);
