@@ -31,6 +31,7 @@ from map_shore import shore_layer
 from map_fishhut import place_fish_oven
 from map_fishing import place_fishing_spots
 from map_quests import place_quests
+from map_residents import place_residents
 
 # The island fills a 64 x 48 core; open sea all round it keeps the camera over water even
 # where the character stands on the outermost beach or at the end of the dock.
@@ -289,6 +290,7 @@ place_enchanting_corner(objects, ground, reserved, GRASS, (CX - 5, STREET_Y - 9)
 place_fish_oven(place, free, land_at, reserved, (CX + 10, SOUTH_ROW))
 place_fox_home(objects, ground, reserved, GRASS, HOUSE_FOOT)
 place_crafting_stations(objects, ground, reserved, GRASS, (CX, STREET_Y))
+place_residents(objects, lambda x, y: ground[y][x] in (GRASS, DIRT), reserved, CX, STREET_Y, SOUTH_ROW)
 
 
 # ---- Enemies -------------------------------------------------------------------------------

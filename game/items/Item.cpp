@@ -19,6 +19,7 @@
 #include "game/player/PlayerSkillsManager.h"
 #include "game/progression/TalentsManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/upkeep/ConsBonusesManager.h"
 
 using namespace engine;
 
@@ -320,14 +321,16 @@ bool Item::AddNewOrExistingItem(const ItemDef& item, bool isVendorItem, bool isF
 }
 
 int Item::ReturnPurchasePrice(const ItemDef& item) {
-    // The consumable buy-price bonus joins here once consumable bonuses exist; until then no
-    // bonus runs and only the talent lowers the price. The roll is made only when the talent
-    // could apply.
+    // The roll is made only when the talent could apply; a running buy-price bonus lowers the
+    // price further, never below 1.
     const TalentsManager* talents = TalentsManager::instance.Get();
+    int price = item.itemValue;
     if (item.itemValue >= 8 && TalentActive(TalentBonusType::UnlockImpBuyPrice_GeneralTier1) && LuckyRoll()) {
-        return item.itemValue - talents->coinsToReduceBonusTalent;
+        price -= talents->coinsToReduceBonusTalent;
     }
-    return item.itemValue;
+    const int bonus = static_cast<int>(ConsBonusesManager::ReturnActiveBonusValue(ConsumableBonusType::BuyPriceBonus));
+    if (bonus > 0) price = std::max(1, price - bonus);
+    return price;
 }
 
 // ---- The world object ------------------------------------------------------------------------

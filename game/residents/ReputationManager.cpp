@@ -1,12 +1,17 @@
 #include "game/residents/ReputationManager.h"
 
+#include <algorithm>
+
 #include "engine/storage/Storage.h"
 #include "game/core/ManagerRegistration.h"
 #include "game/core/SaveKeys.h"
+#include "game/residents/ResidentsFeedback.h"
 
 using namespace engine;
 
 namespace game {
+
+using residents::Hide;
 
 ObjectRef<ReputationManager> ReputationManager::instance;
 
@@ -16,14 +21,22 @@ void ReputationManager::Awake() {
 }
 
 void ReputationManager::Start() {
+    Hide(repTab.Get());
+    Hide(repTabVendor.Get());
+    Hide(generalInfoTab.Get());
     LoadReputationData();
+    for (const ReputationNPCSO& record : repNPCSOArr)
+        UpdateHeartsUIData(record.NPCNumber, record.heartAmount);
 }
 
 void ReputationManager::LoadReputationData() {
     KeyValueStore& store = Storage::Current();
     for (ReputationNPCSO& resident : repNPCSOArr) {
-        resident.heartAmount = store.GetInt(SaveKeys::ResidentHearts(resident.NPCNumber));
-        resident.repAmount = store.GetInt(SaveKeys::ResidentRepBar(resident.NPCNumber));
+        // A damaged store can hold anything: the measures stay within their limits.
+        resident.heartAmount =
+            std::clamp(store.GetInt(SaveKeys::ResidentHearts(resident.NPCNumber)), 0, kMaxHearts);
+        resident.repAmount =
+            std::clamp(store.GetInt(SaveKeys::ResidentRepBar(resident.NPCNumber)), 0, kMaxBar);
     }
 }
 

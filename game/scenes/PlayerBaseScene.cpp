@@ -25,6 +25,7 @@
 #include "game/scenes/PlayerSection.h"
 #include "game/scenes/RelicsSection.h"
 #include "game/scenes/RepairSection.h"
+#include "game/scenes/ResidentsSection.h"
 #include "game/scenes/SaveSection.h"
 #include "game/scenes/StartupSection.h"
 #include "game/scenes/TalentsPanelSection.h"
@@ -76,6 +77,7 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     BuildFoxSection(builder);
     BuildCraftingSection(builder);
     BuildQuestsSection(builder);
+    BuildResidentsSection(builder);
     // The start-up's intro and saving overlay go over the splash.
     BuildStartupSection(builder);
 }
