@@ -126,7 +126,7 @@ Text& InspectLine(SceneObject& parent, const std::string& name, float y, int siz
 void BuildInspect(SceneObject& shop, VendorInspectPanel& inspect) {
     SceneObject& area = UiFactory::Rect(shop, "ShopInspect", kTopLeft, {18, -312}, {404, 188});
     UiFactory::SkinImage(area, "ui/dark_panel");
-    inspect.blankSprite = UiFactory::Sprite("ui/blank");
+    inspect.blankSprite = UiFactory::Sprite("icon/trans");
     inspect.itemInspectImage =
         &UiFactory::Icon(area, "ShopInspectImage", inspect.blankSprite, kTopLeft, {12, -12}, {56, 56});
     inspect.itemNameText = &UiFactory::PlainText(area, "ShopInspectName", kTopLeft, {80, -10}, {310, 28}, 18,
