@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/farming/RepTimer.h"
+#include "harness/LogCapture.h"
 #include "tests/game/residents/ResidentsTestGame.h"
 
 using namespace engine;
@@ -52,7 +53,9 @@ void PassCooldown(ResidentsTestGame& game) {
 TEST(Reputation, AFavouriteDuringTheSharedCooldownIsRefusedWhileTokensStillCount) {
     ResidentsTestGame game;
     ASSERT_GT(Rep().repTimerRef->msToWait, 0.0f);
+    test_support::LogCapture log;
     Give(game, kSmith, kFavFoodOne, 2);
+    EXPECT_EQ(log.CountContaining("Reputation Timer Started"), 1);
     EXPECT_EQ(ResidentsTestGame::Rep(0).heartAmount, 1);
     EXPECT_EQ(game.Store().GetInt(SaveKeys::ResidentHearts(0)), 1) << "written at once";
 
