@@ -67,7 +67,7 @@ void Collider2D::SetBounciness(float bounciness) {
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
-    if (state_ && state_->fixture) return state_->attached ? state_->attached->component : nullptr;
+    if (state_ && state_->shape) return state_->attached ? state_->attached->component : nullptr;
     return sceneObject().GetComponentInParent<Rigidbody2D>();
 }
 
@@ -76,15 +76,15 @@ bool Collider2D::CompareTag(const std::string& tag) const {
 }
 
 Rect Collider2D::Bounds() const {
-    if (!state_ || !state_->fixture) return {};
+    if (!state_ || !state_->shape) return {};
     b2AABB box;
-    state_->fixture->GetShape()->ComputeAABB(&box, state_->body->GetTransform(), 0);
+    state_->shape->ComputeAABB(&box, state_->body->GetTransform(), 0);
     return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
             box.upperBound.y - box.lowerBound.y};
 }
 
 bool Collider2D::OverlapPoint(Vec2 point) const {
-    return state_ && state_->fixture && state_->fixture->TestPoint(ToB2(point));
+    return state_ && state_->shape && state_->shape->TestPoint(state_->body->GetTransform(), ToB2(point));
 }
 
 }  // namespace engine

@@ -34,20 +34,29 @@ struct BodyState {
     bool settingsDirty = true;
 };
 
-/// The Box2D fixture behind a Collider2D, owned by the PhysicsWorld.
+/// The Box2D side of a Collider2D, owned by the PhysicsWorld. A solid collider is a fixture on
+/// its body; a trigger is only a shape placed by its body, kept out of Box2D's broad phase (the
+/// world finds trigger overlaps and answers queries about triggers itself), so moving triggers
+/// cost Box2D nothing.
 struct ColliderState {
     Collider2D* component = nullptr;
     /// Position in the world's list of colliders.
     size_t index = 0;
     /// Enable order; trigger pairs and query results are sorted by it.
     uint32_t id = 0;
+    /// The solid collider's fixture; null for a trigger.
     b2Fixture* fixture = nullptr;
-    /// The body the fixture hangs on: the attached Rigidbody2D's, or `ownBody`.
+    /// The collider's outline relative to `body` while it is built (the fixture's shape, or
+    /// `triggerBox` / `triggerCircle`); null while it is not.
+    const b2Shape* shape = nullptr;
+    b2PolygonShape triggerBox;
+    b2CircleShape triggerCircle;
+    /// The body that places the shape: the attached Rigidbody2D's, or `ownBody`.
     b2Body* body = nullptr;
     /// For a collider without a Rigidbody2D: the static body this collider owns.
     b2Body* ownBody = nullptr;
     BodyState* attached = nullptr;
-    /// The outline or settings changed, or the fixture must be rebuilt on another body.
+    /// The outline or settings changed, or the shape must be rebuilt on another body.
     bool dirty = true;
     /// The geometry the fixture was built with, relative to its body.
     Vec2 builtCenter{};
@@ -57,6 +66,11 @@ struct ColliderState {
     Vec3 syncedPosition{};
     float syncedRotation = 0.0f;
 };
+
+/// True for a built collider that Box2D does not know (a trigger).
+inline bool IsOutsideBox2D(const ColliderState& c) {
+    return c.shape && !c.fixture;
+}
 
 inline b2Vec2 ToB2(Vec2 v) {
     return {v.x, v.y};

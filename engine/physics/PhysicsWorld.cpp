@@ -148,6 +148,8 @@ enum class TriggerEventKind { EnterOrStay, Exit };
 struct TriggerEvent {
     TriggerEventKind kind;
     uint64_t key;
+    /// Where the pair sat in the list of overlaps when the event was made (enter or stay).
+    size_t index;
     ObjectRef<Collider2D> a;
     ObjectRef<Collider2D> b;
 };
@@ -278,11 +280,35 @@ struct PhysicsWorld::Impl {
         s.body->ResetMassData();
         b2MassData data;
         s.body->GetMassData(&data);
+        AddTriggerMass(s, data);
         float mass = std::max(s.component->Mass(), 1e-4f);
         // Inertia about the origin is linear in the mass, so scaling keeps the shape's spread.
         if (data.mass > 0.0f) data.I *= mass / data.mass;
         data.mass = mass;
         s.body->SetMassData(&data);
+    }
+
+    /// Triggers weigh like solid colliders of the same outline (density 1), as if they were
+    /// fixtures on the body: `data` is Box2D's mass of the solid fixtures, about the body origin.
+    void AddTriggerMass(const BodyState& s, b2MassData& data) const {
+        const bool anySolid = s.body->GetFixtureList() != nullptr;  // else Box2D's mass is a stand-in
+        float mass = anySolid ? data.mass : 0.0f;
+        b2Vec2 moment = anySolid ? mass * data.center : b2Vec2(0.0f, 0.0f);
+        float inertia = anySolid ? data.I : 0.0f;
+        bool anyTrigger = false;
+        for (const auto& c : colliders) {
+            if (c->attached != &s || !IsOutsideBox2D(*c)) continue;
+            b2MassData part;
+            c->shape->ComputeMass(&part, 1.0f);
+            mass += part.mass;
+            moment += part.mass * part.center;
+            inertia += part.I;
+            anyTrigger = true;
+        }
+        if (!anyTrigger || mass <= 0.0f) return;
+        data.mass = mass;
+        data.center = (1.0f / mass) * moment;
+        data.I = inertia;
     }
 
     static void PushBodyPose(BodyState& s) {
@@ -295,11 +321,12 @@ struct PhysicsWorld::Impl {
         s.syncedRotation = rotation;
     }
 
-    /// Removes the collider's fixture from whatever body it hangs on.
+    /// Takes the collider off whatever body places it (destroying its fixture, if solid).
     static void DropFixture(ColliderState& c) {
         if (c.fixture) c.body->DestroyFixture(c.fixture);
-        if (c.fixture && c.attached) c.attached->massDirty = true;
+        if (c.shape && c.attached) c.attached->massDirty = true;
         c.fixture = nullptr;
+        c.shape = nullptr;
         c.body = nullptr;
     }
 
@@ -338,7 +365,7 @@ struct PhysicsWorld::Impl {
             c.syncedRotation = rotation;
             body = c.ownBody;
         }
-        if (!c.dirty && c.fixture && c.body == body && center == c.builtCenter && angle == c.builtAngle &&
+        if (!c.dirty && c.shape && c.body == body && center == c.builtCenter && angle == c.builtAngle &&
             scale == c.builtScale) {
             return;
         }
@@ -367,7 +394,20 @@ struct PhysicsWorld::Impl {
             circle.m_radius = std::max(std::fabs(outline.radius) * std::max(scale.x, scale.y), kMinExtent);
             def.shape = &circle;
         }
-        c.fixture = body->CreateFixture(&def);
+        if (collider.IsTrigger()) {
+            // A trigger stays out of Box2D: it makes no contacts, and a fixture would only cost a
+            // broad-phase proxy that moves with its body.
+            if (outline.kind == ColliderShape::Kind::Box) {
+                c.triggerBox = box;
+                c.shape = &c.triggerBox;
+            } else {
+                c.triggerCircle = circle;
+                c.shape = &c.triggerCircle;
+            }
+        } else {
+            c.fixture = body->CreateFixture(&def);
+            c.shape = c.fixture->GetShape();
+        }
         c.body = body;
         c.builtCenter = center;
         c.builtAngle = angle;
@@ -439,8 +479,8 @@ struct PhysicsWorld::Impl {
         if (!IsMoving(self) && !IsMoving(other)) return;
         if (!self.component->IsTrigger() && !other.component->IsTrigger()) return;
         if (!LayersMeet(*self.component, *other.component)) return;
-        if (!b2TestOverlap(self.fixture->GetShape(), 0, other.fixture->GetShape(), 0,
-                           self.body->GetTransform(), other.body->GetTransform())) {
+        if (!b2TestOverlap(self.shape, 0, other.shape, 0, self.body->GetTransform(),
+                           other.body->GetTransform())) {
             return;
         }
         ColliderState* low = self.id < other.id ? &self : &other;
@@ -448,10 +488,11 @@ struct PhysicsWorld::Impl {
         foundPairs.push_back({PairKey(low->id, high->id), low, high, false});
     }
 
-    /// The collider's box as Box2D last placed it, a little larger: shapes that touch count as
+    /// The collider's box where its body is now, a little larger: shapes that touch count as
     /// overlapping.
     static GridBox BoxOf(const ColliderState& c) {
-        const b2AABB& box = c.fixture->GetAABB(0);
+        b2AABB box;
+        c.shape->ComputeAABB(&box, c.body->GetTransform(), 0);
         return {{box.lowerBound.x - kTouchMargin, box.lowerBound.y - kTouchMargin},
                 {box.upperBound.x + kTouchMargin, box.upperBound.y + kTouchMargin}};
     }
@@ -464,7 +505,7 @@ struct PhysicsWorld::Impl {
         size_t triggers = 0;
         size_t moving = 0;
         for (auto& c : colliders) {
-            if (!c->fixture || !c->body->IsEnabled()) continue;
+            if (!c->shape || !c->body->IsEnabled()) continue;
             if (c->component->IsTrigger()) ++triggers;
             if (IsMoving(*c)) ++moving;
             gridColliders.push_back(c.get());
@@ -505,22 +546,27 @@ struct PhysicsWorld::Impl {
                 const TriggerPair& ended = pairs[i++];
                 if (ended.entered) {
                     events.push_back(
-                        {TriggerEventKind::Exit, ended.key, ended.a->component, ended.b->component});
+                        {TriggerEventKind::Exit, ended.key, 0, ended.a->component, ended.b->component});
                 }
                 continue;
             }
+            const size_t index = j;
             TriggerPair& current = foundPairs[j++];
             if (i < pairs.size() && pairs[i].key == current.key) current.entered = pairs[i++].entered;
-            events.push_back(
-                {TriggerEventKind::EnterOrStay, current.key, current.a->component, current.b->component});
+            events.push_back({TriggerEventKind::EnterOrStay, current.key, index, current.a->component,
+                              current.b->component});
         }
         pairs.swap(foundPairs);
     }
 
-    TriggerPair* FindPair(uint64_t key) {
-        auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+    /// The overlap with this key, if it is still there; it was at `hint` unless callbacks removed
+    /// overlaps since (removal keeps the order, so it can only have moved down).
+    TriggerPair* FindPair(uint64_t key, size_t hint) {
+        if (hint < pairs.size() && pairs[hint].key == key) return &pairs[hint];
+        const auto end = pairs.begin() + static_cast<std::ptrdiff_t>(std::min(hint, pairs.size()));
+        auto it = std::lower_bound(pairs.begin(), end, key,
                                    [](const TriggerPair& p, uint64_t k) { return p.key < k; });
-        return it != pairs.end() && it->key == key ? &*it : nullptr;
+        return it != end && it->key == key ? &*it : nullptr;
     }
 
     /// Calls `call` on the components of the collider's object and of its body's object.
@@ -545,12 +591,12 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             // An earlier callback may have removed one of the two colliders.
-            TriggerPair* pair = FindPair(event.key);
+            TriggerPair* pair = FindPair(event.key, event.index);
             if (!pair) continue;
             TriggerCall call = pair->entered ? &Component::OnTriggerStay2D : &Component::OnTriggerEnter2D;
             pair->entered = true;
             CallBothOwners(*a, *b, call);
-            if (!FindPair(event.key)) continue;
+            if (!FindPair(event.key, event.index)) continue;
             CallBothOwners(*b, *a, call);
         }
         events.clear();
@@ -676,7 +722,57 @@ struct PhysicsWorld::Impl {
         std::vector<ColliderState*> found;
         ShapeQuery query(shape, identity, filter, found);
         world.QueryAABB(&query, box);
+        const GridBox around{FromB2(box.lowerBound), FromB2(box.upperBound)};
+        ForEachQueriedTrigger(around, filter, [&](ColliderState& c) {
+            if (b2TestOverlap(&shape, 0, c.shape, 0, identity, c.body->GetTransform())) found.push_back(&c);
+        });
         return InEnableOrder(found);
+    }
+
+    std::vector<Collider2D*> OverlapPoint(b2Vec2 point, const QueryFilter& filter) {
+        Sync();
+        std::vector<ColliderState*> found;
+        PointQuery query(point, filter, found);
+        b2AABB box;
+        box.lowerBound = point - b2Vec2(kMinExtent, kMinExtent);
+        box.upperBound = point + b2Vec2(kMinExtent, kMinExtent);
+        world.QueryAABB(&query, box);
+        const GridBox around{FromB2(box.lowerBound), FromB2(box.upperBound)};
+        ForEachQueriedTrigger(around, filter, [&](ColliderState& c) {
+            if (c.shape->TestPoint(c.body->GetTransform(), point)) found.push_back(&c);
+        });
+        return InEnableOrder(found);
+    }
+
+    /// The nearest hit of the segment, Box2D's solid colliders and the world's triggers alike.
+    ClosestRay CastRay(b2Vec2 from, b2Vec2 to, const QueryFilter& filter) {
+        Sync();
+        ClosestRay ray(filter);
+        world.RayCast(&ray, from, to);
+        GridBox around{{std::min(from.x, to.x), std::min(from.y, to.y)},
+                       {std::max(from.x, to.x), std::max(from.y, to.y)}};
+        ForEachQueriedTrigger(around, filter, [&](ColliderState& c) {
+            b2RayCastInput input{from, to, ray.hitFraction};
+            b2RayCastOutput output;
+            if (!c.shape->RayCast(&output, input, c.body->GetTransform(), 0)) return;
+            if (ray.hit && output.fraction >= ray.hitFraction) return;
+            ray.hit = &c;
+            ray.hitPoint = (1.0f - output.fraction) * from + output.fraction * to;
+            ray.hitNormal = output.normal;
+            ray.hitFraction = output.fraction;
+        });
+        return ray;
+    }
+
+    /// Calls `visit` for every trigger a query with this filter may report whose box meets
+    /// `around`: triggers are not in Box2D, so queries look at them here.
+    template <class Visit>
+    void ForEachQueriedTrigger(const GridBox& around, const QueryFilter& filter, Visit&& visit) {
+        if (!filter.includeTriggers) return;
+        for (auto& c : colliders) {
+            if (!IsOutsideBox2D(*c) || !c->body->IsEnabled() || !PassesFilter(*c, filter)) continue;
+            if (BoxOf(*c).Overlaps(around)) visit(*c);
+        }
     }
 };
 
@@ -718,23 +814,14 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, con
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, const QueryFilter& filter) {
-    impl_->Sync();
-    std::vector<ColliderState*> found;
-    Impl::PointQuery query(ToB2(point), filter, found);
-    b2AABB box;
-    box.lowerBound = ToB2(point) - b2Vec2(kMinExtent, kMinExtent);
-    box.upperBound = ToB2(point) + b2Vec2(kMinExtent, kMinExtent);
-    impl_->world.QueryAABB(&query, box);
-    return Impl::InEnableOrder(found);
+    return impl_->OverlapPoint(ToB2(point), filter);
 }
 
 std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
                                                   const QueryFilter& filter) {
     Vec2 unit = direction.Normalized();
     if (distance <= 0.0f || unit.SqrLength() == 0.0f) return std::nullopt;
-    impl_->Sync();
-    Impl::ClosestRay ray(filter);
-    impl_->world.RayCast(&ray, ToB2(origin), ToB2(origin + unit * distance));
+    Impl::ClosestRay ray = impl_->CastRay(ToB2(origin), ToB2(origin + unit * distance), filter);
     if (!ray.hit) return std::nullopt;
     RaycastHit2D hit;
     hit.collider = ray.hit->component;
@@ -820,6 +907,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
         if (c->attached != state) continue;
         // Destroying the body takes these fixtures with it; the colliders find a new body.
         c->fixture = nullptr;
+        c->shape = nullptr;
         c->body = nullptr;
         c->attached = nullptr;
         c->dirty = true;

@@ -113,4 +113,45 @@ TEST_F(OverlapQueryTest, PointBoxAndRayQueries) {
     EXPECT_FALSE(Physics2D::Raycast({5.0f, 0.0f}, {-1.0f, 0.0f}, 3.0f).has_value());
 }
 
+TEST_F(OverlapQueryTest, TriggersAnswerPointAndRayQueriesLikeSolidColliders) {
+    QueryFilter solidOnly;
+    solidOnly.includeTriggers = false;
+    struct Ray {
+        Vec2 origin;
+        bool includeTriggers;
+        const char* expected;
+        float distance;
+    };
+    // Straight up along x = 0: NearTrigger spans y -1.7 to -0.7, NearBody's edge is at 0.7.
+    const Ray rays[] = {
+        {{0.0f, -5.0f}, true, "NearTrigger", 3.3f},
+        {{0.0f, -5.0f}, false, "NearBody", 5.7f},
+        {{0.0f, -1.2f}, true, "NearBody", 1.9f},  // a trigger holding the origin is not hit
+    };
+    for (const Ray& ray : rays) {
+        auto hit = Physics2D::Raycast(ray.origin, {0.0f, 1.0f}, 10.0f,
+                                      ray.includeTriggers ? QueryFilter{} : solidOnly);
+        ASSERT_TRUE(hit.has_value()) << ray.expected;
+        EXPECT_EQ(hit->collider->sceneObject().Name(), ray.expected);
+        EXPECT_NEAR(hit->distance, ray.distance, 2e-2f) << ray.expected;
+    }
+
+    Collider2D* atPoint = Physics2D::OverlapPoint({0.2f, -1.0f});
+    ASSERT_NE(atPoint, nullptr);
+    EXPECT_EQ(atPoint->sceneObject().Name(), "NearTrigger");
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, -1.0f}, solidOnly), nullptr);
+
+    // A trigger on a body, moved by code and then switched off, between steps.
+    SceneObject& mover = Circle("MovingTrigger", {20.0f, 0.0f}, 0.5f);
+    mover.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    mover.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+    runtime.StepSeconds(0.1f);
+    mover.transform().SetPosition({30.0f, 0.0f, 0.0f});
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({30.0f, 0.0f}, {0.2f, 0.2f})),
+              (std::vector<std::string>{"MovingTrigger"}));
+    EXPECT_TRUE(Physics2D::OverlapBoxAll({20.0f, 0.0f}, {0.2f, 0.2f}).empty());
+    mover.GetComponent<Rigidbody2D>()->SetSimulated(false);
+    EXPECT_TRUE(Physics2D::OverlapBoxAll({30.0f, 0.0f}, {0.2f, 0.2f}).empty());
+}
+
 }  // namespace
