@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/items/InventoryManager.h"
+#include "game/residents/CloseAllVendorsTabs.h"
 #include "game/residents/NpcDialogue.h"
 #include "game/residents/ReputationManager.h"
 #include "game/residents/ResidentsFeedback.h"
@@ -35,6 +36,11 @@ void VendorItemSlot::Fill(const ItemDef& good, bool repItem, int rep) {
     sceneObject().SetActive(good.itemCode >= 0);
     if (UIImage* image = itemImage.Get()) image->sprite = good.itemSprite;
     SetText(itemCostText, std::to_string(good.itemValue));
+}
+
+VendorInspectPanel* VendorItemSlot::Inspect() {
+    CloseAllVendorsTabs* vendors = CloseAllVendorsTabs::instance.Get();
+    return vendors ? &vendors->inspectPanel : nullptr;
 }
 
 bool VendorItemSlot::IsRepEligible() const {
@@ -67,6 +73,7 @@ void VendorItemSlot::SelectSlot() {
     if (!IsRepEligible()) return;
     Sound(&SoundManager::ClickSound);
     if (NpcDialogue* vendor = npcDialogue.Get()) vendor->selectedVendorSlotNum = vendorSlotNum;
+    VendorInspectPanel* inspect = Inspect();
     if (!inspect) return;
     SetText(inspect->itemNameText, Localize(item.localNameKey));
     SetText(inspect->itemDescriptionText, Localize(item.localDescKey));
@@ -104,6 +111,7 @@ void VendorItemSlot::SelectSlot() {
 }
 
 void VendorItemSlot::ResetInspectItemInfo() {
+    VendorInspectPanel* inspect = Inspect();
     if (!inspect) return;
     for (ObjectRef<Text>* text :
          {&inspect->itemNameText, &inspect->itemDescriptionText, &inspect->itemRarityText,
@@ -148,6 +156,7 @@ bool VendorItemSlot::RarityColor(ItemRarity rarity, Color& out) {
 
 void VendorItemSlot::ChangeRarityTextAndImageColor(ItemRarity rarity) {
     Color colour;
+    VendorInspectPanel* inspect = Inspect();
     if (!inspect || !RarityColor(rarity, colour)) return;
     if (Text* text = inspect->itemRarityText.Get()) text->color = colour;
 }

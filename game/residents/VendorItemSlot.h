@@ -40,7 +40,6 @@ public:
 
     engine::ObjectRef<engine::UIImage> itemImage;
     engine::ObjectRef<engine::Text> itemCostText;
-    VendorInspectPanel* inspect = nullptr;
 
     /// Shows `good` in the slot; an empty ItemDef (code -1) hides the slot.
     void Fill(const ItemDef& good, bool repItem, int rep);
@@ -51,6 +50,9 @@ public:
     /// Empties the inspect area (the shop closing).
     void ResetInspectItemInfo();
     void OnDisable() override { ResetInspectItemInfo(); }
+    /// The shop's shared inspect area, kept by the vendors' manager; none once that manager is
+    /// gone (the scene closing), so a slot never writes into a destroyed panel.
+    static VendorInspectPanel* Inspect();
 
     /// The colour of the rarity text for `rarity`; false for a value without one.
     static bool RarityColor(ItemRarity rarity, engine::Color& out);

@@ -171,7 +171,6 @@ void BuildShopPanel(SceneObject& canvas, SharedPanels& shared) {
             UiFactory::SkinImage(slotGO, "ui/slot");
             auto& slot = slotGO.AddComponent<VendorItemSlot>();
             slot.vendorSlotNum = slotNum;
-            slot.inspect = shared.inspect;
             slot.itemImage = &UiFactory::Icon(slotGO, "Icon", nullptr, kTop, {0, -8}, {52, 52});
             slot.itemCostText =
                 &UiFactory::PlainText(slotGO, "Cost", kBottom, {0, 4}, {110, 24}, 16, UiFactory::kCream);
