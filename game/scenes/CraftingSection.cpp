@@ -18,6 +18,7 @@
 #include "game/crafting/RecipesListSO.h"
 #include "game/items/InventoryManager.h"
 #include "game/progression/PlayerStatsManager.h"
+#include "game/scenes/ManagerCall.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
@@ -61,10 +62,6 @@ constexpr StationLook kLooks[] = {
     {"world/station_cooking", "icon/cooking", "world/crafting_work_cooking_"},
 };
 constexpr int kWorkFrames = 3;
-
-void ForManager(void (CraftingManager::*action)()) {
-    if (CraftingManager* crafting = CraftingManager::instance.Get()) (crafting->*action)();
-}
 
 // ---- Recipes -----------------------------------------------------------------------------------
 
@@ -137,9 +134,9 @@ SceneObject* BuildRecipesArea(SceneObject& tab, CraftingManager& crafting) {
         if (!first) first = button;
     }
     UiFactory::Button(tab, "RecipesPreviousPage", "Crafting.PreviousPage", kTopLeft, {28, -316}, {112, 52},
-                      [] { ForManager(&CraftingManager::PreviousRecipePage); });
+                      Call(&CraftingManager::PreviousRecipePage));
     UiFactory::Button(tab, "RecipesNextPage", "Crafting.NextPage", kTopLeft, {314, -316}, {108, 52},
-                      [] { ForManager(&CraftingManager::NextRecipePage); });
+                      Call(&CraftingManager::NextRecipePage));
     return first;
 }
 
@@ -215,7 +212,7 @@ SceneObject& BuildCraftingTab(SceneObject& canvas, CraftingManager& crafting) {
     crafting.craftingTitleUI =
         &UiFactory::PlainText(tab, "CraftingTitle", kTop, {0, -16}, {520, 44}, 30, UiFactory::kInk);
     UiFactory::Button(tab, "CraftingTabClose", "Buttons.Close", {1, 1}, {-18, -16}, {130, 48},
-                      [] { ForManager(&CraftingManager::CloseTab); });
+                      Call(&CraftingManager::CloseTab));
     SceneObject* first = BuildRecipesArea(tab, crafting);
     BuildPreview(tab, crafting);
     BuildMaterialRows(tab, crafting);
@@ -223,11 +220,11 @@ SceneObject& BuildCraftingTab(SceneObject& canvas, CraftingManager& crafting) {
     // Between the page buttons, so that a step down from the recipes or across from either
     // page button reaches it.
     UiFactory::Button(tab, "CraftButton", "Crafting.Craft", kTopLeft, {148, -316}, {158, 52},
-                      [] { ForManager(&CraftingManager::Craft); });
+                      Call(&CraftingManager::Craft));
     UiFactory::Label(tab, "CraftingHint", "Crafting.Hint", {0.5f, 0}, {0, 16}, {900, 40}, 15,
                      UiFactory::kInk);
     tab.SetActive(false);
-    UiFactory::Navigable(tab, first, [] { ForManager(&CraftingManager::CloseTab); });
+    UiFactory::Navigable(tab, first, Call(&CraftingManager::CloseTab));
     return tab;
 }
 
@@ -330,9 +327,8 @@ void BuildCraftingSection(PlayerBaseBuilder& builder) {
     crafting.cookingIcon = UiFactory::Sprite(kLooks[2].icon);
     PlaceStations(builder);
     // The open button lies under the panel it opens.
-    Button& open =
-        UiFactory::Button(builder.canvas, "CraftingOpenButton", "Crafting.Open", {0.5f, 0}, {0, 96},
-                          {220, 56}, [] { ForManager(&CraftingManager::OpenNearStation); });
+    Button& open = UiFactory::Button(builder.canvas, "CraftingOpenButton", "Crafting.Open", {0.5f, 0},
+                                     {0, 96}, {220, 56}, Call(&CraftingManager::OpenNearStation));
     crafting.craftingButtonGO = &open.sceneObject();
     SceneObject& tab = BuildCraftingTab(builder.canvas, crafting);
     crafting.craftingTabGO = &tab;

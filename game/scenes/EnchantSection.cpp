@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/items/InventoryManager.h"
+#include "game/scenes/ManagerCall.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UiFactory.h"
@@ -45,10 +46,6 @@ constexpr Vec2 kTableReach{3.2f, 2.4f};
 constexpr float kTableBoxUp = 0.35f;
 constexpr float kBubbleUp = 2.3f;
 constexpr Vec2 kPillarSize{0.6f, 0.4f};
-
-void ForManager(void (EnchantManager::*action)()) {
-    if (EnchantManager* enchant = EnchantManager::instance.Get()) (enchant->*action)();
-}
 
 // ---- The table panel ---------------------------------------------------------------------------
 
@@ -81,11 +78,10 @@ SceneObject& BuildQuestion(SceneObject& tab) {
     UiFactory::SkinImage(question, "ui/dark_panel");
     UiFactory::Label(question, "Text", "Enchant.Question", kTop, {0, -24}, {470, 100}, 20, UiFactory::kCream);
     UiFactory::Button(question, "ResetCrystalYes", "Enchant.Yes", {0.5f, 0}, {-90, 24}, {150, 52},
-                      [] { ForManager(&EnchantManager::ResetCrystal); });
+                      Call(&EnchantManager::ResetCrystal));
     Button& no = UiFactory::Button(question, "ResetCrystalNo", "Enchant.No", {0.5f, 0}, {90, 24}, {150, 52},
-                                   [] { ForManager(&EnchantManager::CloseResetCrystalQuestionTab); });
-    UiFactory::Navigable(question, &no.sceneObject(),
-                         [] { ForManager(&EnchantManager::CloseResetCrystalQuestionTab); });
+                                   Call(&EnchantManager::CloseResetCrystalQuestionTab));
+    UiFactory::Navigable(question, &no.sceneObject(), Call(&EnchantManager::CloseResetCrystalQuestionTab));
     return question;
 }
 
@@ -94,7 +90,7 @@ SceneObject& BuildTableTab(SceneObject& canvas, EnchantManager& enchant) {
     UiFactory::SkinImage(tab, "ui/panel");
     UiFactory::Label(tab, "EnchantTitle", "Enchant.Title", kTop, {0, -16}, {500, 44}, 30, UiFactory::kInk);
     UiFactory::Button(tab, "EnchantTabClose", "Buttons.Close", {1, 1}, {-18, -16}, {130, 48},
-                      [] { ForManager(&EnchantManager::CloseEnchantmentTableTab); });
+                      Call(&EnchantManager::CloseEnchantmentTableTab));
 
     SceneObject& row = UiFactory::Rect(tab, "Crystals", kTopLeft, {34, -78}, {4 * (kEntryWidth + 22), 170});
     for (int i = 0; i < static_cast<int>(enchant.crystalsSOArr.size()); ++i)
@@ -107,9 +103,8 @@ SceneObject& BuildTableTab(SceneObject& canvas, EnchantManager& enchant) {
     UiFactory::SkinImage(slot, "ui/slot").raycastTarget = false;
     enchant.activeCrystalImage =
         &UiFactory::Icon(slot, "ActiveCrystalImage", enchant.transSprite, kCentre, {0, 0}, {72, 72});
-    Button& takeOut =
-        UiFactory::Button(tab, "TakeOutCrystalButton", "Enchant.TakeOut", kTopLeft, {16, -398}, {226, 50},
-                          [] { ForManager(&EnchantManager::ResetActiveCrystalTab); });
+    Button& takeOut = UiFactory::Button(tab, "TakeOutCrystalButton", "Enchant.TakeOut", kTopLeft, {16, -398},
+                                        {226, 50}, Call(&EnchantManager::ResetActiveCrystalTab));
     if (SceneObject* label = takeOut.sceneObject().FindChild("Label"))
         label->GetComponent<Text>()->fontSize = 17;
 
@@ -125,7 +120,7 @@ SceneObject& BuildTableTab(SceneObject& canvas, EnchantManager& enchant) {
     tab.SetActive(false);
     SceneObject* first =
         enchant.crystalsPrefabsUIArr.empty() ? nullptr : enchant.crystalsPrefabsUIArr[0]->Child(2);
-    UiFactory::Navigable(tab, first, [] { ForManager(&EnchantManager::CloseEnchantmentTableTab); });
+    UiFactory::Navigable(tab, first, Call(&EnchantManager::CloseEnchantmentTableTab));
     return tab;
 }
 
@@ -137,8 +132,7 @@ void BuildInventoryEnchantSlot(InventoryManager& inventory, EnchantManager& ench
     // To the right of the worn equipment's statistics, under the armour slot.
     SceneObject& slot = UiFactory::Rect(*panel, "EnchantSlot", kTopLeft, {258, -214}, {56, 56});
     UiFactory::SkinImage(slot, "ui/slot");
-    slot.AddComponent<Button>().onClick.AddListener(
-        [] { ForManager(&EnchantManager::UpdateCrystalDescOnInventory); });
+    slot.AddComponent<Button>().onClick.AddListener(Call(&EnchantManager::UpdateCrystalDescOnInventory));
     enchant.enchantSlotInsideInventoryImage =
         &UiFactory::Icon(slot, "EnchantSlotImage", enchant.transSprite, kCentre, {0, 0}, {40, 40});
     UiFactory::Label(*panel, "EnchantSlotCaption", "Enchant.Slot", kTopLeft, {246, -272}, {80, 22}, 14,

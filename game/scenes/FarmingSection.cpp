@@ -32,6 +32,7 @@
 #include "game/feedback/ScreenAnchor.h"
 #include "game/items/InventoryManager.h"
 #include "game/scenes/ItemsSection.h"
+#include "game/scenes/ManagerCall.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UiFactory.h"
@@ -245,13 +246,6 @@ void LoadCrops(PlayerBaseBuilder& builder, FarmToolsManager& tools, const ItemsL
 }
 
 // ---- The farm-tool bar -----------------------------------------------------------------------
-
-template <typename T>
-std::function<void()> OnManager(std::function<void(T&)> call) {
-    return [call] {
-        if (T* manager = T::instance.Get()) call(*manager);
-    };
-}
 
 /// Opens or closes the tool choice of one layout, with its click.
 std::function<void()> ToggleToolOptions(bool mobile) {

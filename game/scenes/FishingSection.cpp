@@ -21,6 +21,7 @@
 #include "game/fishing/FishingManager.h"
 #include "game/fishing/FishingMinigame.h"
 #include "game/items/InventoryManager.h"
+#include "game/scenes/ManagerCall.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UiFactory.h"
@@ -42,12 +43,6 @@ constexpr float kTrackBottom = 34.0f;
 constexpr float kTrackLength = 300.0f;
 
 /// A button's action: `operation` on the live fishing manager when pressed.
-std::function<void()> Call(void (FishingManager::*operation)()) {
-    return [operation] {
-        if (FishingManager* fishing = FishingManager::instance.Get()) (fishing->*operation)();
-    };
-}
-
 SceneObject& CentredRect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                          Vec2 size) {
     SceneObject& object = UiFactory::Rect(parent, name, anchor, position, size);

@@ -22,6 +22,7 @@
 #include "game/feedback/ScreenAnchor.h"
 #include "game/items/InventoryManager.h"
 #include "game/scenes/HudSlots.h"
+#include "game/scenes/ManagerCall.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/scenes/WorldBubbleBuilder.h"
@@ -57,14 +58,6 @@ constexpr SkillEntry kSkillEntries[] = {
     {FoxSkill::MeleeAS, "Pet.MeleeAS"}, {FoxSkill::RangeAP, "Pet.RangeAP"},
     {FoxSkill::RangeAS, "Pet.RangeAS"},
 };
-
-void ForAbilities(void (FoxAbilities::*action)()) {
-    if (FoxAbilities* abilities = FoxAbilities::instance.Get()) (abilities->*action)();
-}
-
-void ForFox(void (FoxMovement::*action)()) {
-    if (FoxMovement* fox = FoxMovement::instance.Get()) (fox->*action)();
-}
 
 // ---- The skills panel --------------------------------------------------------------------------
 
@@ -142,7 +135,7 @@ SceneObject& BuildSkillsTab(SceneObject& canvas, FoxAbilities& abilities, const 
     UiFactory::SkinImage(tab, "ui/panel");
     UiFactory::Label(tab, "PetSkillsTitle", "Pet.Title", kTop, {0, -16}, {500, 44}, 30, UiFactory::kInk);
     UiFactory::Button(tab, "PetSkillsTabClose", "Buttons.Close", {1, 1}, {-18, -16}, {130, 48},
-                      [] { ForAbilities(&FoxAbilities::ClosePetSkillTab); });
+                      Call(&FoxAbilities::ClosePetSkillTab));
     BuildFoxPicture(tab, abilities);
     BuildEnergyBar(tab, abilities);
 
@@ -156,7 +149,7 @@ SceneObject& BuildSkillsTab(SceneObject& canvas, FoxAbilities& abilities, const 
         if (!first) first = &entry;
     }
     UiFactory::Button(tab, "FeedFoxButton", "Pet.Feed", kTopLeft, {570, -124}, {150, 52},
-                      [] { ForAbilities(&FoxAbilities::FeedFox); });
+                      Call(&FoxAbilities::FeedFox));
 
     UiFactory::Label(tab, "FoxSkillsLabel", "Pet.Skills", kTopLeft, {30, -296}, {340, 26}, 18,
                      UiFactory::kInk);
@@ -170,9 +163,9 @@ SceneObject& BuildSkillsTab(SceneObject& canvas, FoxAbilities& abilities, const 
     abilities.skillDescriptionText =
         &UiFactory::PlainText(desc, "Text", kCentre, {0, 0}, {500, 60}, 17, UiFactory::kCream);
     UiFactory::Button(tab, "UseFoxSkillButton", "Pet.Use", kTopLeft, {570, -398}, {150, 52},
-                      [] { ForAbilities(&FoxAbilities::UsePetCurrentSkill); });
+                      Call(&FoxAbilities::UsePetCurrentSkill));
     tab.SetActive(false);
-    UiFactory::Navigable(tab, first, [] { ForAbilities(&FoxAbilities::ClosePetSkillTab); });
+    UiFactory::Navigable(tab, first, Call(&FoxAbilities::ClosePetSkillTab));
     return tab;
 }
 
@@ -184,9 +177,9 @@ SceneObject& BuildFollowQuestion(SceneObject& canvas) {
     UiFactory::Label(question, "Text", "Pet.FollowQuestion", kTop, {0, -18}, {520, 70}, 20,
                      UiFactory::kCream);
     Button& follow = UiFactory::Button(question, "FoxFollowButton", "Pet.Follow", kBottom, {-180, 22},
-                                       {160, 52}, [] { ForFox(&FoxMovement::ChooseFollow); });
+                                       {160, 52}, Call(&FoxMovement::ChooseFollow));
     UiFactory::Button(question, "FoxStayHomeButton", "Pet.StayHome", kBottom, {0, 22}, {160, 52},
-                      [] { ForFox(&FoxMovement::ChooseStayHome); });
+                      Call(&FoxMovement::ChooseStayHome));
     UiFactory::Button(question, "FoxQuestionClose", "Buttons.Close", kBottom, {180, 22}, {160, 52}, [] {
         if (FoxMovement* fox = FoxMovement::instance.Get()) fox->CloseFollowQuestionTab(true);
     });
@@ -239,7 +232,7 @@ FoxMovement& BuildFox(PlayerBaseBuilder& builder, Vec2 home) {
 
     SceneObject& bubbleCanvas = WorldBubbleCanvas(builder);
     Button& bubble = BuildWorldBubble(bubbleCanvas, "FoxBubble", "icon/fox", fox, kBubbleOffset,
-                                      [] { ForFox(&FoxMovement::OpenFollowQuestionTab); });
+                                      Call(&FoxMovement::OpenFollowQuestionTab));
     movement.bubbleGO = &bubble.sceneObject();
     movement.waitingLineGO = &BuildWaitingLine(bubbleCanvas, fox);
     movement.followTab = &BuildFollowQuestion(builder.canvas);
@@ -273,7 +266,7 @@ void BuildFoxSection(PlayerBaseBuilder& builder) {
     abilities->petSkillsTab = &BuildSkillsTab(builder.canvas, *abilities, inventory);
     Button& open = UiFactory::Button(builder.canvas, "FoxSkillsButton", "Pet.Button", {1, 1},
                                      HudSlotPosition(HudSlot::Fox), kHudButtonSize,
-                                     [] { ForAbilities(&FoxAbilities::OpenPetSkillsTab); });
+                                     Call(&FoxAbilities::OpenPetSkillsTab));
     abilities->openButtonGO = &open.sceneObject();
 }
 

@@ -41,6 +41,7 @@
 #include "game/player/PlayerSkillsManager.h"
 #include "game/player/Projectile.h"
 #include "game/progression/PickPlayerTextureManager.h"
+#include "game/scenes/ManagerCall.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UiFactory.h"
@@ -264,13 +265,6 @@ SceneObject& SkillButton(SceneObject& parent, const std::string& name, Vec2 anch
 using Operation = void (PlayerMovement::*)();
 
 /// A button's action: `operation` on the live manager T (its instance) when pressed.
-template <typename T>
-std::function<void()> Call(void (T::*operation)()) {
-    return [operation] {
-        if (T* manager = T::instance.Get()) (manager->*operation)();
-    };
-}
-
 struct SkillDef {
     const char* name;
     const char* icon;

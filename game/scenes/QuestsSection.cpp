@@ -26,6 +26,7 @@
 #include "game/quests/QuestsTrackerManager.h"
 #include "game/quests/TheaterQuestsManager.h"
 #include "game/scenes/HudSlots.h"
+#include "game/scenes/ManagerCall.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/scenes/WorldBubbleBuilder.h"
@@ -53,14 +54,6 @@ constexpr Vec2 kBoardSize{0.9f, 0.4f};
 constexpr Vec2 kBoardReach{3.0f, 2.6f};
 constexpr Vec2 kBubbleOffset{0.0f, 1.5f};
 constexpr Vec2 kSpotReach{2.4f, 2.0f};
-
-void ForQuests(void (QuestsManager::*action)()) {
-    if (QuestsManager* quests = QuestsManager::instance.Get()) (quests->*action)();
-}
-
-void ForTracker(void (QuestsTrackerManager::*action)()) {
-    if (QuestsTrackerManager* tracker = QuestsTrackerManager::instance.Get()) (tracker->*action)();
-}
 
 const Sprite* AtlasSprite(const std::string& name) {
     SpriteAtlas& atlas = Runtime::Current().System<RenderSystem>().Atlas();
@@ -138,17 +131,16 @@ SceneObject& BuildQuestTab(SceneObject& canvas, QuestsManager& quests) {
         &UiFactory::PlainText(tab, "QuestDescription", kTopLeft, {110, -70}, {620, 118}, 19, UiFactory::kInk,
                               TextAnchor::UpperLeft);
     UiFactory::Button(tab, "QuestTabClose", "Buttons.Close", {1, 1}, {-18, -16}, {130, 48},
-                      [] { ForQuests(&QuestsManager::DisableQuestTab); });
+                      Call(&QuestsManager::DisableQuestTab));
     BuildObjectives(tab, quests);
     BuildRewards(tab, quests);
-    Button& complete =
-        UiFactory::Button(tab, "QuestCompleteButton", "Quests.General.Incomplete", {0.5f, 0}, {0, 22},
-                          {240, 58}, [] { ForQuests(&QuestsManager::CheckCompleteQuest); });
+    Button& complete = UiFactory::Button(tab, "QuestCompleteButton", "Quests.General.Incomplete", {0.5f, 0},
+                                         {0, 22}, {240, 58}, Call(&QuestsManager::CheckCompleteQuest));
     quests.completeBut = &complete.sceneObject();
     quests.completeButImage = complete.sceneObject().GetComponent<UIImage>();
     if (SceneObject* label = complete.sceneObject().FindChild("Label"))
         quests.completeButLabel = label->GetComponent<LocalizedText>();
-    UiFactory::Navigable(tab, &complete.sceneObject(), [] { ForQuests(&QuestsManager::DisableQuestTab); });
+    UiFactory::Navigable(tab, &complete.sceneObject(), Call(&QuestsManager::DisableQuestTab));
     tab.SetActive(false);
     return tab;
 }
@@ -198,13 +190,13 @@ void BuildQuestLog(PlayerBaseBuilder& builder, QuestsTrackerManager& tracker) {
     for (int i = 0; i < kLogEntries; ++i) BuildLogEntry(list, i, tracker);
     BuildLogDetail(tab, tracker);
     UiFactory::Button(tab, "QuestLogClose", "Buttons.Close", {1, 1}, {-18, -14}, {130, 46},
-                      [] { ForTracker(&QuestsTrackerManager::CloseTab); });
+                      Call(&QuestsTrackerManager::CloseTab));
     tab.SetActive(false);
-    UiFactory::Navigable(tab, list.Child(0), [] { ForTracker(&QuestsTrackerManager::CloseTab); });
+    UiFactory::Navigable(tab, list.Child(0), Call(&QuestsTrackerManager::CloseTab));
     if (auto* ui = FindManager<UIManager>(builder.scene, UIManager::kHostName)) ui->questsTrackTab = &tab;
     UiFactory::Button(builder.canvas, "QuestLogButton", "Quests.Button", {1, 1},
                       HudSlotPosition(HudSlot::Quests), kHudButtonSize,
-                      [] { ForTracker(&QuestsTrackerManager::ToggleTab); });
+                      Call(&QuestsTrackerManager::ToggleTab));
 }
 
 // ---- The quest lines in the world --------------------------------------------------------------

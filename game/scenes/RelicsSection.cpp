@@ -14,6 +14,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/progression/PlayerStatsManager.h"
 #include "game/scenes/HudSlots.h"
+#include "game/scenes/ManagerCall.h"
 #include "game/scenes/ManagerLookup.h"
 #include "game/scenes/PlayerBaseBuilder.h"
 #include "game/ui/UIManager.h"
@@ -34,10 +35,6 @@ constexpr Vec2 kLeft{0, 0.5f};
 constexpr Vec2 kTabSize{1000, 560};
 constexpr Vec2 kEntrySize{400, 50};
 constexpr int kListedRelics = 7;
-
-void ForRelics(void (RelicManager::*action)()) {
-    if (RelicManager* relics = RelicManager::Get()) (relics->*action)();
-}
 
 /// A picture inside a holder of its own (the layout addresses the holder).
 UIImage& HeldIcon(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
@@ -91,7 +88,7 @@ void BuildDetail(SceneObject& tab, const Sprite* trans) {
     HeldIcon(gem, "GemPictureHolder", kLeft, {0, 0}, 70, trans);
     UiFactory::PlainText(pane, "RelicBonusDesc", kTop, {0, -240}, {440, 120}, 20, UiFactory::kCream);
     UiFactory::Button(pane, "RelicActivateButton", "Relic.Activate", {0.5f, 0}, {0, 24}, {200, 56},
-                      [] { ForRelics(&RelicManager::PickNewRelic); });
+                      Call(&RelicManager::PickNewRelic));
 }
 
 /// The tab's fifth child: a veil over everything but the close button while relics are locked.
@@ -111,7 +108,7 @@ SceneObject& BuildRelicTab(SceneObject& canvas, const Sprite* trans) {
     BuildDetail(tab, trans);
     // The lock screen spares the title row, so the close button stays reachable.
     UiFactory::Button(tab, "RelicTabClose", "Buttons.Close", {1, 1}, {-18, -14}, {130, 46},
-                      [] { ForRelics(&RelicManager::CloseTab); });
+                      Call(&RelicManager::CloseTab));
     BuildLockScreen(tab);
     tab.SetActive(false);
     return tab;
@@ -155,10 +152,9 @@ void BuildRelicsSection(PlayerBaseBuilder& builder) {
     relics->relicTabUI = &tab;
     if (auto* ui = FindManager<UIManager>(scene, UIManager::kHostName)) ui->relicTab = &tab;
     SceneObject* first = tab.FindChild("RelicBody/RelicList/RelicEntry0");
-    UiFactory::Navigable(tab, first, [] { ForRelics(&RelicManager::CloseTab); });
+    UiFactory::Navigable(tab, first, Call(&RelicManager::CloseTab));
     UiFactory::Button(builder.canvas, "RelicsButton", "Relic.Button", {1, 1},
-                      HudSlotPosition(HudSlot::Relics), kHudButtonSize,
-                      [] { ForRelics(&RelicManager::ToggleTab); });
+                      HudSlotPosition(HudSlot::Relics), kHudButtonSize, Call(&RelicManager::ToggleTab));
     if (auto* stats = FindManager<PlayerStatsManager>(scene, PlayerStatsManager::kHostName))
         BuildCharacterRelicBox(*stats, trans);
 }
