@@ -134,16 +134,17 @@ void QuestsListSO::CheckDestinations(const std::string& file, const std::vector<
 }
 
 void QuestsListSO::CheckItemCodes(const std::string& file, const std::vector<QuestRecord>& quests,
-                                  const std::function<bool(int)>& itemExists) {
+                                  const ItemsListSO& catalogue) {
     for (size_t q = 0; q < quests.size(); ++q) {
         for (size_t s = 0; s < quests[q].questStagesTypesArr.size(); ++s) {
             const QuestStage& stage = quests[q].questStagesTypesArr[s];
-            if (stage.questType == QuestType::Collecting && !itemExists(stage.itemCodeToCollect)) {
+            if (stage.questType == QuestType::Collecting && !catalogue.Contains(stage.itemCodeToCollect)) {
                 throw DataError(file, fmt::format("/quests/{}/stages/{}/itemCodeToCollect", q, s),
                                 fmt::format("there is no item with the code {}", stage.itemCodeToCollect));
             }
             const QuestRewards& reward = quests[q].questStageRewardTypeArr[s];
-            if (reward.questRewardType == QuestRewardType::Item && !itemExists(reward.itemCodeReward)) {
+            if (reward.questRewardType == QuestRewardType::Item &&
+                !catalogue.Contains(reward.itemCodeReward)) {
                 throw DataError(file, fmt::format("/quests/{}/stages/{}/reward/itemCode", q, s),
                                 fmt::format("there is no item with the code {}", reward.itemCodeReward));
             }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/JsonReader.h"
 #include "game/core/DesignNameChecks.h"
+#include "game/items/ItemsListSO.h"
 #include "game/quests/QuestsManager.h"
 
 namespace game {
@@ -24,9 +24,9 @@ public:
     /// Every destination stage names one of `destinations`; fails at the stage otherwise.
     static void CheckDestinations(const std::string& file, const std::vector<QuestRecord>& quests,
                                   const std::vector<QuestDestinationRecord>& destinations);
-    /// Every collected and rewarded item is one `itemExists` knows; fails at the stage otherwise.
+    /// Every collected and rewarded item is one the catalogue holds; fails at the stage otherwise.
     static void CheckItemCodes(const std::string& file, const std::vector<QuestRecord>& quests,
-                               const std::function<bool(int)>& itemExists);
+                               const ItemsListSO& catalogue);
 };
 
 }  // namespace game

@@ -26,24 +26,24 @@ std::vector<std::string> Strings(const JsonReader& object, std::string_view key)
     return out;
 }
 
-int ItemCode(const JsonReader& object, const std::function<bool(int)>& itemExists, const Json& value,
+int ItemCode(const JsonReader& object, const ItemsListSO& catalogue, const Json& value,
              const std::string& path) {
     if (!value.is_number_integer()) object.FailAt(path, "must be an item code (a whole number)");
     const int code = value.get<int>();
-    if (!itemExists(code))
+    if (!catalogue.Contains(code))
         object.FailAt(path, fmt::format("names item {}, which is not in the catalogue", code));
     return code;
 }
 
 template <size_t N>
-void ItemCodes(const JsonReader& object, std::string_view key, const std::function<bool(int)>& itemExists,
+void ItemCodes(const JsonReader& object, std::string_view key, const ItemsListSO& catalogue,
                std::array<int, N>& out) {
     const auto items = object.Array(key, true);
     if (items.size() != N) object.Fail(key, fmt::format("must list exactly {} item codes", N));
-    for (size_t i = 0; i < N; ++i) out[i] = ItemCode(object, itemExists, *items[i].first, items[i].second);
+    for (size_t i = 0; i < N; ++i) out[i] = ItemCode(object, catalogue, *items[i].first, items[i].second);
 }
 
-ResidentSO ReadResident(const JsonReader& r, const std::function<bool(int)>& itemExists) {
+ResidentSO ReadResident(const JsonReader& r, const ItemsListSO& catalogue) {
     r.AllowOnly({"vendorNum", "npcNumber", "art", "spot", "nameKey", "titleKey", "storeNameKey", "lines",
                  "goods", "favorites", "rewards", "givesQuests", "questCode"});
     ResidentSO resident;
@@ -61,7 +61,7 @@ ResidentSO ReadResident(const JsonReader& r, const std::function<bool(int)>& ite
         JsonReader good(*value, r.File(), path);
         good.AllowOnly({"itemCode", "repNum"});
         VendorGoodSO entry;
-        entry.itemCode = ItemCode(good, itemExists, good.Value("itemCode"), good.PathOf("itemCode"));
+        entry.itemCode = ItemCode(good, catalogue, good.Value("itemCode"), good.PathOf("itemCode"));
         entry.isRepItem = good.Has("repNum");
         entry.repNum = static_cast<int>(good.Integer("repNum", 0, 2, 0));
         resident.goods.push_back(entry);
@@ -70,8 +70,8 @@ ResidentSO ReadResident(const JsonReader& r, const std::function<bool(int)>& ite
     if (resident.isVendor && resident.storeNameKey.empty())
         r.Fail("storeNameKey", "a resident with goods needs the text key of its shop's title");
     if (resident.npcNumber >= 0) {
-        ItemCodes(r, "favorites", itemExists, resident.favorites);
-        ItemCodes(r, "rewards", itemExists, resident.rewards);
+        ItemCodes(r, "favorites", catalogue, resident.favorites);
+        ItemCodes(r, "rewards", catalogue, resident.rewards);
     } else if (r.Has("favorites") || r.Has("rewards")) {
         r.Fail("favorites", "only a resident with an npcNumber takes gifts");
     }
@@ -98,7 +98,7 @@ WalkerSO ReadWalker(const JsonReader& r) {
 
 }  // namespace
 
-ResidentsListSO ResidentsListSO::Load(const std::string& path, const std::function<bool(int)>& itemExists) {
+ResidentsListSO ResidentsListSO::Load(const std::string& path, const ItemsListSO& catalogue) {
     const Json document = JsonFile::ParseFile(path);
     JsonReader root(document, path, "");
     root.AllowOnly({"residents", "walkers", "assistant", "diamondsVendor", "reputation"});
@@ -107,7 +107,7 @@ ResidentsListSO ResidentsListSO::Load(const std::string& path, const std::functi
     std::set<int> npcNumbers;
     for (const auto& [value, at] : root.Array("residents", true)) {
         JsonReader r(*value, path, at);
-        ResidentSO resident = ReadResident(r, itemExists);
+        ResidentSO resident = ReadResident(r, catalogue);
         if (!vendorNums.insert(resident.vendorNum).second)
             r.Fail("vendorNum", fmt::format("{} is used by an earlier resident", resident.vendorNum));
         if (resident.npcNumber >= 0 && !npcNumbers.insert(resident.npcNumber).second)
@@ -136,9 +136,9 @@ ResidentsListSO ResidentsListSO::Load(const std::string& path, const std::functi
     const JsonReader reputation = root.Object("reputation");
     reputation.AllowOnly({"tokenOne", "tokenTwo", "giftCooldownMs"});
     list.repTokenOneCode =
-        ItemCode(reputation, itemExists, reputation.Value("tokenOne"), reputation.PathOf("tokenOne"));
+        ItemCode(reputation, catalogue, reputation.Value("tokenOne"), reputation.PathOf("tokenOne"));
     list.repTokenTwoCode =
-        ItemCode(reputation, itemExists, reputation.Value("tokenTwo"), reputation.PathOf("tokenTwo"));
+        ItemCode(reputation, catalogue, reputation.Value("tokenTwo"), reputation.PathOf("tokenTwo"));
     list.giftCooldownMs = reputation.RequiredNumber("giftCooldownMs", 0.0f, 7.0f * 24 * 3600 * 1000);
     const JsonReader diamonds = root.Object("diamondsVendor");
     diamonds.AllowOnly({"art", "spot"});

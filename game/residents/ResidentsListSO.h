@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/items/ItemsListSO.h"
 #include "game/residents/ResidentSO.h"
 
 namespace game {
@@ -32,10 +32,10 @@ struct ResidentsListSO {
     std::string diamondsVendorSpot;
 
     /// Reads data/design/shops.json strictly. An unknown or missing field, a duplicate
-    /// vendorNum, a good or favourite whose code `itemExists` rejects, a repNum outside 0..2
+    /// vendorNum, a good or favourite whose code `catalogue` lacks, a repNum outside 0..2
     /// or a walker with fewer than two waypoints throws engine::DataError naming the file and
     /// the JSON path.
-    static ResidentsListSO Load(const std::string& path, const std::function<bool(int)>& itemExists);
+    static ResidentsListSO Load(const std::string& path, const ItemsListSO& catalogue);
 };
 
 }  // namespace game

@@ -323,9 +323,8 @@ void BuildQuestsSection(PlayerBaseBuilder& builder) {
     auto* quests = FindManager<QuestsManager>(builder.scene, QuestsManager::kHostName);
     if (!quests) return;
     if (auto* inventory = FindManager<InventoryManager>(builder.scene, InventoryManager::kHostName)) {
-        const ItemsListSO& catalogue = inventory->itemsListSO;
         QuestsListSO::CheckItemCodes(builder.context.dataDir + "/design/quests.json", quests->allQuests,
-                                     [&catalogue](int code) { return catalogue.Contains(code); });
+                                     inventory->itemsListSO);
     }
     ResolveSprites(*quests);
     quests->transSprite = UiFactory::Sprite("icon/trans");

@@ -521,9 +521,8 @@ void BuildResidentsSection(PlayerBaseBuilder& builder) {
     auto* inventory = FindManager<InventoryManager>(builder.scene, InventoryManager::kHostName);
     auto* reputation = FindManager<ReputationManager>(builder.scene, ReputationManager::kHostName);
     if (!inventory || !reputation) return;
-    const ResidentsListSO list = ResidentsListSO::Load(
-        builder.context.dataDir + "/design/shops.json",
-        [inventory](int code) { return inventory->ReturnItemScriptByItemCode(code) != nullptr; });
+    const ResidentsListSO list =
+        ResidentsListSO::Load(builder.context.dataDir + "/design/shops.json", inventory->itemsListSO);
 
     auto& vendors =
         builder.scene.CreateObject(CloseAllVendorsTabs::kHostName).AddComponent<CloseAllVendorsTabs>();

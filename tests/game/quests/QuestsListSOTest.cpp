@@ -111,7 +111,8 @@ TEST(QuestsDesignData, UnknownPlacesAndItemsAreRefusedAtTheirStage) {
                   std::string::npos);
     }
     try {
-        QuestsListSO::CheckItemCodes(kFile, quests, [](int code) { return code != 30; });
+        // A catalogue without the reward's item (30).
+        QuestsListSO::CheckItemCodes(kFile, quests, ItemsListSO{});
         ADD_FAILURE() << "a reward of an unknown item";
     } catch (const DataError& error) {
         EXPECT_NE(std::string(error.what()).find("/quests/0/stages/1/reward/itemCode"), std::string::npos);

@@ -20,14 +20,16 @@ std::string RealPath() {
     return GameHarness::DataDir() + "/design/shops.json";
 }
 
-bool KnownItem(int code) {
-    return code != 999999;
+/// The game's own catalogue, which has every code the real file names and not 999999.
+const ItemsListSO& Catalogue() {
+    static const ItemsListSO catalogue = ItemsListSO::Load(GameHarness::DataDir() + "/design/items.json", {});
+    return catalogue;
 }
 
 }  // namespace
 
 TEST(ResidentsListSO, TheRealFileLoads) {
-    const ResidentsListSO list = ResidentsListSO::Load(RealPath(), KnownItem);
+    const ResidentsListSO list = ResidentsListSO::Load(RealPath(), Catalogue());
     EXPECT_EQ(list.residents.size(), 6u);
     for (const ResidentSO& resident : list.residents) EXPECT_GE(resident.npcNumber, 0) << resident.spot;
     EXPECT_FALSE(list.walkers.empty());
@@ -60,7 +62,7 @@ TEST(ResidentsListSO, DamageIsReportedWithTheFileAndTheEntry) {
         text.replace(at, std::string(c.from).size(), c.to);
         std::ofstream(broken) << text;
         try {
-            ResidentsListSO::Load(broken.string(), KnownItem);
+            ResidentsListSO::Load(broken.string(), Catalogue());
             ADD_FAILURE() << c.what << ": loaded";
         } catch (const engine::DataError& error) {
             const std::string message = error.what();
