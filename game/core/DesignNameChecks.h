@@ -1,29 +1,37 @@
 #pragma once
 
-#include <functional>
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "engine/core/JsonReader.h"
 
 namespace game {
 
 /// What a design-data loader checks names against: a sprite the art has, a text key the English
-/// table has. An empty check lets every name through; loaders that name only sprites read only
-/// `spriteExists`.
-struct DesignNameChecks {
-    std::function<bool(std::string_view)> spriteExists;
-    std::function<bool(std::string_view)> textKeyExists;
+/// table has. This base knows neither and lets every name through (a loader run on its own, in a
+/// tool or a test); the running game passes its own names (game/scenes/GameNameChecks).
+class DesignNameChecks {
+public:
+    virtual ~DesignNameChecks() = default;
+    virtual bool SpriteExists(std::string_view /*name*/) const { return true; }
+    virtual bool TextKeyExists(std::string_view /*key*/) const { return true; }
 };
 
-/// Reads the string at `key` and fails, naming it as a `what` ("sprite", "text key"), when
-/// `exists` is given and does not know it.
-inline std::string CheckedName(const engine::JsonReader& reader, std::string_view key,
-                               const std::function<bool(std::string_view)>& exists, const char* what) {
+/// Reads the sprite name at `key` and fails, naming it, when the art does not have it.
+inline std::string CheckedSprite(const engine::JsonReader& reader, std::string_view key,
+                                 const DesignNameChecks& checks) {
     std::string name = reader.RequiredString(key);
-    if (exists && !exists(name)) reader.Fail(key, fmt::format("there is no {} \"{}\"", what, name));
+    if (!checks.SpriteExists(name)) reader.Fail(key, fmt::format("there is no sprite \"{}\"", name));
+    return name;
+}
+
+/// Reads the text key at `key` and fails, naming it, when the English table does not have it.
+inline std::string CheckedTextKey(const engine::JsonReader& reader, std::string_view key,
+                                  const DesignNameChecks& checks) {
+    std::string name = reader.RequiredString(key);
+    if (!checks.TextKeyExists(name)) reader.Fail(key, fmt::format("there is no text key \"{}\"", name));
     return name;
 }
 

@@ -22,7 +22,7 @@ bool IsFarmingSeed(const ItemsListSO& catalogue, int itemCode) {
 }
 
 std::string SpriteName(const JsonReader& reader, std::string_view key, const DesignNameChecks& checks) {
-    return CheckedName(reader, key, checks.spriteExists, "sprite");
+    return CheckedSprite(reader, key, checks);
 }
 
 void LoadSettings(const JsonReader& root, const DesignNameChecks& checks, CropsListSO::SettingsNames& out) {
@@ -60,7 +60,7 @@ CropSO LoadCrop(const JsonReader& crop, const ItemsListSO& catalogue, const Desi
         if (!value->is_string() || value->get<std::string>().empty())
             crop.FailAt(path, "expected a sprite name");
         const std::string name = value->get<std::string>();
-        if (checks.spriteExists && !checks.spriteExists(name))
+        if (!checks.SpriteExists(name))
             crop.FailAt(path, fmt::format("there is no sprite \"{}\"", name));
         record.stageSpriteNames.push_back(name);
     }

@@ -27,7 +27,7 @@ struct CropsListSO {
 
     /// Reads "crops" and "settings" of crops.json. Strict: a missing, unknown or mistyped field,
     /// a cropID used twice, a seed that is not one of the catalogue's farming seeds, a crop item
-    /// the catalogue lacks, not exactly six stage sprites, or a sprite `checks.spriteExists` does
+    /// the catalogue lacks, not exactly six stage sprites, or a sprite the art does
     /// not know throws engine::DataError naming the file and the JSON path.
     static CropsListSO Load(const std::string& path, const ItemsListSO& catalogue,
                             const DesignNameChecks& checks = {});

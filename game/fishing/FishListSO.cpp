@@ -23,7 +23,7 @@ FishPageSO ReadPage(const JsonReader& page, const std::map<std::string, const Fi
                     std::set<std::string>& shown, const DesignNameChecks& checks) {
     page.AllowOnly({"pageNameLocalKey", "pageNum", "fish"});
     FishPageSO record;
-    record.pageNameLocalKey = CheckedName(page, "pageNameLocalKey", checks.textKeyExists, "text key");
+    record.pageNameLocalKey = CheckedTextKey(page, "pageNameLocalKey", checks);
     record.pageNum = static_cast<int>(page.RequiredInteger("pageNum", 0, kMaxPages));
     for (const auto& [value, path] : page.Array("fish", true)) {
         if (!value->is_string()) page.FailAt(path, "expected the fishName of a fish of the list");
@@ -45,9 +45,9 @@ FishSO FishListSO::ReadFish(const JsonReader& fish, const DesignNameChecks& chec
     record.fishName = fish.RequiredString("fishName");
     if (record.fishName.empty()) fish.Fail("fishName", "must not be empty: it becomes a saved-game key");
     record.itemCode = static_cast<int>(fish.RequiredInteger("itemCode", 0, INT32_MAX));
-    record.fishNameLocalKey = CheckedName(fish, "fishNameLocalKey", checks.textKeyExists, "text key");
-    record.fishFoundSpriteName = CheckedName(fish, "fishFoundSprite", checks.spriteExists, "sprite");
-    record.fishNotFoundSpriteName = CheckedName(fish, "fishNotFoundSprite", checks.spriteExists, "sprite");
+    record.fishNameLocalKey = CheckedTextKey(fish, "fishNameLocalKey", checks);
+    record.fishFoundSpriteName = CheckedSprite(fish, "fishFoundSprite", checks);
+    record.fishNotFoundSpriteName = CheckedSprite(fish, "fishNotFoundSprite", checks);
     record.region = ReadEnum<FishRegion>(fish, "region", "FishRegion");
     return record;
 }

@@ -48,9 +48,9 @@ constexpr ListSpec kLists[] = {
 };
 
 // Fields every item has, and those that belong to some kinds only.
-const std::set<std::string> kCommonFields = {"itemCode", "itemName", "itemDescription", "itemType",
-                                             "itemRarity", "icon", "localNameKey", "localDescKey",
-                                             "itemValue", "itemStackQuantity"};
+const std::set<std::string> kCommonFields = {
+    "itemCode", "itemName",     "itemDescription", "itemType",  "itemRarity",
+    "icon",     "localNameKey", "localDescKey",    "itemValue", "itemStackQuantity"};
 const std::set<std::string> kConsumableFields = {"levelReq", "consumableBonusType", "itemHP", "bonusValue",
                                                  "bonusDuration"};
 const std::set<std::string> kWeaponFields = {"levelReq", "attackPower", "attackSpeed"};
@@ -63,13 +63,19 @@ const std::set<std::string>& KindFields(ItemType type) {
     static const std::set<std::string> none;
     switch (type) {
         case ItemType::Potion:
-        case ItemType::Food: return kConsumableFields;
+        case ItemType::Food:
+            return kConsumableFields;
         case ItemType::MeleeWeapon:
-        case ItemType::RangeWeapon: return kWeaponFields;
-        case ItemType::Armor: return kArmorFields;
-        case ItemType::Material: return kMaterialFields;
-        case ItemType::Coin: return kCoinFields;
-        default: return none;
+        case ItemType::RangeWeapon:
+            return kWeaponFields;
+        case ItemType::Armor:
+            return kArmorFields;
+        case ItemType::Material:
+            return kMaterialFields;
+        case ItemType::Coin:
+            return kCoinFields;
+        default:
+            return none;
     }
 }
 
@@ -88,16 +94,18 @@ void CheckFields(const Reader& reader, const Json& entry, ItemType type, const s
     const std::set<std::string>& kind = KindFields(type);
     for (const auto& [key, value] : entry.items()) {
         if (kCommonFields.count(key) || kind.count(key)) continue;
-        bool elsewhere = kConsumableFields.count(key) || kWeaponFields.count(key) || kArmorFields.count(key) ||
-                         kMaterialFields.count(key) || kCoinFields.count(key);
-        reader.Fail(key, elsewhere ? fmt::format("does not apply to {} items (item \"{}\")", EnumName(type), itemName)
-                                   : fmt::format("is not a field of an item (item \"{}\")", itemName));
+        bool elsewhere = kConsumableFields.count(key) || kWeaponFields.count(key) ||
+                         kArmorFields.count(key) || kMaterialFields.count(key) || kCoinFields.count(key);
+        reader.Fail(
+            key, elsewhere ? fmt::format("does not apply to {} items (item \"{}\")", EnumName(type), itemName)
+                           : fmt::format("is not a field of an item (item \"{}\")", itemName));
     }
 }
 
 void ReadConsumable(const Reader& reader, ItemDef& item) {
     item.levelReq = ReadInt(reader, "levelReq", 0, kMaxLevel);
-    item.consumableBonusType = ReadEnum<ConsumableBonusType>(reader, "consumableBonusType", "ConsumableBonusType");
+    item.consumableBonusType =
+        ReadEnum<ConsumableBonusType>(reader, "consumableBonusType", "ConsumableBonusType");
     if (item.consumableBonusType == ConsumableBonusType::None) {
         reader.Fail("consumableBonusType", fmt::format("a {} must have an effect (item \"{}\")",
                                                        EnumName(item.itemType), item.itemName));
@@ -119,8 +127,9 @@ ItemDef ReadItem(const Reader& reader, const Json& entry, const ListSpec& list) 
     item.itemName = RequiredText(reader, "itemName");
     item.itemType = ReadEnum<ItemType>(reader, "itemType", "ItemType");
     if (item.itemType != list.type) {
-        reader.Fail("itemType", fmt::format("\"{}\" cannot be in {}, which holds {} items (item \"{}\")",
-                                            EnumName(item.itemType), list.key, EnumName(list.type), item.itemName));
+        reader.Fail("itemType",
+                    fmt::format("\"{}\" cannot be in {}, which holds {} items (item \"{}\")",
+                                EnumName(item.itemType), list.key, EnumName(list.type), item.itemName));
     }
     CheckFields(reader, entry, item.itemType, item.itemName);
     item.itemCode = ReadInt(reader, "itemCode", 0, INT32_MAX);
@@ -134,7 +143,9 @@ ItemDef ReadItem(const Reader& reader, const Json& entry, const ListSpec& list) 
 
     switch (item.itemType) {
         case ItemType::Potion:
-        case ItemType::Food: ReadConsumable(reader, item); break;
+        case ItemType::Food:
+            ReadConsumable(reader, item);
+            break;
         case ItemType::MeleeWeapon:
         case ItemType::RangeWeapon:
             item.levelReq = ReadInt(reader, "levelReq", 0, kMaxLevel);
@@ -145,13 +156,16 @@ ItemDef ReadItem(const Reader& reader, const Json& entry, const ListSpec& list) 
             item.levelReq = ReadInt(reader, "levelReq", 0, kMaxLevel);
             item.armorAmount = ReadInt(reader, "armorAmount", 0, kMaxStat);
             break;
-        case ItemType::Coin: item.coinsToGive = ReadInt(reader, "coinsToGive", 1, kMaxPrice); break;
+        case ItemType::Coin:
+            item.coinsToGive = ReadInt(reader, "coinsToGive", 1, kMaxPrice);
+            break;
         case ItemType::Material:
             item.isCookableFish = reader.Boolean("isCookableFish", false);
             item.isFarmingTool = reader.Boolean("isFarmingTool", false);
             item.isFarmingSeeds = reader.Boolean("isFarmingSeeds", false);
             for (const auto& [value, path] : reader.Array("possibleFoodItemCode", false)) {
-                if (!value->is_number_integer() || value->get<int64_t>() < 0 || value->get<int64_t>() > INT32_MAX)
+                if (!value->is_number_integer() || value->get<int64_t>() < 0 ||
+                    value->get<int64_t>() > INT32_MAX)
                     reader.FailAt(path, "must be an item code (a whole number from 0)");
                 item.possibleFoodItemCode.push_back(value->get<int>());
             }
@@ -167,19 +181,21 @@ ItemDef ReadItem(const Reader& reader, const Json& entry, const ListSpec& list) 
 void CheckListFlags(const Reader& reader, const ItemDef& item, const ListSpec& list) {
     const std::string key = list.key;
     if (key == "farmingTools" && !item.isFarmingTool)
-        reader.Fail("isFarmingTool", fmt::format("must be true for a farm tool (item \"{}\")", item.itemName));
+        reader.Fail("isFarmingTool",
+                    fmt::format("must be true for a farm tool (item \"{}\")", item.itemName));
     if (key == "farmingSeeds" && !item.isFarmingSeeds)
         reader.Fail("isFarmingSeeds", fmt::format("must be true for a seed (item \"{}\")", item.itemName));
     if (key != "farmingTools" && item.isFarmingTool)
-        reader.Fail("isFarmingTool", fmt::format("farm tools belong in farmingTools (item \"{}\")", item.itemName));
+        reader.Fail("isFarmingTool",
+                    fmt::format("farm tools belong in farmingTools (item \"{}\")", item.itemName));
     if (key != "farmingSeeds" && item.isFarmingSeeds)
-        reader.Fail("isFarmingSeeds", fmt::format("seeds belong in farmingSeeds (item \"{}\")", item.itemName));
+        reader.Fail("isFarmingSeeds",
+                    fmt::format("seeds belong in farmingSeeds (item \"{}\")", item.itemName));
 }
 
 }  // namespace
 
 ItemsListSO ItemsListSO::Load(const std::string& path, const DesignNameChecks& checks) {
-    const auto& spriteExists = checks.spriteExists;
     const Json document = JsonFile::ParseFile(path);
     Reader root(document, path, "");
     root.AllowOnly({"potionsItemsList", "foodItemsList", "meleeWeaponsItemsList", "rangeWeaponsItemsList",
@@ -209,12 +225,12 @@ ItemsListSO ItemsListSO::Load(const std::string& path, const DesignNameChecks& c
             }
             // Stacking matches items by name, so two items of one name would merge in a slot.
             if (auto [it, added] = names.emplace(item.itemName, entryPath); !added) {
-                reader.Fail("itemName", fmt::format("\"{}\" is already the name of the item at {}", item.itemName,
-                                                    it->second));
+                reader.Fail("itemName", fmt::format("\"{}\" is already the name of the item at {}",
+                                                    item.itemName, it->second));
             }
-            if (spriteExists && !spriteExists(item.icon)) {
-                reader.Fail("icon", fmt::format("\"{}\" is not a sprite of the game's art (item \"{}\")", item.icon,
-                                                item.itemName));
+            if (!checks.SpriteExists(item.icon)) {
+                reader.Fail("icon", fmt::format("\"{}\" is not a sprite of the game's art (item \"{}\")",
+                                                item.icon, item.itemName));
             }
             for (size_t i = 0; i < item.possibleFoodItemCode.size(); ++i) {
                 references.push_back({fmt::format("{}/possibleFoodItemCode/{}", entryPath, i), item.itemName,
@@ -226,8 +242,9 @@ ItemsListSO ItemsListSO::Load(const std::string& path, const DesignNameChecks& c
     }
     for (const Reference& reference : references) {
         if (!codes.count(reference.code)) {
-            root.FailAt(reference.path, fmt::format("code {} of a dish of \"{}\" is not an item of the catalogue",
-                                                    reference.code, reference.itemName));
+            root.FailAt(reference.path,
+                        fmt::format("code {} of a dish of \"{}\" is not an item of the catalogue",
+                                    reference.code, reference.itemName));
         }
     }
     return catalogue;

@@ -36,7 +36,7 @@ struct ItemsListSO {
     /// Reads the catalogue file (data/design/items.json): one array per category list, each
     /// entry an item. Strict: a missing, unknown or mistyped field, a field that does not
     /// apply to the item's kind, an item of the wrong kind for its list, a duplicate code, a
-    /// reference to a code that is not in the catalogue, or an icon `checks.spriteExists` does not
+    /// reference to a code that is not in the catalogue, or an icon the art does not
     /// know throws engine::DataError naming the file, the JSON path of the entry and the item.
     static ItemsListSO Load(const std::string& path, const DesignNameChecks& checks);
 

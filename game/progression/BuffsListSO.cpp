@@ -14,7 +14,7 @@ namespace {
 
 std::string RequiredSprite(const JsonReader& reader, std::string_view key,
                            const DesignNameChecks& checks) {
-    return CheckedName(reader, key, checks.spriteExists, "sprite");
+    return CheckedSprite(reader, key, checks);
 }
 
 std::string RequiredText(const JsonReader& reader, std::string_view key) {

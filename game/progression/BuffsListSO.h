@@ -33,7 +33,7 @@ public:
     std::vector<BuffSO> buffs;
 
     /// Strict: a missing or unknown field, a wrong type, a buff out of its place, a count other
-    /// than ten or an icon `checks.spriteExists` does not know throws a DataError naming the file and JSON path.
+    /// than ten or an icon the art does not know throws a DataError naming the file and JSON path.
     static BuffsListSO Load(const std::string& path, const DesignNameChecks& checks);
     /// Points every buff at its two icons in the atlas.
     void ResolveSprites(engine::SpriteAtlas& atlas);

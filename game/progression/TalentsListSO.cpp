@@ -26,14 +26,14 @@ E ReadEnum(const JsonReader& reader, std::string_view key, const char* enumName)
 std::string RequiredKey(const JsonReader& reader, std::string_view key, const DesignNameChecks& checks) {
     std::string text = reader.RequiredString(key);
     if (text.empty()) reader.Fail(key, "must not be empty");
-    if (checks.textKeyExists && !checks.textKeyExists(text))
+    if (!checks.TextKeyExists(text))
         reader.Fail(key, fmt::format("there is no text for the key \"{}\"", text));
     return text;
 }
 
 std::string RequiredSprite(const JsonReader& reader, std::string_view key,
                            const DesignNameChecks& checks) {
-    return CheckedName(reader, key, checks.spriteExists, "sprite");
+    return CheckedSprite(reader, key, checks);
 }
 
 /// An [r, g, b, a] list of bytes.

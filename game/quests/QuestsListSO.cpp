@@ -13,14 +13,14 @@ namespace {
 constexpr int64_t kMaxAmount = 100000;
 
 std::string TextKey(const JsonReader& reader, std::string_view key, const DesignNameChecks& checks) {
-    return CheckedName(reader, key, checks.textKeyExists, "text key");
+    return CheckedTextKey(reader, key, checks);
 }
 
 QuestRewards ReadReward(const JsonReader& reward, const DesignNameChecks& checks) {
     reward.AllowOnly({"questRewardType", "rewardIcon", "rewardAmount", "xpRewardAmount", "itemCode"});
     QuestRewards record;
     record.questRewardType = ReadEnum<QuestRewardType>(reward, "questRewardType", "QuestRewardType");
-    record.questStageRewardIconName = CheckedName(reward, "rewardIcon", checks.spriteExists, "sprite");
+    record.questStageRewardIconName = CheckedSprite(reward, "rewardIcon", checks);
     record.xpRewardAmount = static_cast<int>(reward.RequiredInteger("xpRewardAmount", 0, kMaxAmount));
     switch (record.questRewardType) {
         case QuestRewardType::Coins:
@@ -65,7 +65,7 @@ QuestStage ReadStage(const JsonReader& stage, int stageNum, const DesignNameChec
 
 void CheckStageKey(const JsonReader& quest, const std::string& key, const DesignNameChecks& checks,
                    const char* field) {
-    if (checks.textKeyExists && !checks.textKeyExists(key))
+    if (!checks.TextKeyExists(key))
         quest.Fail(field, fmt::format("there is no text key \"{}\" for a stage", key));
 }
 
@@ -80,7 +80,7 @@ QuestRecord QuestsListSO::ReadQuest(const JsonReader& quest, const DesignNameChe
         quest.Fail("questName", "must not be empty: it prefixes the quest's saved keys");
     record.questCode = static_cast<int>(quest.RequiredInteger("questCode", 0, 1000));
     const auto stageCount = static_cast<size_t>(quest.RequiredInteger("stageCount", 1, 100));
-    record.questImageName = CheckedName(quest, "questImage", checks.spriteExists, "sprite");
+    record.questImageName = CheckedSprite(quest, "questImage", checks);
     record.questHouseKey = TextKey(quest, "questHouseKey", checks);
     record.questNameKey = quest.RequiredString("questNameKey");
     record.questDescriptionKey = quest.RequiredString("questDescriptionKey");
@@ -111,7 +111,7 @@ QuestDestinationRecord QuestsListSO::ReadDestination(const JsonReader& destinati
     QuestDestinationRecord record;
     record.destinationName = destination.RequiredString("destinationName");
     record.destinationNameKey = TextKey(destination, "destinationNameKey", checks);
-    record.destinationImageName = CheckedName(destination, "destinationImage", checks.spriteExists, "sprite");
+    record.destinationImageName = CheckedSprite(destination, "destinationImage", checks);
     return record;
 }
 

@@ -1,10 +1,9 @@
 #include "game/scenes/GameNameChecks.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/app/Runtime.h"
 #include "engine/core/JsonFile.h"
@@ -17,7 +16,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-void CollectKeys(const nlohmann::json& node, const std::string& prefix, std::set<std::string, std::less<>>& keys) {
+void CollectKeys(const nlohmann::json& node, const std::string& prefix, GameNameChecks::NameSet& keys) {
     for (const auto& [name, value] : node.items()) {
         const std::string key = prefix.empty() ? name : prefix + "." + name;
         if (value.is_object()) {
@@ -30,16 +29,28 @@ void CollectKeys(const nlohmann::json& node, const std::string& prefix, std::set
 
 }  // namespace
 
-DesignNameChecks GameNameChecks(const std::string& dataDir) {
-    auto keys = std::make_shared<std::set<std::string, std::less<>>>();
-    CollectKeys(JsonFile::ParseFile(dataDir + "/locale/" + Localization::kFallbackLanguage + ".json"), "", *keys);
-    DesignNameChecks checks;
-    checks.textKeyExists = [keys](std::string_view key) { return keys->count(key) > 0; };
-    if (Runtime::HasCurrent()) {
-        SpriteAtlas* atlas = &Runtime::Current().System<RenderSystem>().Atlas();
-        checks.spriteExists = [atlas](std::string_view name) { return atlas->Contains(name); };
-    }
+GameNameChecks::GameNameChecks(const std::string& dataDir) {
+    auto keys = std::make_shared<NameSet>();
+    CollectKeys(JsonFile::ParseFile(dataDir + "/locale/" + Localization::kFallbackLanguage + ".json"), "",
+                *keys);
+    textKeys_ = std::move(keys);
+    if (Runtime::HasCurrent()) atlas_ = &Runtime::Current().System<RenderSystem>().Atlas();
+}
+
+GameNameChecks GameNameChecks::WithSprites(std::shared_ptr<const NameSet> sprites) const {
+    GameNameChecks checks = *this;
+    checks.moreSprites_ = std::move(sprites);
     return checks;
+}
+
+bool GameNameChecks::SpriteExists(std::string_view name) const {
+    // Without a runtime there is no art to check against, and every name passes.
+    if (!atlas_ && !moreSprites_) return true;
+    return (moreSprites_ && moreSprites_->count(name) > 0) || (atlas_ && atlas_->Contains(name));
+}
+
+bool GameNameChecks::TextKeyExists(std::string_view key) const {
+    return textKeys_->count(key) > 0;
 }
 
 }  // namespace game

@@ -50,8 +50,8 @@ constexpr WorldItemPlacement kWorldItems[] = {
 
 }  // namespace
 
-DesignNameChecks ArtNames(const PlayerBaseBuilder& builder) {
-    auto names = std::make_shared<std::set<std::string, std::less<>>>();
+GameNameChecks ArtNames(const PlayerBaseBuilder& builder) {
+    auto names = std::make_shared<GameNameChecks::NameSet>();
     if (const PixelArtLibrary* art = builder.context.art) {
         for (const PixelArtSprite& sprite : art->Sprites()) names->insert(sprite.name);
     }
@@ -61,12 +61,7 @@ DesignNameChecks ArtNames(const PlayerBaseBuilder& builder) {
         const PixelArtTextureManifest textures = PixelArtTextureManifest::Load(manifest);
         for (const PixelArtTexture& texture : textures.Entries()) names->insert(texture.name);
     }
-    DesignNameChecks checks = builder.nameChecks;
-    SpriteAtlas* atlas = &Runtime::Current().System<RenderSystem>().Atlas();
-    checks.spriteExists = [names, atlas](std::string_view name) {
-        return names->count(name) > 0 || atlas->Contains(name);
-    };
-    return checks;
+    return builder.nameChecks.WithSprites(std::move(names));
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/DesignNameChecks.h"
+#include "game/scenes/GameNameChecks.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ struct PlayerBaseBuilder;
 /// The builder's checks, with every sprite the art provides besides the atlas: the project's own
 /// sprites and the packaged textures of sprites/textures.json (their names, whether or not their
 /// files load here).
-DesignNameChecks ArtNames(const PlayerBaseBuilder& builder);
+GameNameChecks ArtNames(const PlayerBaseBuilder& builder);
 
 /// Adds to "PlayerBase" the item catalogue, the world items to pick up, the inventory panel and the tab
 /// coordination.

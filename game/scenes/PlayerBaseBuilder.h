@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/DesignNameChecks.h"
 #include "game/scenes/GameContext.h"
+#include "game/scenes/GameNameChecks.h"
 
 namespace engine {
 class Scene;
@@ -21,7 +21,7 @@ struct PlayerBaseBuilder {
     /// Drawn over `canvas`: alerts, floating texts, the loading bar and the full-screen splash.
     engine::SceneObject& overlayCanvas;
     /// The sprite and text-key checks every section's design data is loaded with, made once.
-    DesignNameChecks nameChecks;
+    GameNameChecks nameChecks;
 };
 
 }  // namespace game

@@ -144,15 +144,15 @@ void LoadTutorials(const std::string& dir, SaveDesignData& data, KeyNames& names
         record.tutorialName = tutorial.RequiredString("tutorialName");
         names.Claim(tutorial, "tutorialName", record.tutorialName);
         record.tutorialType = ReadEnum<TutorialType>(tutorial, "tutorialType", "TutorialType");
-        record.tutorialNameKey = CheckedName(tutorial, "tutorialNameKey", checks.textKeyExists, "text key");
-        record.tutorialInfoKey = CheckedName(tutorial, "tutorialInfoKey", checks.textKeyExists, "text key");
+        record.tutorialNameKey = CheckedTextKey(tutorial, "tutorialNameKey", checks);
+        record.tutorialInfoKey = CheckedTextKey(tutorial, "tutorialInfoKey", checks);
         record.tutorialActionOrNot =
             ReadEnum<TutorialActionOrNot>(tutorial, "tutorialActionOrNot", "TutorialActionOrNot");
-        record.tutorialIconName = CheckedName(tutorial, "tutorialIcon", checks.spriteExists, "sprite");
+        record.tutorialIconName = CheckedSprite(tutorial, "tutorialIcon", checks);
         for (const auto& [line, linePath] : tutorial.Array("lines", false)) {
             if (!line->is_string()) tutorial.FailAt(linePath, "expected a text key");
             const std::string key = line->get<std::string>();
-            if (checks.textKeyExists && !checks.textKeyExists(key)) {
+            if (!checks.TextKeyExists(key)) {
                 tutorial.FailAt(linePath, fmt::format("there is no text key \"{}\"", key));
             }
             record.lines.push_back(key);

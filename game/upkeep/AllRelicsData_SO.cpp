@@ -21,10 +21,10 @@ RelicSO ReadRelic(const JsonReader& reader, const ItemsListSO& catalogue, const 
                       "relicIcon", "note"});
     RelicSO relic;
     relic.relicType = ReadEnum<RelicType>(reader, "relicType", "RelicType");
-    relic.relicNameKey = CheckedName(reader, "relicNameKey", checks.textKeyExists, "text key");
-    relic.relicBonusDescKey = CheckedName(reader, "relicBonusDescKey", checks.textKeyExists, "text key");
+    relic.relicNameKey = CheckedTextKey(reader, "relicNameKey", checks);
+    relic.relicBonusDescKey = CheckedTextKey(reader, "relicBonusDescKey", checks);
     relic.bonusAmount = static_cast<int>(reader.Integer("bonusAmount", 0, kMaxBonusAmount, 0));
-    relic.relicIconName = CheckedName(reader, "relicIcon", checks.spriteExists, "sprite");
+    relic.relicIconName = CheckedSprite(reader, "relicIcon", checks);
     relic.note = reader.String("note", "");
     if (relic.relicType == RelicType::NONE) {
         if (reader.Has("relicReqGemItemCode"))

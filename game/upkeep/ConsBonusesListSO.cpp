@@ -28,7 +28,7 @@ ConsBonusSO ReadBonus(const JsonReader& reader, const DesignNameChecks& checks) 
     if (!IsTimedBonus(*parsed))
         reader.Fail("consumableBonusType", fmt::format("{} is not a timed bonus", type));
     bonus.consumableBonusType = *parsed;
-    bonus.iconName = CheckedName(reader, "icon", checks.spriteExists, "sprite");
+    bonus.iconName = CheckedSprite(reader, "icon", checks);
     return bonus;
 }
 

@@ -22,7 +22,7 @@ public:
     std::vector<ConsBonusSO> bonuses;
 
     /// Strict: a missing or unknown field, a type that is not a bonus (RestoreHP, None or no
-    /// member at all), a kind listed twice or missing, or an icon `checks.spriteExists` does not know throws a
+    /// member at all), a kind listed twice or missing, or an icon the art does not know throws a
     /// DataError naming the file and JSON path.
     static ConsBonusesListSO Load(const std::string& path, const DesignNameChecks& checks);
 };

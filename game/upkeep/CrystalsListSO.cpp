@@ -23,10 +23,10 @@ CrystalSO ReadCrystal(const JsonReader& reader, CrystalType expected, const Desi
     if (crystal.crystalType != expected) {
         reader.Fail("crystalType", fmt::format("this place holds the {} crystal", EnumName(expected)));
     }
-    crystal.crystalName = CheckedName(reader, "crystalName", checks.textKeyExists, "text key");
-    crystal.descKey = CheckedName(reader, "descKey", checks.textKeyExists, "text key");
+    crystal.crystalName = CheckedTextKey(reader, "crystalName", checks);
+    crystal.descKey = CheckedTextKey(reader, "descKey", checks);
     crystal.crystalDescription = reader.String("crystalDescription", "");
-    crystal.crystalSpriteName = CheckedName(reader, "crystalSprite", checks.spriteExists, "sprite");
+    crystal.crystalSpriteName = CheckedSprite(reader, "crystalSprite", checks);
     crystal.bonusValue = reader.RequiredNumber("bonusValue", 0.0f, kMaxBonus);
     return crystal;
 }

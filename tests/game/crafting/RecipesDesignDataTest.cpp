@@ -24,8 +24,7 @@ std::string DesignFile(const char* name) {
 }
 
 const ItemsListSO& Catalogue() {
-    static const ItemsListSO catalogue =
-        ItemsListSO::Load(DesignFile("items.json"), {[](std::string_view) { return true; }, {}});
+    static const ItemsListSO catalogue = ItemsListSO::Load(DesignFile("items.json"), DesignNameChecks{});
     return catalogue;
 }
 

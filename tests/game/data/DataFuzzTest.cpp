@@ -18,9 +18,9 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Tilemap.h"
 #include "game/combat/EnemiesListSO.h"
-#include "game/fishing/FishingDesign.h"
 #include "game/companion/FoxDesignSO.h"
 #include "game/crafting/RecipesListSO.h"
+#include "game/fishing/FishingDesign.h"
 #include "game/items/ItemsListSO.h"
 #include "game/scenes/SaveDesignData.h"
 #include "game/upkeep/AllRelicsData_SO.h"
@@ -97,9 +97,7 @@ struct FuzzTarget {
 
 const FuzzTarget kTargets[] = {
     {"design", "items.json",
-     [](const std::string&, const std::string& file) {
-         ItemsListSO::Load(file, {[](std::string_view) { return true; }, {}});
-     }},
+     [](const std::string&, const std::string& file) { ItemsListSO::Load(file, DesignNameChecks{}); }},
     {"design", "quests.json",
      [](const std::string& folder, const std::string&) { SaveDesignData::Load(folder); }},
     {"design", "fish.json",
@@ -128,16 +126,13 @@ const FuzzTarget kTargets[] = {
     {"design", "fox.json", [](const std::string&, const std::string& file) { FoxDesignSO::Load(file); }},
     {"design", "relics.json",
      [](const std::string& folder, const std::string& file) {
-         AllRelicsData_SO::Load(
-             file, ItemsListSO::Load(folder + "/items.json", {[](std::string_view) { return true; }, {}}),
-             {});
+         AllRelicsData_SO::Load(file, ItemsListSO::Load(folder + "/items.json", DesignNameChecks{}), {});
      }},
     {"design", "fishing.json",
      [](const std::string&, const std::string& file) { FishingDesign::Load(file, ItemsListSO{}); }},
     {"design", "recipes.json",
      [](const std::string& folder, const std::string& file) {
-         RecipesListSO::Load(
-             file, ItemsListSO::Load(folder + "/items.json", {[](std::string_view) { return true; }, {}}));
+         RecipesListSO::Load(file, ItemsListSO::Load(folder + "/items.json", DesignNameChecks{}));
      }},
 };
 

@@ -22,15 +22,18 @@ std::string Fixture(const std::string& name) {
 }
 
 /// The pictures the fixtures may use.
-bool FixtureSprite(std::string_view name) {
-    static const std::set<std::string, std::less<>> known = {"icon/potion", "icon/sword", "icon/planks", "icon/coin"};
-    return known.count(name) > 0;
-}
+struct FixtureSprites final : DesignNameChecks {
+    bool SpriteExists(std::string_view name) const override {
+        static const std::set<std::string, std::less<>> known = {"icon/potion", "icon/sword", "icon/planks",
+                                                                 "icon/coin"};
+        return known.count(name) > 0;
+    }
+};
 
 /// The message Load throws for a file, or "" when it loads.
 std::string LoadError(const std::string& path) {
     try {
-        ItemsListSO::Load(path, {FixtureSprite, {}});
+        ItemsListSO::Load(path, FixtureSprites{});
     } catch (const DataError& error) {
         return error.what();
     }
@@ -51,7 +54,7 @@ void FlattenKeys(const nlohmann::json& node, const std::string& prefix, std::set
 }  // namespace
 
 TEST(ItemsListSO, AValidFileFillsEveryListAndAllItems) {
-    const ItemsListSO catalogue = ItemsListSO::Load(Fixture("valid.json"), {FixtureSprite, {}});
+    const ItemsListSO catalogue = ItemsListSO::Load(Fixture("valid.json"), FixtureSprites{});
     ASSERT_EQ(catalogue.allItems.size(), 4u);
     ASSERT_EQ(catalogue.potionsItemsList.size(), 1u);
     ASSERT_EQ(catalogue.meleeWeaponsItemsList.size(), 1u);
@@ -88,7 +91,8 @@ TEST(ItemsListSO, ABrokenEntryIsRefusedNamingTheFileTheEntryAndTheFault) {
         const std::string message = LoadError(Fixture(c.file));
         ASSERT_FALSE(message.empty()) << c.file << " loaded";
         EXPECT_NE(message.find(c.file), std::string::npos) << message;
-        for (const std::string& part : c.mentions) EXPECT_NE(message.find(part), std::string::npos) << message;
+        for (const std::string& part : c.mentions)
+            EXPECT_NE(message.find(part), std::string::npos) << message;
     }
 }
 
@@ -102,11 +106,19 @@ TEST(ItemsListSO, TheGamesCatalogueHasEveryItemWithItsTextsInEveryLanguage) {
         ItemType type;
     };
     const Range ranges[] = {
-        {1, 3, ItemType::Coin},          {10, 18, ItemType::Potion},      {30, 47, ItemType::Food},
-        {100, 116, ItemType::MeleeWeapon}, {150, 161, ItemType::RangeWeapon}, {200, 211, ItemType::Armor},
-        {350, 355, ItemType::Material},  {5000, 5009, ItemType::Material}, {6000, 6002, ItemType::Material},
-        {9000, 9003, ItemType::Material}, {9500, 9502, ItemType::Material},
-        {70, 78, ItemType::Food},        {7100, 7199, ItemType::Material},
+        {1, 3, ItemType::Coin},
+        {10, 18, ItemType::Potion},
+        {30, 47, ItemType::Food},
+        {100, 116, ItemType::MeleeWeapon},
+        {150, 161, ItemType::RangeWeapon},
+        {200, 211, ItemType::Armor},
+        {350, 355, ItemType::Material},
+        {5000, 5009, ItemType::Material},
+        {6000, 6002, ItemType::Material},
+        {9000, 9003, ItemType::Material},
+        {9500, 9502, ItemType::Material},
+        {70, 78, ItemType::Food},
+        {7100, 7199, ItemType::Material},
     };
     for (const Range& r : ranges) {
         for (int code = r.first; code <= r.last; ++code) {

@@ -138,34 +138,35 @@ TEST_F(BrokenDesign, SyntaxErrorAndMissingFileAreReported) {
 TEST_F(BrokenDesign, ATutorialNamingAnUnknownIconOrTextKeyStopsTheLoad) {
     // Only the tutorials', the talents', the fish's and the quests' own names are known here (the
     // talents, the fish and the quests are checked with the same names).
-    DesignNameChecks checks;
-    checks.textKeyExists = [](std::string_view key) {
-        return key.starts_with("Tutorials.") || key.starts_with("Talents.") || key.starts_with("Items.") ||
-               key.starts_with("Quests.");
-    };
-    checks.spriteExists = [](std::string_view name) {
-        static const std::set<std::string_view> questSprites{"icon/armory",
-                                                             "icon/buff_armory",
-                                                             "icon/buff_fishing_hut",
-                                                             "icon/buff_general_store",
-                                                             "icon/buff_potion",
-                                                             "icon/buff_tavern",
-                                                             "icon/coin",
-                                                             "icon/fishing_hut",
-                                                             "icon/general_goods",
-                                                             "icon/potions_hut",
-                                                             "icon/tavern",
-                                                             "item/food/stew",
-                                                             "item/potion/health_medium",
-                                                             "item/potion/health_small",
-                                                             "item/snack/berry_treat",
-                                                             "item/snack/fish_biscuit",
-                                                             "item/tool/bait",
-                                                             "world/emote_enchant",
-                                                             "world/quest_pennant"};
-        return name.starts_with("icon/tutorial_") || name.starts_with("icon/talent_") ||
-               name.starts_with("item/fish") || questSprites.count(name);
-    };
+    struct OwnNamesOnly final : DesignNameChecks {
+        bool TextKeyExists(std::string_view key) const override {
+            return key.starts_with("Tutorials.") || key.starts_with("Talents.") ||
+                   key.starts_with("Items.") || key.starts_with("Quests.");
+        }
+        bool SpriteExists(std::string_view name) const override {
+            static const std::set<std::string_view> questSprites{"icon/armory",
+                                                                 "icon/buff_armory",
+                                                                 "icon/buff_fishing_hut",
+                                                                 "icon/buff_general_store",
+                                                                 "icon/buff_potion",
+                                                                 "icon/buff_tavern",
+                                                                 "icon/coin",
+                                                                 "icon/fishing_hut",
+                                                                 "icon/general_goods",
+                                                                 "icon/potions_hut",
+                                                                 "icon/tavern",
+                                                                 "item/food/stew",
+                                                                 "item/potion/health_medium",
+                                                                 "item/potion/health_small",
+                                                                 "item/snack/berry_treat",
+                                                                 "item/snack/fish_biscuit",
+                                                                 "item/tool/bait",
+                                                                 "world/emote_enchant",
+                                                                 "world/quest_pennant"};
+            return name.starts_with("icon/tutorial_") || name.starts_with("icon/talent_") ||
+                   name.starts_with("item/fish") || questSprites.count(name);
+        }
+    } checks;
     EXPECT_EQ(LoadError(checks), "") << "the real tutorials name only known icons and keys";
 
     struct Case {
@@ -174,10 +175,13 @@ TEST_F(BrokenDesign, ATutorialNamingAnUnknownIconOrTextKeyStopsTheLoad) {
         const char* name;
     };
     const Case cases[] = {
-        {[](Json& j) { j["tutorials"][3]["tutorialIcon"] = "icon/heart"; }, "/tutorials/3/tutorialIcon", "icon/heart"},
-        {[](Json& j) { j["tutorials"][1]["tutorialNameKey"] = "Alerts.Dungeon"; }, "/tutorials/1/tutorialNameKey",
-         "Alerts.Dungeon"},
-        {[](Json& j) { j["tutorials"][2]["lines"] = Json::array({"Tutorials.One", "Lines.Two"}); },
+        {[](Json& j) { j["tutorials"][3]["tutorialIcon"] = "icon/heart"; }, "/tutorials/3/tutorialIcon",
+         "icon/heart"},
+        {[](Json& j) { j["tutorials"][1]["tutorialNameKey"] = "Alerts.Dungeon"; },
+         "/tutorials/1/tutorialNameKey", "Alerts.Dungeon"},
+        {[](Json& j) {
+             j["tutorials"][2]["lines"] = Json::array({"Tutorials.One", "Lines.Two"});
+         },
          "/tutorials/2/lines/1", "Lines.Two"},
     };
     for (const Case& c : cases) {
