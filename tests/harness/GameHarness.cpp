@@ -73,6 +73,13 @@ void GameHarness::HoldKey(Key key, bool down) {
     runtime_->System<InputSystem>().InjectKey(key, down);
 }
 
+void GameHarness::WalkUntil(Key key, const std::function<bool()>& arrived, float mostSeconds) {
+    HoldKey(key, true);
+    for (float t = 0; t < mostSeconds && !arrived(); t += 0.05f) Step(0.05f);
+    HoldKey(key, false);
+    Step(0.1f);
+}
+
 void GameHarness::PressKey(Key key) {
     HoldKey(key, true);
     StepFrames(1);

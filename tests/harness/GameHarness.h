@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,9 @@ public:
     /// Presses and releases a key over two frames.
     void PressKey(engine::Key key);
     void HoldKey(engine::Key key, bool down);
+    /// Holds `key` (walking, say) until `arrived` answers true or `mostSeconds` have passed, then
+    /// lets go and steps another 0.1 s.
+    void WalkUntil(engine::Key key, const std::function<bool()>& arrived, float mostSeconds);
     /// Moves the mouse over an active interface object by name and clicks it.
     /// Returns false if there is no such active object.
     bool Click(const std::string& objectName);

@@ -27,15 +27,6 @@ Vec3 PlayerAt() {
     return PlayerMovement::instance->sceneObject().transform().Position();
 }
 
-/// Holds `key` until `arrived` holds or the time runs out.
-template <typename Arrived>
-void WalkUntil(GameHarness& h, Key key, Arrived arrived) {
-    h.HoldKey(key, true);
-    for (float t = 0; t < kMostWalkSeconds && !arrived(); t += 0.05f) h.Step(0.05f);
-    h.HoldKey(key, false);
-    h.Step(0.1f);
-}
-
 }  // namespace
 
 TEST(FishOvenPlayThrough, WalkToTheOvenCookACarpAndFindTheDishInTheBag) {
@@ -46,9 +37,11 @@ TEST(FishOvenPlayThrough, WalkToTheOvenCookACarpAndFindTheDishInTheBag) {
     const Vec3 ovenAt = oven.sceneObject().transform().Position();
 
     // Down the lane from the house to the oven's row, then along it to the oven.
-    WalkUntil(*game.h, ovenAt.y < PlayerAt().y ? Key::S : Key::W,
-              [&] { return std::abs(PlayerAt().y - ovenAt.y) < 0.3f; });
-    WalkUntil(*game.h, ovenAt.x > PlayerAt().x ? Key::D : Key::A, [&] { return oven.inRange; });
+    game.h->WalkUntil(
+        ovenAt.y < PlayerAt().y ? Key::S : Key::W, [&] { return std::abs(PlayerAt().y - ovenAt.y) < 0.3f; },
+        kMostWalkSeconds);
+    game.h->WalkUntil(
+        ovenAt.x > PlayerAt().x ? Key::D : Key::A, [&] { return oven.inRange; }, kMostWalkSeconds);
     ASSERT_TRUE(oven.inRange) << "stopped at " << PlayerAt().x << "," << PlayerAt().y << ", the oven is at "
                               << ovenAt.x << "," << ovenAt.y;
     game.h->Step(0.5f);

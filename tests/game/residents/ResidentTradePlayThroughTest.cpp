@@ -23,14 +23,6 @@ Vec3 PlayerAt() {
     return PlayerMovement::instance->sceneObject().transform().Position();
 }
 
-template <typename Arrived>
-void WalkUntil(GameHarness& h, Key key, Arrived arrived) {
-    h.HoldKey(key, true);
-    for (float t = 0; t < kMostWalkSeconds && !arrived(); t += 0.05f) h.Step(0.05f);
-    h.HoldKey(key, false);
-    h.Step(0.1f);
-}
-
 }  // namespace
 
 TEST(ResidentTradePlayThrough, WalkToTheSmithTalkBuyASwordAndSellItBack) {
@@ -43,10 +35,12 @@ TEST(ResidentTradePlayThrough, WalkToTheSmithTalkBuyASwordAndSellItBack) {
     auto talkingToSmith = [&] { return CloseAllVendorsTabs::instance->Current() == &smith; };
 
     // Down to the street below the shops, along it, and up to the smith.
-    WalkUntil(*game.h, Key::S, [&] { return PlayerAt().y < smithAt.y - 2.0f; });
-    WalkUntil(*game.h, smithAt.x > PlayerAt().x ? Key::D : Key::A,
-              [&] { return std::abs(PlayerAt().x - smithAt.x) < 0.3f; });
-    WalkUntil(*game.h, Key::W, talkingToSmith);
+    game.h->WalkUntil(
+        Key::S, [&] { return PlayerAt().y < smithAt.y - 2.0f; }, kMostWalkSeconds);
+    game.h->WalkUntil(
+        smithAt.x > PlayerAt().x ? Key::D : Key::A, [&] { return std::abs(PlayerAt().x - smithAt.x) < 0.3f; },
+        kMostWalkSeconds);
+    game.h->WalkUntil(Key::W, talkingToSmith, kMostWalkSeconds);
     ASSERT_TRUE(talkingToSmith()) << "stopped at " << PlayerAt().x << "," << PlayerAt().y
                                   << ", the smith is at " << smithAt.x << "," << smithAt.y;
     game.h->Step(0.5f);
@@ -84,7 +78,8 @@ TEST(ResidentTradePlayThrough, WalkToTheSmithTalkBuyASwordAndSellItBack) {
     game.h->Step(0.5f);
     EXPECT_FALSE(smith.dialogueGO->ActiveSelf());
     EXPECT_TRUE(smith.interactEmote->ActiveSelf()) << "still beside her: the bubble is offered again";
-    WalkUntil(*game.h, Key::S, [&] { return !talkingToSmith(); });
+    game.h->WalkUntil(
+        Key::S, [&] { return !talkingToSmith(); }, kMostWalkSeconds);
     game.h->Step(0.5f);
     ASSERT_FALSE(talkingToSmith());
     game.h->Step(0.5f);
