@@ -50,7 +50,8 @@ constexpr WorldItemPlacement kWorldItems[] = {
 
 }  // namespace
 
-GameNameChecks ArtNames(const PlayerBaseBuilder& builder) {
+const GameNameChecks& ArtNames(PlayerBaseBuilder& builder) {
+    if (builder.artNameChecks) return *builder.artNameChecks;
     auto names = std::make_shared<GameNameChecks::NameSet>();
     if (const PixelArtLibrary* art = builder.context.art) {
         for (const PixelArtSprite& sprite : art->Sprites()) names->insert(sprite.name);
@@ -61,7 +62,7 @@ GameNameChecks ArtNames(const PlayerBaseBuilder& builder) {
         const PixelArtTextureManifest textures = PixelArtTextureManifest::Load(manifest);
         for (const PixelArtTexture& texture : textures.Entries()) names->insert(texture.name);
     }
-    return builder.nameChecks.WithSprites(std::move(names));
+    return builder.artNameChecks.emplace(builder.nameChecks.WithSprites(std::move(names)));
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/scenes/GameContext.h"
 #include "game/scenes/GameNameChecks.h"
 
@@ -22,6 +24,9 @@ struct PlayerBaseBuilder {
     engine::SceneObject& overlayCanvas;
     /// The sprite and text-key checks every section's design data is loaded with, made once.
     GameNameChecks nameChecks;
+    /// `nameChecks` with every sprite the art provides besides the atlas; made on first use
+    /// (ArtNames) and kept for the rest of the build.
+    std::optional<GameNameChecks> artNameChecks;
 };
 
 }  // namespace game

@@ -21,8 +21,8 @@
 #include "game/scenes/ItemsSection.h"
 #include "game/scenes/LootSection.h"
 #include "game/scenes/PlayerBaseBuilder.h"
-#include "game/scenes/QuestsSection.h"
 #include "game/scenes/PlayerSection.h"
+#include "game/scenes/QuestsSection.h"
 #include "game/scenes/RelicsSection.h"
 #include "game/scenes/RepairSection.h"
 #include "game/scenes/ResidentsSection.h"
@@ -49,7 +49,8 @@ void BuildPlayerBase(Scene& scene, const GameContext& context) {
     SceneObject& world = scene.CreateObject("World");
     SceneObject& canvas = MakeCanvas(scene, "Canvas", 0);
     SceneObject& overlay = MakeCanvas(scene, "OverlayCanvas", 10);
-    PlayerBaseBuilder builder{scene, context, world, canvas, overlay, GameNameChecks(context.dataDir)};
+    PlayerBaseBuilder builder{scene,       context, world, canvas, overlay, GameNameChecks(context.dataDir),
+                              std::nullopt};
     // Each subsystem adds its managers, objects and panels. The order is the drawing order of
     // their interface pieces within each canvas, and the order in which their managers start:
     // sound and feedback first, so that the game's start can already play and show alerts.
