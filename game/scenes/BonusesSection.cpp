@@ -20,8 +20,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
+using namespace anchors;
 constexpr float kSlotSize = 56;
 constexpr float kSlotGap = 8;
 

@@ -26,9 +26,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTop{0.5f, 1};
+using namespace anchors;
 constexpr Color kGold = Color::FromBytes(255, 214, 92);
 constexpr int kBuffIconSize = 56;
 

@@ -33,8 +33,7 @@ namespace {
 
 // ---- The panel: canvas units from the top-left corner of the side-panel area ----------------
 
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using namespace anchors;
 constexpr Vec2 kPanelPosition{14.0f, -56.0f};
 constexpr Vec2 kPanelSize{330.0f, 508.0f};
 constexpr int kColumns = 3;

@@ -31,10 +31,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kLeft{0, 0.5f};
+using namespace anchors;
 constexpr Vec2 kTabSize{980, 580};
 constexpr const char* kHomeIslandName = "HomeIsland";
 constexpr const char* kStationType = "craftingStation";

@@ -31,9 +31,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTop{0.5f, 1};
+using namespace anchors;
 constexpr Vec2 kTabSize{760, 470};
 constexpr float kEntryWidth = 150.0f;
 constexpr const char* kHomeIslandName = "HomeIsland";

@@ -48,7 +48,7 @@ constexpr const char* kFarmBarName = "FarmToolBar";
 constexpr const char* kHomeIslandName = "HomeIsland";
 constexpr const char* kCropPlotType = "cropPlot";
 constexpr const char* kWaterZoneType = "waterZone";
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using namespace anchors;
 
 // ---- Crop plots ------------------------------------------------------------------------------
 // A plot's point is the foot of its tile. The plot object sits this far above it, so the crop's

@@ -30,9 +30,7 @@ namespace {
 
 constexpr const char* kFishOvenType = "fishOven";
 constexpr const char* kHomeIslandName = "HomeIsland";
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kTopLeft{0, 1};
+using namespace anchors;
 constexpr Vec2 kTabSize{1060, 600};
 constexpr float kEntrySize = 80.0f;
 constexpr float kEntryGap = 8.0f;

@@ -22,9 +22,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kTopLeft{0, 1};
+using namespace anchors;
 constexpr Vec2 kTabSize{1040, 600};
 constexpr int kColumns = 5;
 constexpr int kRows = 2;

@@ -34,9 +34,7 @@ namespace {
 
 constexpr const char* kFishingSpotType = "fishingSpot";
 constexpr const char* kHomeIslandName = "HomeIsland";
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
+using namespace anchors;
 /// The bar's track in canvas units: the fish and the hook move between these heights above the
 /// bar's bottom edge; the padding leaves room for the hook zone at either end.
 constexpr float kTrackBottom = 34.0f;

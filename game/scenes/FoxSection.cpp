@@ -35,10 +35,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kBottom{0.5f, 0};
+using namespace anchors;
 constexpr const char* kHomeIslandName = "HomeIsland";
 constexpr const char* kFoxHomeType = "foxHome";
 /// The area around the fox in which the player is "next to" it (world units).

@@ -22,8 +22,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
+using namespace anchors;
 constexpr Color kGold = Color::FromBytes(255, 214, 92);
 
 Text& AddText(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, int fontSize,

@@ -28,8 +28,7 @@ namespace {
 // Positions are canvas units from the top-left corner of the panel (y grows downwards as a
 // negative offset), unless a block says otherwise.
 
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using namespace anchors;
 // Sized to sit between the HUD's top row (name, menu buttons) and its bottom row (skill bar,
 // inventory button), clear of the health and coin icons on the left.
 constexpr Vec2 kPanelSize{1140.0f, 576.0f};

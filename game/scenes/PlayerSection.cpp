@@ -54,7 +54,7 @@ namespace {
 
 // ---- Look ----------------------------------------------------------------------------------
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using namespace anchors;
 constexpr Color kDeepWater = Color::FromBytes(0x1d, 0x5a, 0x8e);
 // Orthographic half-heights per platform: a little more of the island on a PC screen.
 constexpr float kCameraSizePC = 5.8f;

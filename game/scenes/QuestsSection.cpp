@@ -39,10 +39,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kLeft{0, 0.5f};
+using namespace anchors;
 constexpr Vec2 kTabSize{760, 480};
 constexpr Vec2 kLogSize{1000, 560};
 constexpr Vec2 kEntrySize{380, 50};

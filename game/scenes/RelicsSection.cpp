@@ -28,10 +28,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kLeft{0, 0.5f};
+using namespace anchors;
 constexpr Vec2 kTabSize{1000, 560};
 constexpr Vec2 kEntrySize{400, 50};
 constexpr int kListedRelics = 7;

@@ -28,8 +28,7 @@ constexpr const char* kHomeIslandName = "HomeIsland";
 constexpr const char* kFurnaceFrames[] = {"world/furnace_burning_0", "world/furnace_burning_1",
                                           "world/furnace_burning_2"};
 constexpr const char* kBlank = "icon/trans";
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using namespace anchors;
 /// The furnace's solid box and its centre above the foot, the touch area that counts the
 /// character as standing at it, and where its bubble floats (world units above the foot).
 constexpr Vec2 kFurnaceSize{1.3f, 0.7f};

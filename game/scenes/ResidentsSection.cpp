@@ -38,10 +38,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kBottom{0.5f, 0};
+using namespace anchors;
 constexpr int kSlotsPerPage = 6;
 constexpr int kShopPages = 2;
 /// A resident's solid body at its feet, and the wider area in which the character is beside it.

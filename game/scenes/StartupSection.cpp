@@ -28,8 +28,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
+using namespace anchors;
 // The first-start panels, in canvas units from the top: under the HUD's top row, the thank-you
 // panel, and the new-character panel below it, so that both fit a wide phone's short canvas.
 constexpr float kThankYouTop = 72;

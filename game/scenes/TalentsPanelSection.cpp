@@ -19,9 +19,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTop{0.5f, 1};
+using namespace anchors;
 constexpr int kBoxesPerTier = 3;
 constexpr Vec2 kBoxSize{300, 118};
 constexpr float kRowHeight = 126.0f;

@@ -18,6 +18,16 @@ class UIImage;
 
 namespace game {
 
+/// The anchors panel builders place things by on their parent (0, 0 the bottom left, 1, 1 the top
+/// right); `using namespace anchors;` in a builder's file.
+namespace anchors {
+inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr engine::Vec2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vec2 kLeft{0.0f, 0.5f};
+inline constexpr engine::Vec2 kBottom{0.5f, 0.0f};
+}  // namespace anchors
+
 /// Builds the game's interface pieces in its one look: the 16-px skin drawn at four times its
 /// size, dark brown text on light panels and cream text on dark ones. Positions are anchored
 /// positions in canvas units (reference 1280x720, origin bottom-left).
